@@ -1,0 +1,66 @@
+// Scenes: one tree of controllers at a time, switched at the end of a frame, optionally loaded
+// asynchronously with activation held at 90 % until the caller lets it go.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/callback_list.h"
+#include "engine/node.h"
+#include "tsl/ordered_map.h"
+
+namespace engine {
+
+/// A scene's root node. Subclasses hold the scene's hub and panels as members.
+class Scene : public Node {
+public:
+    explicit Scene(std::string name) : Node(nullptr, std::move(name)) {}
+    /// Called once the scene is the current one and its tree is live.
+    virtual void OnLoaded() {}
+    /// The view that draws this scene, a QML file name without extension.
+    virtual std::string View() const { return Name(); }
+};
+
+/// A load in progress. Progress reaches 0.9 over a few frames and stays there while activation is held.
+struct SceneLoad {
+    std::string scene;
+    float progress = 0;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+class SceneManager {
+public:
+    using Factory = std::function<std::unique_ptr<Scene>()>;
+    static constexpr float kHeldProgress = 0.9f;
+    static constexpr float kProgressPerFrame = 0.3f;
+
+    void Register(const std::string& name, Factory factory);
+    bool Has(const std::string& name) const { return m_factories.contains(name); }
+
+    /// Switches at the end of this frame.
+    void Load(const std::string& name);
+    std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
+
+    Scene* Current() const { return m_current.get(); }
+    const std::string& CurrentName() const;
+
+    /// Fired after a scene became current.
+    CallbackList<Scene&> onLoaded;
+
+    // The frame loop's steps.
+    void Update();
+    void EndOfFrame();
+    /// Destroys the current scene (the runtime's end).
+    void Unload();
+
+private:
+    void Activate(const std::string& name);
+
+    tsl::ordered_map<std::string, Factory> m_factories;
+    std::unique_ptr<Scene> m_current;
+    std::shared_ptr<SceneLoad> m_pending;
+};
+
+}  // namespace engine
