@@ -37,6 +37,7 @@ Scheduler::Id Scheduler::Start(const Object& owner, Routine routine, std::string
     m_entries.push_back(std::move(entry));
     const Id id = started.id;
     if (!Resume(started)) {
+        started.stopped = true;  // ended before waiting: nothing will ever resume it
         Sweep();
         return 0;
     }
