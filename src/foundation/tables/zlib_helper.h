@@ -1,0 +1,24 @@
+// zlib streams (RFC 1950: two-byte header, deflate data, Adler-32 trailer), as table files use them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace ZlibHelper {
+
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The fully inflated copy of a zlib stream, fed to the inflater in chunks of kChunk bytes. Nothing for
+/// no input; a damaged, truncated or empty stream throws Error.
+std::optional<std::vector<std::uint8_t>> DeCompressBytes(const std::vector<std::uint8_t>* bytes);
+std::vector<std::uint8_t> DeCompressBytes(const std::vector<std::uint8_t>& bytes);
+/// A zlib stream of the bytes (the table packer's side).
+std::vector<std::uint8_t> CompressBytes(const std::vector<std::uint8_t>& bytes);
+
+inline constexpr std::size_t kChunk = 2000;
+
+}  // namespace ZlibHelper
