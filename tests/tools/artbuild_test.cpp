@@ -161,7 +161,7 @@ TEST(People, CompositionStacksPartsAndFillsColours) {
         for (View view : kViews) EXPECT_NO_THROW(checkPicture(parseSvg(compose(p, view), "out.svg"), "out.svg"));
     }
     EXPECT_NE(compose(people[0], View::Portrait).find("viewBox=\"0 0 320 360\">\n<circle cx=\"160\" cy=\"190\""), std::string::npos);
-    EXPECT_NE(compose(people[0], View::Head).find("viewBox=\"40 30 240 240\">\n<circle cx=\"160\" cy=\"150\""), std::string::npos);
+    EXPECT_NE(compose(people[0], View::Head).find("viewBox=\"46 34 228 228\">\n<circle cx=\"160\" cy=\"148\""), std::string::npos);
     EXPECT_EQ(compose(people[0], View::Half).find("<circle"), std::string::npos);
 }
 

@@ -419,8 +419,8 @@ std::string compose(const Person& person, View view) {
             svg.setAttribute("viewBox", kFigureBox);
             break;
         case View::Head:
-            svg.setAttribute("viewBox", "40 30 240 240");
-            svg.children.push_back(circle(160, 150, 116));
+            svg.setAttribute("viewBox", "46 34 228 228");
+            svg.children.push_back(circle(160, 148, 110));
             break;
     }
 
