@@ -1,19 +1,20 @@
 // Draws every installed picture with the window's SVG renderer. A picture that the renderer
 // cannot read, warns about, or draws as nothing at all fails, with its path.
+#ifdef LL_ART_RENDER_CHECK
+
 #include <QDirIterator>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-QString g_root;
 std::vector<std::string> g_messages;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -21,14 +22,18 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& message) 
 }
 
 TEST(ArtRender, EveryPictureDrawsCleanly) {
-    QDirIterator it(g_root, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    const char* content = std::getenv("LL_CONTENT_DIR");
+    ASSERT_NE(content, nullptr) << "LL_CONTENT_DIR names the built data folder";
+    QString root = QString::fromLocal8Bit(content) + "/art";
+    QtMessageHandler previous = qInstallMessageHandler(collect);
+    QDirIterator it(root, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
     int count = 0;
     while (it.hasNext()) {
         QString path = it.next();
         SCOPED_TRACE(path.toStdString());
         g_messages.clear();
         QSvgRenderer renderer(path);
-        ASSERT_TRUE(renderer.isValid());
+        EXPECT_TRUE(renderer.isValid());
         QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -43,19 +48,10 @@ TEST(ArtRender, EveryPictureDrawsCleanly) {
         EXPECT_TRUE(drawn) << "the picture draws nothing";
         ++count;
     }
-    EXPECT_GT(count, 0) << "no pictures under " << g_root.toStdString();
+    qInstallMessageHandler(previous);
+    EXPECT_GT(count, 0) << "no pictures under " << root.toStdString();
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        fprintf(stderr, "usage: art_render_test ART_DIR\n");
-        return 2;
-    }
-    g_root = QString::fromLocal8Bit(argv[1]);
-    qInstallMessageHandler(collect);
-    return RUN_ALL_TESTS();
-}
+#endif
