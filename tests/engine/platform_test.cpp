@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -62,9 +64,11 @@ class UrlOpenerTest : public ::testing::Test {
 protected:
     UrlOpenerTest() {
         script = dir.Path() / "opener";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (dir.Path() / "out.tmp").string()
-                              << "\"\nmv \"" << (dir.Path() / "out.tmp").string() << "\" \""
-                              << (dir.Path() / "out").string() << "\"\n";
+        const std::string out = (dir.Path() / "out").string();
+        // It also says whether a file the game had open reached it.
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << out << ".tmp\"\n"
+                              << "[ -n \"$LL_OPEN_FD\" ] && [ -e /proc/$$/fd/$LL_OPEN_FD ] && echo leaked >> \"" << out
+                              << ".tmp\"\nmv \"" << out << ".tmp\" \"" << out << "\"\n";
         chmod(script.c_str(), 0755);
     }
     std::string WaitForOutput() {
@@ -83,6 +87,8 @@ protected:
 
 TEST_F(UrlOpenerTest, PassesTheAddressAsOneArgumentWithNoShell) {
     auto opener = engine::MakeDesktopUrlOpener(script.string());
+    const int inherited = open(script.c_str(), O_RDONLY);
+    setenv("LL_OPEN_FD", std::to_string(inherited).c_str(), 1);
     const std::string tricky =
         "https://example.com/a?b=1&c=$(touch${IFS}" + (dir.Path() / "owned").string() + ");echo'\"`id`";
     ASSERT_TRUE(opener->Open(tricky));
@@ -90,6 +96,8 @@ TEST_F(UrlOpenerTest, PassesTheAddressAsOneArgumentWithNoShell) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "owned"));
     ASSERT_TRUE(opener->Open("HTTP://Example.com"));
     EXPECT_EQ(WaitForOutput(), "1\nHTTP://Example.com\n");
+    unsetenv("LL_OPEN_FD");
+    close(inherited);
 }
 
 TEST_F(UrlOpenerTest, RefusesAnythingButAWebAddress) {

@@ -57,8 +57,19 @@ public:
         std::string program = m_program;
         std::string address = url;
         char* argv[] = {program.data(), address.data(), nullptr};
+        // The browser it starts gets none of the game's files, the data folder's lock among them, and
+        // a session of its own, so that it neither holds the folder nor dies with the game.
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addclosefrom_np(&files, 3);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
         pid_t child = 0;
-        if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
+        const int error = posix_spawnp(&child, program.c_str(), &files, &attributes, argv, environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&files);
+        if (error != 0) {
             Log().error("cannot open {}: {} did not start: {}", url, m_program, std::strerror(error));
             return false;
         }
