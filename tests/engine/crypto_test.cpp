@@ -173,6 +173,10 @@ TEST(Compress, InflatesWhatDeflateMadeAndAKnownStream) {
     EXPECT_EQ(engine::Inflate(FromHex("789ccb48cdc9c9d751c840a200442806d5")), Of("hello, hello, hello"));
     Bytes large(3'000'000);
     for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>((i * i) >> 7);
+    // What follows the end of the stream is not part of it.
+    Bytes padded = engine::Deflate(Of("tail"));
+    padded.insert(padded.end(), {0, 0, 'x'});
+    EXPECT_EQ(engine::Inflate(padded), Of("tail"));
     for (const Bytes& data : {Bytes{}, Bytes{42}, Bytes(100000, 0), large}) {
         for (const int level : {0, 9}) EXPECT_EQ(engine::Inflate(engine::Deflate(data, level)), data);
     }
