@@ -23,7 +23,8 @@ public:
     virtual ~HttpRequest() = default;
     virtual const HttpReply& Reply() const = 0;
     bool Done() const { return Reply().done; }
-    /// Drops the request; no reply will come.
+    /// Drops the request; no reply will come. A request not yet done is done at once, not ok, with the
+    /// error "cancelled"; one that is done keeps its reply.
     virtual void Cancel() = 0;
 };
 

@@ -42,7 +42,11 @@ class FailedRequest final : public HttpRequest {
 public:
     explicit FailedRequest(std::string url) { m_reply.error = "offline: " + url; }
     const HttpReply& Reply() const override { return m_reply; }
-    void Cancel() override {}
+    void Cancel() override {
+        if (m_reply.done) return;
+        m_reply.done = true;
+        m_reply.error = "cancelled";
+    }
     void Fail() { m_reply.done = true; }
 
 private:

@@ -1,0 +1,46 @@
+// The real implementations of the ports, for the game on a desktop machine. Each lives in its own file;
+// local.h has the stand-ins that tests and machines without the service get.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/ports/ports.h"
+
+struct ifaddrs;
+
+namespace engine {
+
+struct PreferenceStoreOptions {
+    /// The largest the store file may grow to, in bytes; 0 for no limit. A write past it fails.
+    std::int64_t maxBytes = 0;
+};
+
+/// The preference store in `dataDir`/prefs.db (SQLite, write-ahead log, one table). A file there that
+/// is no readable store is renamed to prefs.db.broken-<time> and kept, and a new store is made. Null
+/// when the folder cannot hold a store; `reason` then says why in one line and nothing was touched.
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir, std::string& reason,
+                                                     const PreferenceStoreOptions& options = {});
+inline constexpr const char* kPreferenceFileName = "prefs.db";
+
+/// HTTP over libcurl's multi interface, advanced by Poll; certificates are always checked.
+std::unique_ptr<HttpPort> MakeCurlHttp();
+
+/// TCP over sockets, one background thread per connection.
+std::unique_ptr<TcpPort> MakeSocketTcp();
+
+/// Sound through SDL2_mixer; the silent port when no audio device opens.
+std::unique_ptr<SoundPort> MakeMixerSound();
+
+/// Reachable when the machine has a network interface other than loopback that is up and has an address.
+std::unique_ptr<Reachability> MakeInterfaceReachability();
+/// The rule behind it, over a list of interfaces as getifaddrs gives it.
+Reachability::Kind ReachabilityOf(const ifaddrs* interfaces);
+
+/// Opens http and https addresses with `program` (xdg-open by default), the address as its one
+/// argument and never through a shell.
+std::unique_ptr<UrlOpener> MakeDesktopUrlOpener(std::string program = "xdg-open");
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+// The preference store on disk. Values are kept in memory as well, so reads never touch the disk and a
+// failed write leaves the old value in both places.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <variant>
+
+#include "engine/log.h"
+#include "engine/ports/machine.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every value is a string, an integer or a double; the column has no declared type, so SQLite keeps
+// each as it was bound and never converts a text that looks like a number.
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+
+using Value = std::variant<std::string, long long, double>;
+
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { Finalize(); }
+    void Finalize() {
+        sqlite3_finalize(handle);
+        handle = nullptr;
+    }
+};
+
+/// Why opening failed: a file that is no store (to be set aside) or a folder that cannot hold one.
+enum class OpenFailure { None, Broken, Unusable };
+
+bool IsBrokenCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+class SqliteStore final : public PreferenceStore {
+public:
+    ~SqliteStore() override {
+        // A connection closes only once its statements are gone; then the log is folded into the file.
+        m_upsert.Finalize();
+        m_delete.Finalize();
+        if (sqlite3_close(m_db) != SQLITE_OK) Log().error("preference store: cannot close: {}", sqlite3_errmsg(m_db));
+    }
+
+    /// Opens the file; on failure says whether the file itself is at fault.
+    OpenFailure Open(const fs::path& file, const PreferenceStoreOptions& options, std::string& reason) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (const int code = sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr); code != SQLITE_OK) {
+            return Fail(code, reason);
+        }
+        sqlite3_extended_result_codes(m_db, 1);
+        // The data folder is locked for one copy of the game, so nobody else should hold the file.
+        sqlite3_busy_timeout(m_db, 200);
+        // Read first: a file that is not a database says so here, before anything is written to it.
+        if (const auto failure = Check(reason); failure != OpenFailure::None) return failure;
+        std::string mode;
+        if (const int code = Exec("PRAGMA journal_mode = WAL", &mode); code != SQLITE_OK) return Fail(code, reason);
+        if (mode != "wal") {
+            reason = "the store cannot use a write-ahead log (journal mode " + mode + ")";
+            return OpenFailure::Unusable;
+        }
+        // FULL syncs the log at every commit, so a write that returned true survives a power cut too.
+        for (const char* pragma : {"PRAGMA synchronous = FULL", "PRAGMA foreign_keys = OFF", kSchema}) {
+            if (const int code = Exec(pragma); code != SQLITE_OK) return Fail(code, reason);
+        }
+        if (options.maxBytes > 0) {
+            std::string pageSize;
+            Exec("PRAGMA page_size", &pageSize);
+            const long long pages = std::max(1LL, options.maxBytes / std::max(1LL, std::atoll(pageSize.c_str())));
+            Exec(("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
+        }
+        if (const auto failure = Prepare(kUpsert, m_upsert, reason); failure != OpenFailure::None) return failure;
+        if (const auto failure = Prepare(kDelete, m_delete, reason); failure != OpenFailure::None) return failure;
+        return LoadAll(reason);
+    }
+
+    bool HasKey(const std::string& key) const override { return m_values.contains(key); }
+    std::optional<std::string> GetString(const std::string& key) const override { return Read<std::string>(key); }
+    std::optional<long long> GetInt(const std::string& key) const override { return Read<long long>(key); }
+    std::optional<double> GetFloat(const std::string& key) const override { return Read<double>(key); }
+
+    bool SetString(const std::string& key, const std::string& value) override { return Write(key, value); }
+    bool SetInt(const std::string& key, long long value) override { return Write(key, value); }
+    bool SetFloat(const std::string& key, double value) override {
+        // SQLite stores NaN as NULL, which would read back as no value at all.
+        if (std::isnan(value)) {
+            Log().error("preference store: refused to write \"{}\": not a number", key);
+            return false;
+        }
+        return Write(key, value);
+    }
+
+    bool DeleteKey(const std::string& key) override {
+        sqlite3_stmt* statement = m_delete.handle;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (!Run(statement, key)) return false;
+        m_values.erase(key);
+        return true;
+    }
+
+private:
+    template <class T>
+    std::optional<T> Read(const std::string& key) const {
+        const auto found = m_values.find(key);
+        if (found == m_values.end()) return std::nullopt;
+        const auto* value = std::get_if<T>(&found->second);
+        return value ? std::optional<T>(*value) : std::nullopt;
+    }
+
+    bool Write(const std::string& key, Value value) {
+        sqlite3_stmt* statement = m_upsert.handle;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            sqlite3_bind_text64(statement, 2, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        } else if (const auto* number = std::get_if<long long>(&value)) {
+            sqlite3_bind_int64(statement, 2, *number);
+        } else {
+            sqlite3_bind_double(statement, 2, std::get<double>(value));
+        }
+        if (!Run(statement, key)) return false;
+        m_values[key] = std::move(value);
+        return true;
+    }
+
+    /// Runs one write in its own transaction; it is on disk when this returns true.
+    bool Run(sqlite3_stmt* statement, const std::string& key) {
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (code == SQLITE_DONE) return true;
+        Log().error("preference store: cannot write \"{}\": {}", key, sqlite3_errmsg(m_db));
+        return false;
+    }
+
+    OpenFailure Check(std::string& reason) {
+        std::string result;
+        const int code = Exec("PRAGMA quick_check", &result);
+        if (code != SQLITE_OK) return Fail(code, reason);
+        if (result != "ok") {
+            reason = "the store is damaged: " + result;
+            return OpenFailure::Broken;
+        }
+        return OpenFailure::None;
+    }
+
+    OpenFailure Prepare(const char* sql, Statement& statement, std::string& reason) {
+        const int code = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement.handle, nullptr);
+        if (code == SQLITE_OK) return OpenFailure::None;
+        // A database whose table has some other shape is not ours to change.
+        if ((code & 0xff) == SQLITE_ERROR) {
+            reason = std::string("the store has an unknown layout: ") + sqlite3_errmsg(m_db);
+            return OpenFailure::Broken;
+        }
+        return Fail(code, reason);
+    }
+
+    OpenFailure LoadAll(std::string& reason) {
+        Statement select;
+        if (const auto failure = Prepare(kSelectAll, select, reason); failure != OpenFailure::None) return failure;
+        int code;
+        while ((code = sqlite3_step(select.handle)) == SQLITE_ROW) {
+            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.handle, 0));
+            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 0)));
+            switch (sqlite3_column_type(select.handle, 1)) {
+                case SQLITE_INTEGER:
+                    m_values[key] = static_cast<long long>(sqlite3_column_int64(select.handle, 1));
+                    break;
+                case SQLITE_FLOAT: m_values[key] = sqlite3_column_double(select.handle, 1); break;
+                case SQLITE_NULL: break;
+                default: {
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select.handle, 1));
+                    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 1));
+                    m_values[key] = std::string(bytes ? bytes : "", size);
+                }
+            }
+        }
+        if (code != SQLITE_DONE) return Fail(code, reason);
+        return OpenFailure::None;
+    }
+
+    /// Runs a statement, keeping the first column of its last row.
+    int Exec(const char* sql, std::string* result = nullptr) {
+        Statement statement;
+        int code = sqlite3_prepare_v2(m_db, sql, -1, &statement.handle, nullptr);
+        if (code != SQLITE_OK) return code;
+        while ((code = sqlite3_step(statement.handle)) == SQLITE_ROW) {
+            if (result == nullptr) continue;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, 0));
+            *result = text ? text : "";
+        }
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    }
+
+    OpenFailure Fail(int code, std::string& reason) {
+        reason = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+        return IsBrokenCode(code) ? OpenFailure::Broken : OpenFailure::Unusable;
+    }
+
+    sqlite3* m_db = nullptr;
+    Statement m_upsert;
+    Statement m_delete;
+    std::map<std::string, Value> m_values;
+};
+
+std::string TimeStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+/// Renames a store that cannot be read, with its log files, to a name no other file has.
+bool SetAside(const fs::path& file, std::string& reason) {
+    const std::string stamp = TimeStamp();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path target = file;
+        target += ".broken-" + stamp + (attempt == 0 ? "" : "-" + std::to_string(attempt));
+        std::error_code error;
+        if (fs::exists(target, error) || fs::exists(fs::path(target) += "-wal", error)) continue;
+        fs::rename(file, target, error);
+        if (error) {
+            reason = "cannot set the damaged store aside: " + error.message();
+            return false;
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            fs::path side = file;
+            side += suffix;
+            if (!fs::exists(side, error)) continue;
+            fs::path sideTarget = target;
+            sideTarget += suffix;
+            fs::rename(side, sideTarget, error);
+        }
+        Log().warn("preference store: {} could not be read and was kept as {}", file.string(), target.string());
+        return true;
+    }
+    reason = "cannot find a free name to set the damaged store aside";
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, std::string& reason,
+                                                     const PreferenceStoreOptions& options) {
+    const fs::path file = dataDir / kPreferenceFileName;
+    std::error_code error;
+    if (!fs::is_directory(dataDir, error)) {
+        reason = "no data folder at \"" + dataDir.string() + "\"";
+        return nullptr;
+    }
+    auto store = std::make_unique<SqliteStore>();
+    std::string why;
+    auto failure = store->Open(file, options, why);
+    if (failure == OpenFailure::Broken) {
+        // Close before renaming, so the connection does not keep writing to the file set aside.
+        store.reset();
+        Log().error("preference store: {}: {}", file.string(), why);
+        if (!SetAside(file, reason)) return nullptr;
+        store = std::make_unique<SqliteStore>();
+        failure = store->Open(file, options, why);
+    }
+    if (failure != OpenFailure::None) {
+        reason = "cannot open the store \"" + file.string() + "\": " + why;
+        return nullptr;
+    }
+    return store;
+}
+
+}  // namespace engine

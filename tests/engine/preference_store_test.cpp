@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
+
+#include "engine/ports/data_folder.h"
+#include "engine/ports/machine.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<engine::PreferenceStore> Open(const fs::path& dir, const engine::PreferenceStoreOptions& options = {}) {
+    std::string reason;
+    auto store = engine::OpenPreferenceStore(dir, reason, options);
+    EXPECT_TRUE(store) << reason;
+    return store;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> SetAsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with("prefs.db.broken-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST(PreferenceStore, ValuesAndTheirKindsSurviveARestart) {
+    test::TempDir dir;
+    const std::string withNul("a\0b", 3);
+    {
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->SetString("name", "沈记米行"));
+        EXPECT_TRUE(store->SetString("digits", "007"));
+        EXPECT_TRUE(store->SetString("nul", withNul));
+        EXPECT_TRUE(store->SetString("empty", ""));
+        EXPECT_TRUE(store->SetInt("max", LLONG_MAX));
+        EXPECT_TRUE(store->SetInt("min", LLONG_MIN));
+        EXPECT_TRUE(store->SetFloat("rate", 0.1));
+        EXPECT_TRUE(store->SetString("changes", "text"));
+        EXPECT_TRUE(store->SetInt("changes", 5));
+        EXPECT_TRUE(store->SetInt("gone", 1));
+        EXPECT_TRUE(store->DeleteKey("gone"));
+        EXPECT_TRUE(store->DeleteKey("never-there"));
+        EXPECT_FALSE(store->SetFloat("nan", std::nan("")));
+    }
+    auto store = Open(dir.Path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("name", ""), "沈记米行");
+    EXPECT_EQ(store->GetString("digits"), "007");
+    EXPECT_FALSE(store->GetInt("digits"));
+    EXPECT_EQ(store->GetString("nul"), withNul);
+    EXPECT_EQ(store->GetString("empty"), "");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetInt("max"), LLONG_MAX);
+    EXPECT_EQ(store->GetInt("min"), LLONG_MIN);
+    EXPECT_EQ(store->GetFloat("rate"), 0.1);
+    EXPECT_FALSE(store->GetInt("rate"));
+    EXPECT_EQ(store->GetInt("changes"), 5);
+    EXPECT_FALSE(store->GetString("changes"));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_FALSE(store->HasKey("nan"));
+}
+
+TEST(PreferenceStore, AFileThatIsNoStoreIsSetAsideAndKept) {
+    test::TempDir dir;
+    const auto file = dir.Path() / engine::kPreferenceFileName;
+    const std::string first = "this is not a database, but somebody's save all the same\n";
+    const std::string second(5000, 'x');
+    std::ofstream(file, std::ios::binary) << first;
+    {
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store);
+        EXPECT_FALSE(store->HasKey("anything"));
+        EXPECT_TRUE(store->SetInt("after", 1));
+    }
+    ASSERT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
+    EXPECT_EQ(ReadFile(SetAsideFiles(dir.Path())[0]), first);
+    EXPECT_EQ(Open(dir.Path())->GetInt("after"), 1);
+
+    // A second damaged file within the same second gets a name of its own; the first stays as it was.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << second;
+    ASSERT_TRUE(Open(dir.Path()));
+    const auto kept = SetAsideFiles(dir.Path());
+    ASSERT_EQ(kept.size(), 2u);
+    std::vector<std::string> contents{ReadFile(kept[0]), ReadFile(kept[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{first, second}));
+}
+
+TEST(PreferenceStore, AFolderThatCannotHoldAStoreIsReported) {
+    test::TempDir dir;
+    std::ofstream(dir.Path() / "file") << "x";
+    std::string reason;
+    EXPECT_FALSE(engine::OpenPreferenceStore(dir.Path() / "file", reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(engine::OpenPreferenceStore(dir.Path() / "missing", reason));
+    EXPECT_NE(reason.find("missing"), std::string::npos);
+}
+
+TEST(PreferenceStore, AFailedWriteKeepsTheOldValue) {
+    test::TempDir dir;
+    {
+        auto store = Open(dir.Path(), {.maxBytes = 64 * 1024});
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetString("save", "old"));
+        ASSERT_TRUE(store->SetInt("count", 3));
+        EXPECT_FALSE(store->SetString("save", std::string(256 * 1024, 'n')));
+        EXPECT_FALSE(store->SetString("other", std::string(256 * 1024, 'n')));
+        EXPECT_EQ(store->GetString("save"), "old");
+        EXPECT_FALSE(store->HasKey("other"));
+        // The store goes on working after the failure.
+        EXPECT_TRUE(store->SetInt("count", 4));
+    }
+    auto store = Open(dir.Path());
+    EXPECT_EQ(store->GetString("save"), "old");
+    EXPECT_EQ(store->GetInt("count"), 4);
+    EXPECT_FALSE(store->HasKey("other"));
+}
+
+TEST(PreferenceStore, AWriteIsQuick) {
+    test::TempDir dir;
+    auto store = Open(dir.Path());
+    ASSERT_TRUE(store);
+    const std::string save(6000, 's');
+    constexpr int kWrites = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kWrites; ++i) ASSERT_TRUE(store->SetString("save", save + std::to_string(i)));
+    const double each =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kWrites;
+    RecordProperty("milliseconds_per_write", std::to_string(each));
+    std::printf("a durable write of 6 kB takes %.3f ms\n", each);
+    // Generous, so that a busy machine does not fail it; a frame is 16 ms.
+    EXPECT_LT(each, 8.0);
+}
+
+// The crash test. A child writes whole values in a loop and says over a pipe which writes returned true;
+// it is killed at a random moment, and every key must then hold a whole value, either the last one it
+// was told of or the one being written when the kill came.
+constexpr int kKeys = 6;
+
+std::string ValueFor(int key, long long generation) {
+    const auto length = static_cast<std::size_t>((generation * 977 + key * 131) % 20000);
+    std::string value = std::to_string(key) + ":" + std::to_string(generation) + ":";
+    for (std::size_t i = 0; i < length; ++i) value += static_cast<char>('a' + (generation + i) % 26);
+    return value;
+}
+
+long long GenerationOf(const std::string& value) {
+    const auto first = value.find(':');
+    return std::stoll(value.substr(first + 1, value.find(':', first + 1) - first - 1));
+}
+
+struct Ack {
+    int key;
+    long long generation;
+};
+
+[[noreturn]] void WriteUntilKilled(const fs::path& dir, int out, long long from) {
+    std::string reason;
+    auto lock = engine::DataFolderLock::Acquire(dir, reason);
+    auto store = engine::OpenPreferenceStore(dir, reason);
+    if (!lock || !store) _exit(2);
+    const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (long long generation = from + 1; std::chrono::steady_clock::now() < stop; ++generation) {
+        for (int key = 0; key < kKeys; ++key) {
+            const bool written = key == 0 ? store->SetInt("k0", generation)
+                                          : store->SetString("k" + std::to_string(key), ValueFor(key, generation));
+            if (!written) _exit(3);
+            const Ack ack{key, generation};
+            if (write(out, &ack, sizeof ack) != sizeof ack) _exit(4);
+        }
+    }
+    _exit(0);
+}
+
+TEST(PreferenceStore, AProcessKilledWhileWritingLeavesWholeValues) {
+    test::TempDir dir;
+    {
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store->SetString("untouched", "kept"));
+        for (int key = 0; key < kKeys; ++key) {
+            ASSERT_TRUE(key == 0 ? store->SetInt("k0", 0)
+                                 : store->SetString("k" + std::to_string(key), ValueFor(key, 0)));
+        }
+    }
+    std::mt19937 random(std::random_device{}());
+    std::vector<long long> held(kKeys, 0);
+    long long from = 0;
+    for (int round = 0; round < 5; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            WriteUntilKilled(dir.Path(), pipeEnds[1], from);
+        }
+        close(pipeEnds[1]);
+        // What each key held before the round, and the generation the writer is to write next.
+        std::vector<long long> acked = held;
+        std::vector<long long> next(kKeys, from + 1);
+        const auto note = [&](const Ack& ack) {
+            acked[ack.key] = ack.generation;
+            next[ack.key] = ack.generation + 1;
+        };
+        Ack ack{};
+        // Wait for the first write, then kill at a random moment of the next few dozen milliseconds.
+        ASSERT_EQ(read(pipeEnds[0], &ack, sizeof ack), static_cast<ssize_t>(sizeof ack));
+        note(ack);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(1000, 60000)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+        while (read(pipeEnds[0], &ack, sizeof ack) == static_cast<ssize_t>(sizeof ack)) note(ack);
+        close(pipeEnds[0]);
+
+        // The killed game's lock went with it.
+        std::string reason;
+        auto lock = engine::DataFolderLock::Acquire(dir.Path(), reason);
+        ASSERT_TRUE(lock) << reason;
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetString("untouched"), "kept");
+        EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
+        for (int key = 0; key < kKeys; ++key) {
+            long long generation;
+            if (key == 0) {
+                generation = store->GetInt("k0").value_or(-1);
+            } else {
+                const auto value = store->GetString("k" + std::to_string(key));
+                ASSERT_TRUE(value) << key;
+                generation = GenerationOf(*value);
+                ASSERT_EQ(*value, ValueFor(key, generation)) << "a torn value under key " << key;
+            }
+            EXPECT_TRUE(generation == acked[key] || generation == next[key])
+                << "key " << key << " holds generation " << generation << " after " << acked[key] << " was written";
+            held[key] = generation;
+            from = std::max(from, generation);
+        }
+    }
+    EXPECT_GT(from, 5) << "the writer hardly wrote anything before it was killed";
+}
+
+TEST(DataFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    test::TempDir dir;
+    const auto folder = dir.Path() / "new" / "folder";
+    std::string reason;
+    auto first = engine::DataFolderLock::Acquire(folder, reason);
+    ASSERT_TRUE(first) << reason;
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_FALSE(engine::DataFolderLock::Acquire(folder, reason));
+    EXPECT_NE(reason.find("another copy"), std::string::npos) << reason;
+    EXPECT_NE(reason.find(std::to_string(getpid())), std::string::npos) << reason;
+    first.reset();
+    EXPECT_TRUE(engine::DataFolderLock::Acquire(folder, reason)) << reason;
+
+    std::ofstream(dir.Path() / "plain") << "x";
+    EXPECT_FALSE(engine::DataFolderLock::Acquire(dir.Path() / "plain" / "sub", reason));
+    EXPECT_NE(reason.find("cannot create"), std::string::npos) << reason;
+}
+
+TEST(DataFolder, FollowsTheBaseDirectoryRules) {
+    EXPECT_EQ(engine::DataDirFrom("/x/data", "/home/a"), fs::path("/x/data/lifeledger"));
+    EXPECT_EQ(engine::DataDirFrom(nullptr, "/home/a"), fs::path("/home/a/.local/share/lifeledger"));
+    EXPECT_EQ(engine::DataDirFrom("", "/home/a"), fs::path("/home/a/.local/share/lifeledger"));
+    EXPECT_EQ(engine::DataDirFrom("relative", "/home/a"), fs::path("/home/a/.local/share/lifeledger"));
+    EXPECT_EQ(engine::DataDirFrom(nullptr, nullptr), fs::path());
+    EXPECT_TRUE(engine::DefaultDataDir().is_absolute());
+}
+
+}  // namespace
