@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: artbuild copy SOURCE TARGET\n       artbuild people PEOPLE.csv LAYER_DIR OUT_DIR STAMP\n");
+    std::fprintf(stderr,
+                 "usage: artbuild copy SOURCE TARGET\n       artbuild people PEOPLE.csv LAYER_DIR OUT_DIR STAMP\n");
     return 2;
 }

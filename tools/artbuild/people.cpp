@@ -28,12 +28,12 @@ struct PartPlace {
 
 // Back to front. The robe's hanging arms give way to a prop that brings its own.
 constexpr std::array kPartOrder = {
-    PartPlace{LayerKind::Hair, "back"},      PartPlace{LayerKind::Headwear, "back"},
-    PartPlace{LayerKind::Robe, "body"},      PartPlace{LayerKind::Robe, "arms"},
-    PartPlace{LayerKind::Prop, "behind"},    PartPlace{LayerKind::Face, "neck"},
-    PartPlace{LayerKind::Robe, "collar"},    PartPlace{LayerKind::Face, "head"},
-    PartPlace{LayerKind::Hair, "front"},     PartPlace{LayerKind::Headwear, "front"},
-    PartPlace{LayerKind::Prop, "arms"},      PartPlace{LayerKind::Prop, "front"},
+    PartPlace{LayerKind::Hair, "back"},   PartPlace{LayerKind::Headwear, "back"},
+    PartPlace{LayerKind::Robe, "body"},   PartPlace{LayerKind::Robe, "arms"},
+    PartPlace{LayerKind::Prop, "behind"}, PartPlace{LayerKind::Face, "neck"},
+    PartPlace{LayerKind::Robe, "collar"}, PartPlace{LayerKind::Face, "head"},
+    PartPlace{LayerKind::Hair, "front"},  PartPlace{LayerKind::Headwear, "front"},
+    PartPlace{LayerKind::Prop, "arms"},   PartPlace{LayerKind::Prop, "front"},
 };
 
 std::vector<std::string> partsOf(LayerKind kind) {
@@ -58,9 +58,13 @@ const char* columnOf(LayerKind kind) {
     return "";
 }
 
-bool mayBeNone(LayerKind kind) { return kind == LayerKind::Hair || kind == LayerKind::Headwear || kind == LayerKind::Prop; }
+bool mayBeNone(LayerKind kind) {
+    return kind == LayerKind::Hair || kind == LayerKind::Headwear || kind == LayerKind::Prop;
+}
 
-bool isColourAttribute(const std::string& name) { return name == "fill" || name == "stroke" || name == "stop-color" || name == "color"; }
+bool isColourAttribute(const std::string& name) {
+    return name == "fill" || name == "stroke" || name == "stop-color" || name == "color";
+}
 
 // Splits "@robe_dark" into the slot "robe" and the tone "_dark".
 bool splitSlot(std::string_view token, std::string& slot, std::string& tone) {
@@ -90,7 +94,8 @@ void collectSlots(const Element& e, const std::string& file, std::vector<std::st
         if (!knownSlot(slot)) {
             std::string known;
             for (const Slot& s : kSlots) known += std::string(known.empty() ? "" : ", ") + "@" + s.name;
-            throw ArtError(file, e.line, e.column, "unknown colour slot " + a.value + " (slots: " + known + ", each also _dark and _light)");
+            throw ArtError(file, e.line, e.column,
+                           "unknown colour slot " + a.value + " (slots: " + known + ", each also _dark and _light)");
         }
         if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
     }
@@ -99,12 +104,15 @@ void collectSlots(const Element& e, const std::string& file, std::vector<std::st
 
 void rejectInnerIds(const Element& e, const std::string& file) {
     for (const Element& child : e.children) {
-        if (child.attribute("id")) throw ArtError(file, child.line, child.column, "ids inside a layer would clash when layers are put together");
+        if (child.attribute("id"))
+            throw ArtError(file, child.line, child.column,
+                           "ids inside a layer would clash when layers are put together");
         rejectInnerIds(child, file);
     }
 }
 
-double numberAttribute(const Element& root, const char* name, double fallback, double low, double high, const std::string& file) {
+double numberAttribute(const Element& root, const char* name, double fallback, double low, double high,
+                       const std::string& file) {
     const std::string* text = root.attribute(name);
     if (!text) return fallback;
     char* end = nullptr;
@@ -151,7 +159,8 @@ std::vector<CsvRow> readCsv(std::string_view text, const std::string& file) {
         bool quoted = false, wasQuoted = false;
         for (;;) {
             if (pos >= text.size()) {
-                if (quoted) throw ArtError(file, row.line, static_cast<int>(row.cells.size()) + 1, "unterminated quoted cell");
+                if (quoted)
+                    throw ArtError(file, row.line, static_cast<int>(row.cells.size()) + 1, "unterminated quoted cell");
                 break;
             }
             char c = text[pos++];
@@ -233,7 +242,9 @@ const Element* Layer::part(const std::string& partName) const {
 
 Layer parseLayer(LayerKind kind, const std::string& name, std::string_view text, const std::string& file) {
     Element root = parseSvg(text, file);
-    auto fail = [&](const Element& at, const std::string& message) { throw ArtError(file, at.line, at.column, message); };
+    auto fail = [&](const Element& at, const std::string& message) {
+        throw ArtError(file, at.line, at.column, message);
+    };
     if (root.name != "svg") fail(root, "a layer's document element must be <svg>");
     const std::string* box = root.attribute("viewBox");
     if (!box || *box != kFigureBox) fail(root, std::string("a layer is drawn on viewBox=\"") + kFigureBox + "\"");
@@ -250,14 +261,16 @@ Layer parseLayer(LayerKind kind, const std::string& name, std::string_view text,
         const std::string* id = child.attribute("id");
         if (child.name != "g" || !id) fail(child, "a layer holds only groups named by id: " + joined(allowed));
         if (std::find(allowed.begin(), allowed.end(), *id) == allowed.end()) {
-            fail(child, std::string("a ") + folderOf(kind) + " layer has no part \"" + *id + "\"; its parts are " + joined(allowed));
+            fail(child, std::string("a ") + folderOf(kind) + " layer has no part \"" + *id + "\"; its parts are " +
+                            joined(allowed));
         }
         if (layer.part(*id)) fail(child, "part \"" + *id + "\" is given twice");
         rejectInnerIds(child, file);
         for (const Element& drawing : child.children) checkDrawing(drawing, file, ColourRule::AllowSlots, {});
         collectSlots(child, file, layer.slots);
         Element part = child;
-        part.attributes.erase(std::remove_if(part.attributes.begin(), part.attributes.end(), [](const Attribute& a) { return a.name == "id"; }),
+        part.attributes.erase(std::remove_if(part.attributes.begin(), part.attributes.end(),
+                                             [](const Attribute& a) { return a.name == "id"; }),
                               part.attributes.end());
         layer.parts.emplace_back(*id, std::move(part));
     }
@@ -269,7 +282,8 @@ Library Library::load(const std::filesystem::path& dir) {
     Library library;
     for (LayerKind kind : kLayerKinds) {
         std::filesystem::path folder = dir / folderOf(kind);
-        if (!std::filesystem::is_directory(folder)) throw ArtError(folder.string(), 0, 0, "the layer folder is missing");
+        if (!std::filesystem::is_directory(folder))
+            throw ArtError(folder.string(), 0, 0, "the layer folder is missing");
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.is_regular_file() && entry.path().extension() == ".svg") files.push_back(entry.path());
@@ -332,7 +346,8 @@ std::vector<Person> readPeople(std::string_view csv, const std::string& file, co
         const CsvRow& row = rows[r];
         if (row.cells.size() != header.cells.size()) {
             throw ArtError(file, row.line, static_cast<int>(std::min(row.cells.size(), header.cells.size())) + 1,
-                           "the row has " + std::to_string(row.cells.size()) + " cells, the header " + std::to_string(header.cells.size()));
+                           "the row has " + std::to_string(row.cells.size()) + " cells, the header " +
+                               std::to_string(header.cells.size()));
         }
         auto cell = [&](const std::string& name) { return trimmed(row.cells[static_cast<size_t>(column.at(name))]); };
         auto fail = [&](const std::string& name, const std::string& message) -> ArtError {
@@ -343,7 +358,8 @@ std::vector<Person> readPeople(std::string_view csv, const std::string& file, co
         person.row = row.line;
         person.key = cell("key");
         bool keyOk = !person.key.empty() && std::all_of(person.key.begin(), person.key.end(), [](char c) {
-            return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+            return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                   c == '_';
         });
         if (!keyOk) throw fail("key", "key \"" + person.key + "\" must be lower-case letters, digits and _");
         if (!keys.insert(person.key).second) throw fail("key", "key \"" + person.key + "\" is given twice");
@@ -356,7 +372,8 @@ std::vector<Person> readPeople(std::string_view csv, const std::string& file, co
             if (!layer) {
                 std::vector<std::string> known = library.names(kind);
                 if (mayBeNone(kind)) known.push_back("none");
-                throw fail(columnOf(kind), std::string("unknown ") + columnOf(kind) + " \"" + value + "\" (known: " + joined(known) + ")");
+                throw fail(columnOf(kind), std::string("unknown ") + columnOf(kind) + " \"" + value +
+                                               "\" (known: " + joined(known) + ")");
             }
             person.layers[k] = layer;
         }
@@ -364,7 +381,9 @@ std::vector<Person> readPeople(std::string_view csv, const std::string& file, co
             std::string value = cell(slot.column);
             if (value.empty()) continue;
             unsigned rgb;
-            if (!parseColour(value, rgb)) throw fail(slot.column, std::string(slot.column) + " \"" + value + "\" is not a colour (#rgb or #rrggbb)");
+            if (!parseColour(value, rgb))
+                throw fail(slot.column,
+                           std::string(slot.column) + " \"" + value + "\" is not a colour (#rgb or #rrggbb)");
             person.colours[slot.name] = rgb;
         }
         for (size_t k = 0; k < kLayerKinds.size(); ++k) {
@@ -372,8 +391,10 @@ std::vector<Person> readPeople(std::string_view csv, const std::string& file, co
             if (!layer) continue;
             for (const std::string& slotName : layer->slots) {
                 if (person.colours.count(slotName)) continue;
-                const Slot& slot = *std::find_if(kSlots.begin(), kSlots.end(), [&](const Slot& s) { return slotName == s.name; });
-                throw fail(slot.column, std::string(columnOf(layer->kind)) + " \"" + layer->name + "\" paints with " + slot.column + ", which is empty");
+                const Slot& slot =
+                    *std::find_if(kSlots.begin(), kSlots.end(), [&](const Slot& s) { return slotName == s.name; });
+                throw fail(slot.column, std::string(columnOf(layer->kind)) + " \"" + layer->name + "\" paints with " +
+                                            slot.column + ", which is empty");
             }
         }
         people.push_back(std::move(person));
@@ -399,8 +420,12 @@ void fillSlots(Element& e, const Person& person) {
 Element circle(double cx, double cy, double r) {
     Element e;
     e.name = "circle";
-    e.attributes = {{"cx", number(cx)}, {"cy", number(cy)}, {"r", number(r)}, {"fill", formatColour(kPaper)},
-                    {"stroke", formatColour(kGold)}, {"stroke-width", "4"}};
+    e.attributes = {{"cx", number(cx)},
+                    {"cy", number(cy)},
+                    {"r", number(r)},
+                    {"fill", formatColour(kPaper)},
+                    {"stroke", formatColour(kGold)},
+                    {"stroke-width", "4"}};
     return e;
 }
 
@@ -415,9 +440,7 @@ std::string compose(const Person& person, View view) {
             svg.setAttribute("viewBox", "0 0 320 360");
             svg.children.push_back(circle(160, 190, 146));
             break;
-        case View::Half:
-            svg.setAttribute("viewBox", kFigureBox);
-            break;
+        case View::Half: svg.setAttribute("viewBox", kFigureBox); break;
         case View::Head:
             svg.setAttribute("viewBox", "46 34 228 228");
             svg.children.push_back(circle(160, 148, 110));
@@ -429,12 +452,16 @@ std::string compose(const Person& person, View view) {
     bool propHasArms = prop && prop->part("arms");
     std::string bodyTransform;
     if (face && (face->bodyScale != 1 || face->neckY != kCollarY)) {
-        bodyTransform = "translate(160 " + number(face->neckY) + ") scale(" + number(face->bodyScale) + ") translate(-160 -" + number(kCollarY) + ")";
+        bodyTransform = "translate(160 " + number(face->neckY) + ") scale(" + number(face->bodyScale) +
+                        ") translate(-160 -" + number(kCollarY) + ")";
     }
 
     Element figure;
     figure.name = "g";
-    figure.attributes = {{"stroke", formatColour(kInk)}, {"stroke-width", "2.5"}, {"stroke-linejoin", "round"}, {"stroke-linecap", "round"}};
+    figure.attributes = {{"stroke", formatColour(kInk)},
+                         {"stroke-width", "2.5"},
+                         {"stroke-linejoin", "round"},
+                         {"stroke-linecap", "round"}};
     for (const PartPlace& place : kPartOrder) {
         const Layer* layer = person.layers[static_cast<size_t>(place.kind)];
         if (!layer) continue;

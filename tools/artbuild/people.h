@@ -14,7 +14,8 @@ namespace artbuild {
 
 // The five kinds of layer, in the order of the table's columns.
 enum class LayerKind { Face, Hair, Headwear, Robe, Prop };
-inline constexpr std::array kLayerKinds = {LayerKind::Face, LayerKind::Hair, LayerKind::Headwear, LayerKind::Robe, LayerKind::Prop};
+inline constexpr std::array kLayerKinds = {LayerKind::Face, LayerKind::Hair, LayerKind::Headwear, LayerKind::Robe,
+                                           LayerKind::Prop};
 const char* folderOf(LayerKind kind);
 
 // A colour slot: a layer paints "@robe", "@robe_dark" or "@robe_light", and the row gives the
@@ -24,8 +25,8 @@ struct Slot {
     const char* column;
 };
 inline constexpr std::array kSlots = {
-    Slot{"skin", "skin"},          Slot{"hair", "hair_color"}, Slot{"hat", "headwear_color"},
-    Slot{"robe", "robe_color"},    Slot{"trim", "robe_trim"},  Slot{"prop", "prop_color"},
+    Slot{"skin", "skin"},       Slot{"hair", "hair_color"}, Slot{"hat", "headwear_color"},
+    Slot{"robe", "robe_color"}, Slot{"trim", "robe_trim"},  Slot{"prop", "prop_color"},
 };
 
 struct Layer {

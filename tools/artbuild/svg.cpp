@@ -127,7 +127,8 @@ private:
                 int line = line_, column = column_;
                 advance(2);
                 std::string closing = name();
-                if (closing != e.name) throw ArtError(file_, line, column, "</" + closing + "> closes <" + e.name + ">");
+                if (closing != e.name)
+                    throw ArtError(file_, line, column, "</" + closing + "> closes <" + e.name + ">");
                 skipSpace();
                 if (atEnd() || peek() != '>') fail("malformed closing tag");
                 advance();
@@ -176,15 +177,16 @@ void writeInto(const Element& e, std::string& out, int depth) {
 }
 
 constexpr std::array kDrawingElements = {
-    "g", "defs", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
-    "linearGradient", "radialGradient", "stop", "use",
+    "g",        "defs",    "path",           "rect",           "circle", "ellipse", "line",
+    "polyline", "polygon", "linearGradient", "radialGradient", "stop",   "use",
 };
 
 constexpr std::array kColourAttributes = {"fill", "stroke", "stop-color", "color"};
 
 bool isColourSlot(std::string_view value) {
     if (value.size() < 2 || value[0] != '@') return false;
-    return std::all_of(value.begin() + 1, value.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(value.begin() + 1, value.end(),
+                       [](char c) { return std::islower(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 void collectIds(const Element& e, std::vector<std::string>& ids) {
@@ -263,7 +265,8 @@ void checkDrawing(const Element& e, const std::string& file, ColourRule rule, co
         fail("<" + e.name + "> is not drawn by the renderer; use paths and plain shapes");
     }
     for (const Attribute& a : e.attributes) {
-        if (a.name == "class" || a.name == "style") fail("attribute " + a.name + ": write presentation attributes instead");
+        if (a.name == "class" || a.name == "style")
+            fail("attribute " + a.name + ": write presentation attributes instead");
         if (a.name.starts_with("on")) fail("attribute " + a.name + ": pictures run no script");
         if (a.name == "href" || a.name == "xlink:href") {
             if (!a.value.starts_with("#") || !knownId(ids, std::string_view(a.value).substr(1))) {
@@ -274,7 +277,8 @@ void checkDrawing(const Element& e, const std::string& file, ColourRule rule, co
         size_t url = a.value.find("url(");
         if (url != std::string::npos) {
             size_t close = a.value.find(')', url);
-            std::string_view inside = std::string_view(a.value).substr(url + 4, close == std::string::npos ? std::string::npos : close - url - 4);
+            std::string_view inside = std::string_view(a.value).substr(
+                url + 4, close == std::string::npos ? std::string::npos : close - url - 4);
             if (close == std::string::npos || !inside.starts_with("#") || !knownId(ids, inside.substr(1))) {
                 fail(a.name + "=\"" + a.value + "\" names nothing in this file");
             }
@@ -282,7 +286,8 @@ void checkDrawing(const Element& e, const std::string& file, ColourRule rule, co
         }
         if (std::find(kColourAttributes.begin(), kColourAttributes.end(), a.name) != kColourAttributes.end()) {
             unsigned rgb;
-            bool ok = a.value == "none" || parseColour(a.value, rgb) || (rule == ColourRule::AllowSlots && isColourSlot(a.value));
+            bool ok = a.value == "none" || parseColour(a.value, rgb) ||
+                      (rule == ColourRule::AllowSlots && isColourSlot(a.value));
             if (!ok) fail(a.name + "=\"" + a.value + "\" is not a colour (#rgb, #rrggbb or none)");
         }
     }
@@ -302,11 +307,13 @@ void checkPicture(const Element& root, const std::string& file) {
     std::vector<std::string> ids;
     collectIds(root, ids);
     for (size_t i = 0; i < ids.size(); ++i) {
-        if (std::find(ids.begin() + static_cast<long>(i) + 1, ids.end(), ids[i]) != ids.end()) fail("id \"" + ids[i] + "\" is given twice");
+        if (std::find(ids.begin() + static_cast<long>(i) + 1, ids.end(), ids[i]) != ids.end())
+            fail("id \"" + ids[i] + "\" is given twice");
     }
     bool usesXlink = false;
     for (const Attribute& a : root.attributes) {
-        if (a.name == "style" || a.name == "class") fail("attribute " + a.name + ": write presentation attributes instead");
+        if (a.name == "style" || a.name == "class")
+            fail("attribute " + a.name + ": write presentation attributes instead");
     }
     std::vector<const Element*> stack = {&root};
     while (!stack.empty()) {
