@@ -190,6 +190,17 @@ const Table* Content::FindTable(const std::string& name) {
     return (m_tables[name] = std::move(table)).get();
 }
 
+const Table* Content::FindReferenced(const std::string& name) {
+    // A table read only for its IDs reports its own problems in its own command, not in this one.
+    if (auto found = m_tables.find(name); found != m_tables.end()) return found->second.get();
+    if (auto found = m_referenced.find(name); found != m_referenced.end()) return found->second.get();
+    const fs::path file = m_settings.tablesDir / (name + ".csv");
+    std::unique_ptr<Table> table;
+    Report ignored;
+    if (fs::exists(file)) table = ReadTable(name, file, ignored);
+    return (m_referenced[name] = std::move(table)).get();
+}
+
 void Content::ReadTexts() {
     m_texts.emplace();
     for (const auto& source : TextSources(m_settings.textDir)) {
@@ -237,7 +248,7 @@ void Content::CheckReferences(const Table& table) {
         const Table* target = nullptr;
         std::set<std::string> ids;
         if (!type.reference.empty()) {
-            target = type.reference == table.name ? &table : FindTable(type.reference);
+            target = type.reference == table.name ? &table : FindReferenced(type.reference);
             if (!target) {
                 m_report.Error(table.file, 2, column, "引用的配置表不存在：" + type.reference);
                 continue;
@@ -246,8 +257,10 @@ void Content::CheckReferences(const Table& table) {
         }
         if (type.reference.empty() && type.base != BaseType::Key && type.base != BaseType::Img) continue;
         for (const auto& row : table.rows) {
-            if (c >= row.fields.size() || row.fields[c].empty()) continue;
+            // Rows of the wrong width and empty pieces are reported by the cell checks already.
+            if (row.fields.size() != table.columns.size() || row.fields[c].empty()) continue;
             for (const auto& value : Values(type, row.fields[c])) {
+                if (value.empty()) continue;
                 if (target && !ids.contains(value)) {
                     m_report.Error(table.file, row.line, column, "未知的 ID " + value + "（" + type.reference + "）");
                 } else if (type.base == BaseType::Key && !Texts().contains(value)) {

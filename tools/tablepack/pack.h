@@ -59,9 +59,10 @@ public:
 
 private:
     void ReadTexts();
+    const Table* FindReferenced(const std::string& name);
     Settings m_settings;
     Report& m_report;
-    std::map<std::string, std::unique_ptr<Table>> m_tables;
+    std::map<std::string, std::unique_ptr<Table>> m_tables, m_referenced;
     std::optional<std::map<std::string, std::string>> m_texts, m_images;
     std::map<std::string, std::string> m_textFiles;  // key -> where it was defined
 };
