@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/ports/machine.h"
 #include "foundation/save/daily_reset.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
@@ -351,4 +352,29 @@ TEST(DailyResetRule, CasesAroundFive) {
     EXPECT_FALSE(DailyReset::IsDue("3/9/2024 5:30:00 AM", MakeDateTime(2024, 3, 2, 23, 0), 5));  // in the future
     EXPECT_TRUE(DailyReset::IsDue("", MakeDateTime(2024, 3, 2, 1, 0), 5));
     EXPECT_TRUE(DailyReset::IsDue("damaged", MakeDateTime(2024, 3, 2, 1, 0), 5));
+}
+
+TEST(SaveServiceOnDisk, QuitKeepsTheLastChangeInTheRealStore) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "data");
+    auto start = [&dir] {
+        engine::Runtime::Config config;
+        config.clock = std::make_unique<engine::SteppedClock>(test::FoundationTest::StartTime());
+        config.strict = true;
+        config.ports.files = std::make_unique<engine::DiskFiles>(dir.Path() / "content", dir.Path() / "data");
+        std::string reason;
+        config.ports.prefs = engine::OpenPreferenceStore(dir.Path() / "data", reason);
+        EXPECT_NE(config.ports.prefs, nullptr) << reason;
+        return std::make_unique<engine::Runtime>(std::move(config));
+    };
+    auto runtime = start();
+    P::GetUserData();
+    P::PlayData().name = "沈掌柜";
+    P::SaveUserData(P::PlayData());
+    runtime->Quit();  // before the two frames: the write must not be lost
+    runtime.reset();
+    runtime = start();
+    P::GetUserData();
+    EXPECT_EQ(P::PlayData().name, "沈掌柜");
+    EXPECT_TRUE(runtime->Failures().empty());
 }

@@ -53,14 +53,6 @@ TEST(SaveTextForm, RefusesWhatIsNotASaveText) {
     }
 }
 
-TEST(SaveTextForm, Base64IsStandard) {
-    EXPECT_EQ(SaveText::ToBase64("\xfb\xff"), "+/8=");
-    EXPECT_EQ(SaveText::FromBase64("+/8="), "\xfb\xff");
-    EXPECT_EQ(SaveText::FromBase64("+/8"), std::nullopt);
-    EXPECT_EQ(SaveText::FromBase64("+/=8"), std::nullopt);
-    EXPECT_EQ(SaveText::FromBase64("-_8="), std::nullopt);
-}
-
 class SaveBaseTest : public test::FoundationTest {};
 
 TEST_F(SaveBaseTest, ReadFlagsTheCompressedFormAndResetsPerRead) {

@@ -119,7 +119,7 @@ TEST(TableFile, WriterRoundTripAndRefusals) {
     EXPECT_THROW(GameDataTableWriter::Encode({{std::string(65536, 'x')}}), std::invalid_argument);
 }
 
-TEST(ZlibHelperTest, InflatesInChunksAndRefusesNoStream) {
+TEST(ZlibHelperTest, InflatesLargeStreamsAndRefusesNoStream) {
     ByteList big(100000);
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7 % 251);
     EXPECT_EQ(ZlibHelper::DeCompressBytes(test::Deflate(big)), big);
