@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/crypto.h"
 #include "foundation/stream/game_memory_stream.h"
 #include "foundation/tables/table_key.h"
 #include "foundation/tables/zlib_helper.h"
@@ -11,8 +12,6 @@
 namespace SaveText {
 
 namespace {
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::vector<std::uint8_t> ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -36,50 +35,12 @@ std::optional<std::string> ReadPayload(std::vector<std::uint8_t> scrambled) {
 
 }  // namespace
 
-std::string ToBase64(std::string_view bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 3; ++k) group = group << 8 | (k < n ? static_cast<std::uint8_t>(bytes[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k) text += k <= n ? kAlphabet[(group >> (18 - 6 * k)) & 63] : '=';
-    }
-    return text;
-}
+std::string ToBase64(std::string_view bytes) { return engine::Base64Encode(engine::AsBytes(bytes)); }
 
 std::optional<std::string> FromBase64(std::string_view text) {
-    std::array<int, 256> value{};
-    value.fill(-1);
-    for (int i = 0; i < 64; ++i) value[static_cast<unsigned char>(kAlphabet[i])] = i;
-    std::string digits;
-    for (const char c : text) {
-        // White space is allowed between groups, as common decoders allow it.
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-        digits += c;
-    }
-    if (digits.size() % 4 != 0) return std::nullopt;
-    std::string bytes;
-    for (std::size_t i = 0; i < digits.size(); i += 4) {
-        std::uint32_t group = 0;
-        int padding = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const char c = digits[i + k];
-            if (c == '=') {
-                // Padding only at the very end, at most two.
-                if (i + 4 != digits.size() || k < 2) return std::nullopt;
-                ++padding;
-                group <<= 6;
-                continue;
-            }
-            if (padding > 0) return std::nullopt;
-            const int v = value[static_cast<unsigned char>(c)];
-            if (v < 0) return std::nullopt;
-            group = group << 6 | static_cast<std::uint32_t>(v);
-        }
-        for (int k = 0; k < 3 - padding; ++k) bytes += static_cast<char>((group >> (16 - 8 * k)) & 0xFF);
-    }
-    return bytes;
+    auto bytes = engine::Base64Decode(text);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 std::string Encode(std::string_view json) {

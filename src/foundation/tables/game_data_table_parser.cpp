@@ -18,12 +18,22 @@ constexpr std::uint64_t kMaxCellsAnyway = 1 << 20;
 GameDataTableParser::GameDataTableParser(const std::string& path) : m_name(path) {
     auto bytes = engine::Runtime::Current().GetPorts().files->ReadContent(path);
     if (!bytes) throw TableLoadError(path, "文件不存在或无法读取");
-    Decode(ZlibHelper::DeCompressBytes(*bytes));
+    Inflate(*bytes);
 }
 
 GameDataTableParser::GameDataTableParser(const std::vector<std::uint8_t>& fileBytes, const std::string& name)
     : m_name(name) {
-    Decode(ZlibHelper::DeCompressBytes(fileBytes));
+    Inflate(fileBytes);
+}
+
+void GameDataTableParser::Inflate(const std::vector<std::uint8_t>& fileBytes) {
+    std::vector<std::uint8_t> inflated;
+    try {
+        inflated = ZlibHelper::DeCompressBytes(fileBytes);
+    } catch (const ZlibHelper::Error& error) {
+        throw TableLoadError(m_name, std::string("解压失败：") + error.what());
+    }
+    Decode(std::move(inflated));
 }
 
 void GameDataTableParser::Decode(std::vector<std::uint8_t> inflated) {

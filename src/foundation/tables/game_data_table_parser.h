@@ -55,6 +55,7 @@ public:
     void Dispose();
 
 private:
+    void Inflate(const std::vector<std::uint8_t>& fileBytes);
     void Decode(std::vector<std::uint8_t> inflated);
 
     std::int32_t m_Row = 0;

@@ -12,13 +12,11 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The fully inflated copy of a zlib stream, fed to the inflater in chunks of kChunk bytes. Nothing for
-/// no input; a damaged, truncated or empty stream throws Error.
+/// The fully inflated copy of a zlib stream; bytes after its end are ignored. Nothing for no input; a
+/// damaged, truncated or empty stream throws Error.
 std::optional<std::vector<std::uint8_t>> DeCompressBytes(const std::vector<std::uint8_t>* bytes);
 std::vector<std::uint8_t> DeCompressBytes(const std::vector<std::uint8_t>& bytes);
 /// A zlib stream of the bytes (the table packer's side).
 std::vector<std::uint8_t> CompressBytes(const std::vector<std::uint8_t>& bytes);
-
-inline constexpr std::size_t kChunk = 2000;
 
 }  // namespace ZlibHelper
