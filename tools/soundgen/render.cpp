@@ -1,0 +1,268 @@
+#include "soundgen/render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "soundgen/dsp.h"
+#include "soundgen/instrument.h"
+#include "soundgen/pitch.h"
+#include "soundgen/reverb.h"
+#include "soundgen/rng.h"
+
+namespace soundgen {
+
+namespace {
+
+constexpr double kTremoloSeconds = 0.07;  // a guzheng player's rapid re-plucking, about 14 a second
+constexpr double kStrumSeconds = 0.014;   // notes struck together are swept a little, low to high
+constexpr double kSlideSemitones = -2.0;
+constexpr double kDownbeat = 1.1;
+constexpr double kOffbeat = 0.88;
+constexpr double kAccent = 1.35;
+constexpr double kLoudnessWander = 0.06;
+constexpr double kRoomLevel = 3.0;
+constexpr double kSilenceDb = -60.0;
+constexpr double kLongestTailSeconds = 6.0;
+
+struct Started {
+    Note note;
+    double octave = 0.0;
+};
+
+/// A note with the instrument's defaults, then each layer of settings on top (voice, then event).
+Started Begin(const Instrument& instrument, std::initializer_list<const std::vector<Setting>*> layers) {
+    Started started;
+    Note& note = started.note;
+    note.instrument = &instrument;
+    for (const ParamSpec& spec : instrument.params) note.params[std::string(spec.name)] = spec.fallback;
+    for (const std::vector<Setting>* layer : layers) {
+        for (const Setting& setting : *layer) {
+            if (setting.name == "gain") note.gain *= setting.value;
+            else if (setting.name == "pan") note.pan = setting.value;
+            else if (setting.name == "wet") note.wet = setting.value;
+            else if (setting.name == "octave") started.octave = setting.value;
+            else if (setting.name == "glide") note.glide = setting.value;
+            else if (setting.name == "slide") note.slide = setting.value;
+            else note.params[setting.name] = setting.value;
+        }
+    }
+    return started;
+}
+
+double PitchHz(const Pitch& pitch, const Recipe& recipe, const Voice* voice, const Instrument& instrument, double octave) {
+    switch (pitch.kind) {
+        case Pitch::Kind::Absolute: return MidiToHz(pitch.midi + 12.0 * octave);
+        case Pitch::Kind::Degree: return MidiToHz(recipe.key + pitch.midi + 12.0 * octave);
+        case Pitch::Kind::Own: break;
+    }
+    if (voice && voice->pitch.kind != Pitch::Kind::Own) return PitchHz(voice->pitch, recipe, nullptr, instrument, octave);
+    return instrument.hitHz * std::exp2(octave);
+}
+
+double MetricWeight(double beatInBar) {
+    const double nearest = std::round(beatInBar);
+    if (std::abs(beatInBar - nearest) > 1e-6) return kOffbeat;
+    return std::abs(beatInBar) < 1e-6 ? kDownbeat : 1.0;
+}
+
+class Collector {
+public:
+    explicit Collector(const Recipe& recipe) : m_recipe(recipe), m_seeds(recipe.seed), m_human(recipe.seed ^ 0x5EEDull) {}
+
+    std::vector<Note> Collect() {
+        for (const Event& event : m_recipe.events) PlayEvent(event);
+        for (const Passage& passage : m_recipe.passages) PlayLine(passage, passage.time, 0.0);
+        double beat = 0.0;
+        for (const std::string& name : m_recipe.form) {
+            const Phrase& phrase = *m_recipe.FindPhrase(name);
+            for (const Passage& part : phrase.parts) PlayLine(part, beat * m_recipe.SecondsPerBeat(), beat);
+            beat += phrase.beats;
+        }
+        return std::move(m_notes);
+    }
+
+private:
+    void PlayEvent(const Event& event) {
+        const Voice* voice = m_recipe.FindVoice(event.source);
+        const Instrument& instrument = voice ? *voice->instrument : *FindInstrument(event.source);
+        static const std::vector<Setting> kNone;
+        Started started = Begin(instrument, {voice ? &voice->settings : &kNone, &event.settings});
+        Note& note = started.note;
+        note.start = event.time;
+        note.length = event.length;
+        note.gain *= event.gain;
+        note.hz = PitchHz(event.pitch, m_recipe, voice, instrument, started.octave);
+        Add(note);
+    }
+
+    void PlayLine(const Passage& passage, double startSeconds, double startBeat) {
+        const Voice& voice = *m_recipe.FindVoice(passage.voice);
+        const double perBeat = m_recipe.SecondsPerBeat();
+        for (const Written& written : passage.notes.notes) {
+            Started started = Begin(*voice.instrument, {&voice.settings});
+            Note& note = started.note;
+            const double beatInBar = std::fmod(startBeat + written.beat, m_recipe.meter);
+            note.start = startSeconds + written.beat * perBeat;
+            if (m_recipe.humanize > 0.0) {
+                note.start = std::max(0.0, note.start + m_recipe.humanize * m_human.Bipolar());
+                note.gain *= 1.0 + kLoudnessWander * m_human.Bipolar();
+            }
+            note.length = written.beats * perBeat;
+            note.gain *= MetricWeight(beatInBar) * (written.accent ? kAccent : 1.0);
+            if (written.slide && note.slide == 0.0) note.slide = kSlideSemitones;
+
+            std::vector<Pitch> pitches;
+            for (const int semitones : written.semitones) pitches.push_back({Pitch::Kind::Degree, static_cast<double>(semitones)});
+            if (pitches.empty()) pitches.push_back(Pitch{});
+            note.gain /= std::sqrt(static_cast<double>(pitches.size()));
+            for (std::size_t k = 0; k < pitches.size(); ++k) {
+                Note one = note;
+                one.hz = PitchHz(pitches[k], m_recipe, &voice, *voice.instrument, started.octave);
+                one.start += kStrumSeconds * static_cast<double>(k);
+                if (written.tremolo) Tremolo(one);
+                else Add(one);
+            }
+        }
+    }
+
+    /// Re-strikes the note through its length; only the last stroke is left to ring.
+    void Tremolo(const Note& note) {
+        const int strokes = std::max(1, static_cast<int>(note.length / kTremoloSeconds));
+        for (int k = 0; k < strokes; ++k) {
+            Note stroke = note;
+            stroke.start = note.start + k * kTremoloSeconds;
+            const bool last = k + 1 == strokes;
+            stroke.length = last ? note.length - k * kTremoloSeconds : kTremoloSeconds;
+            if (!last && stroke.params.contains("ring")) stroke.params["ring"] = kTremoloSeconds;
+            stroke.gain *= k == 0 ? 1.0 : 0.72;
+            stroke.slide = k == 0 ? note.slide : 0.0;
+            Add(stroke);
+        }
+    }
+
+    void Add(Note note) {
+        note.seed = m_seeds.Next();
+        m_notes.push_back(std::move(note));
+    }
+
+    const Recipe& m_recipe;
+    Rng m_seeds;
+    Rng m_human;
+    std::vector<Note> m_notes;
+};
+
+double TailSeconds(const Recipe& recipe) {
+    double tail = 0.0;
+    if (recipe.reverbMix > 0.0) tail += ReverbTailSeconds(recipe.reverbSize);
+    if (recipe.echoMix > 0.0 && recipe.echoFeedback > 0.0)
+        tail += recipe.echoDelay * std::log(0.001) / std::log(recipe.echoFeedback);
+    return std::min(tail, kLongestTailSeconds);
+}
+
+Stereo Mix(const Recipe& recipe, const std::vector<Note>& notes) {
+    std::vector<std::vector<float>> rendered;
+    std::size_t frames = 0;
+    for (const Note& note : notes) {
+        rendered.push_back(note.instrument->render(note));
+        frames = std::max(frames, SecondsToFrames(note.start) + rendered.back().size());
+    }
+    frames += SecondsToFrames(TailSeconds(recipe));
+    // A clip of fixed length needs nothing rendered past its end.
+    if (recipe.length && !recipe.loop) frames = std::min(frames, SecondsToFrames(*recipe.length));
+
+    Stereo mix(frames);
+    std::vector<float> send(frames, 0.0f);
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        const Note& note = notes[n];
+        const double angle = (note.pan + 1.0) * std::numbers::pi / 4.0;
+        const auto left = static_cast<float>(note.gain * std::cos(angle) * std::numbers::sqrt2);
+        const auto right = static_cast<float>(note.gain * std::sin(angle) * std::numbers::sqrt2);
+        const auto wet = static_cast<float>(note.gain * note.wet);
+        const std::size_t offset = SecondsToFrames(note.start);
+        const std::vector<float>& samples = rendered[n];
+        const std::size_t count = offset < frames ? std::min(samples.size(), frames - offset) : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            mix.left[offset + i] += left * samples[i];
+            mix.right[offset + i] += right * samples[i];
+            send[offset + i] += wet * samples[i];
+        }
+    }
+    if (recipe.reverbMix > 0.0) {
+        const Stereo room = Reverberate(send, recipe.reverbSize, recipe.reverbDamp, recipe.music);
+        const auto level = static_cast<float>(recipe.reverbMix * kRoomLevel);
+        for (std::size_t i = 0; i < frames; ++i) {
+            mix.left[i] += level * room.left[i];
+            mix.right[i] += level * room.right[i];
+        }
+    }
+    if (recipe.echoMix > 0.0) Echo(mix, recipe.echoDelay, recipe.echoFeedback, recipe.echoMix);
+    return mix;
+}
+
+/// Adds everything past the loop's end back onto its start, so that notes and room ring across the seam.
+void CloseLoop(std::vector<float>& side, std::size_t loopFrames) {
+    for (std::size_t i = loopFrames; i < side.size(); ++i) side[i % loopFrames] += side[i];
+    side.resize(loopFrames);
+}
+
+double Peak(const std::vector<std::vector<float>>& channels) {
+    double peak = 0.0;
+    for (const std::vector<float>& side : channels)
+        for (const float x : side) peak = std::max(peak, static_cast<double>(std::abs(x)));
+    return peak;
+}
+
+std::size_t AudibleEnd(const Stereo& mix) {
+    double peak = 0.0;
+    for (std::size_t i = 0; i < mix.Frames(); ++i)
+        peak = std::max({peak, static_cast<double>(std::abs(mix.left[i])), static_cast<double>(std::abs(mix.right[i]))});
+    const double threshold = peak * std::pow(10.0, kSilenceDb / 20.0);
+    std::size_t end = mix.Frames();
+    while (end > 0 && std::abs(mix.left[end - 1]) <= threshold && std::abs(mix.right[end - 1]) <= threshold) --end;
+    return std::min(mix.Frames(), end + SecondsToFrames(0.01));
+}
+
+}  // namespace
+
+double Clip::Seconds() const { return static_cast<double>(Frames()) / kSampleRate; }
+
+std::vector<Note> CollectNotes(const Recipe& recipe) { return Collector(recipe).Collect(); }
+
+Clip Render(const Recipe& recipe) {
+    Stereo mix = Mix(recipe, CollectNotes(recipe));
+    if (recipe.loop) {
+        const std::size_t loopFrames = SecondsToFrames(recipe.FormBeats() * recipe.SecondsPerBeat());
+        if (mix.Frames() < loopFrames) mix.left.resize(loopFrames), mix.right.resize(loopFrames);
+        CloseLoop(mix.left, loopFrames);
+        CloseLoop(mix.right, loopFrames);
+    } else {
+        const std::size_t end = recipe.length ? SecondsToFrames(*recipe.length) : AudibleEnd(mix);
+        mix.left.resize(end);
+        mix.right.resize(end);
+        const double seconds = static_cast<double>(end) / kSampleRate;
+        const double fade = recipe.fade.value_or(recipe.length ? std::min(0.2, 0.15 * seconds) : 0.015);
+        FadeEdges(mix.left, 0.001, fade);
+        FadeEdges(mix.right, 0.001, fade);
+    }
+
+    Clip clip;
+    if (recipe.music) {
+        clip.channels = {std::move(mix.left), std::move(mix.right)};
+    } else {
+        std::vector<float> mono(mix.Frames());
+        for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (mix.left[i] + mix.right[i]);
+        clip.channels = {std::move(mono)};
+    }
+    const std::string where = recipe.file.empty() ? recipe.name : recipe.file;
+    if (!recipe.music && clip.Seconds() > kLongestEffectSeconds)
+        throw RecipeError(where + ": the effect lasts " + std::to_string(clip.Seconds()) + " s; effects stay under " +
+                          std::to_string(kLongestEffectSeconds) + " s (set 'length', or mark it 'music')");
+    const double peak = Peak(clip.channels);
+    if (peak < 1e-6) throw RecipeError(where + ": renders to silence");
+    const auto scale = static_cast<float>(std::pow(10.0, recipe.peakDb / 20.0) / peak);
+    for (std::vector<float>& side : clip.channels)
+        for (float& x : side) x *= scale;
+    return clip;
+}
+
+}  // namespace soundgen
