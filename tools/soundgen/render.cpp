@@ -14,6 +14,8 @@ namespace soundgen {
 namespace {
 
 constexpr double kTremoloSeconds = 0.07;  // a guzheng player's rapid re-plucking, about 14 a second
+constexpr double kTremoloLevel = 0.55;
+constexpr double kTremoloBrightness = 0.7;
 constexpr double kStrumSeconds = 0.014;   // notes struck together are swept a little, low to high
 constexpr double kSlideSemitones = -2.0;
 constexpr double kDownbeat = 1.1;
@@ -134,7 +136,11 @@ private:
             const bool last = k + 1 == strokes;
             stroke.length = last ? note.length - k * kTremoloSeconds : kTremoloSeconds;
             if (!last && stroke.params.contains("ring")) stroke.params["ring"] = kTremoloSeconds;
-            stroke.gain *= k == 0 ? 1.0 : 0.72;
+            // The returning strokes are lighter and softer than the first.
+            if (k > 0) {
+                stroke.gain *= kTremoloLevel;
+                if (stroke.params.contains("bright")) stroke.params["bright"] *= kTremoloBrightness;
+            }
             stroke.slide = k == 0 ? note.slide : 0.0;
             Add(stroke);
         }
