@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,6 +137,13 @@ TEST(SoundgenRender, EffectHasItsLengthAndIsCleanAtBothEnds) {
     EXPECT_EQ(wav[34], 16);                            // 16-bit
 }
 
+TEST(SoundgenRender, HeldNotesAreLevelledByLoudnessNotPeak) {
+    const Clip clip = Render(ParseRecipe("0.0 flute A4 1.0 1.0 vib=0", "Held", ""));
+    const std::vector<float>& x = clip.channels[0];
+    EXPECT_LT(Peak(x), std::pow(10.0, -4.0 / 20.0));
+    EXPECT_NEAR(Rms(x, SecondsToFrames(0.3), SecondsToFrames(0.6)), std::pow(10.0, -14.0 / 20.0), 0.01);
+}
+
 TEST(SoundgenRender, TooLongEffectsAndSilenceAreRefused) {
     EXPECT_THROW(Render(ParseRecipe("0.0 swish 800hz 3.5 1.0", "Long", "")), RecipeError);
     EXPECT_THROW(Render(ParseRecipe("0.0 wood x 0.1 0.0", "Silent", "")), RecipeError);
@@ -227,6 +238,73 @@ TEST(SoundgenTable, RowsMustMatchTheClips) {
         "the table has no row for Click, which stands in for any missing sound",
     };
     EXPECT_EQ(problems, expected);
+}
+
+/// The clips that the build made from the real recipes.
+struct WavFile {
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    std::vector<std::vector<float>> samples;
+    double Seconds() const { return samples.empty() ? 0.0 : static_cast<double>(samples[0].size()) / rate; }
+};
+
+WavFile ReadWav(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u16 = [&](std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
+    WavFile wav;
+    if (bytes.size() < 44 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" || u16(20) != 1) return wav;
+    wav.channels = u16(22);
+    wav.rate = u16(24) | (u16(26) << 16);
+    wav.bits = u16(34);
+    wav.samples.resize(static_cast<std::size_t>(wav.channels));
+    for (std::size_t at = 44, c = 0; at + 1 < bytes.size(); at += 2, c = (c + 1) % wav.samples.size())
+        wav.samples[c].push_back(static_cast<float>(static_cast<std::int16_t>(u16(at))) / 32768.0f);
+    return wav;
+}
+
+TEST(SoundgenContent, EveryBuiltClipIsClean) {
+    const char* content = std::getenv("LL_CONTENT_DIR");
+    if (!content) GTEST_SKIP() << "LL_CONTENT_DIR names no built data folder";
+    const std::filesystem::path folder = std::filesystem::path(content) / "Sound";
+    const std::set<std::string> loops = {"BgmMain", "BgmGame", "HookDuringSpeed"};
+    const std::set<std::string> music = {"BgmMain", "BgmGame", "HookDuringSpeed", "BackUp_bgm"};
+    std::set<std::vector<float>> voices;
+    int clips = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".wav") continue;
+        ++clips;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        const WavFile wav = ReadWav(entry.path());
+        ASSERT_EQ(wav.channels, music.contains(name) ? 2 : 1);
+        ASSERT_EQ(wav.rate, kSampleRate);
+        ASSERT_EQ(wav.bits, 16);
+        for (const std::vector<float>& side : wav.samples) {
+            EXPECT_LT(Peak(side), 0.99);   // never clipped
+            EXPECT_GT(Peak(side), 0.3);    // and not left faint
+        }
+        const std::vector<float>& first = wav.samples[0];
+        if (loops.contains(name)) {
+            EXPECT_LT(std::abs(first.front() - first.back()), 0.05);
+        } else {
+            EXPECT_LT(std::abs(first.front()), 0.01);
+            EXPECT_LT(std::abs(first.back()), 0.01);
+        }
+        if (name == "BgmMain" || name == "BgmGame" || name == "BackUp_bgm") {
+            EXPECT_GE(wav.Seconds(), 60.0);
+        } else if (!music.contains(name)) {
+            EXPECT_LE(wav.Seconds(), kLongestEffectSeconds);
+        }
+        if (name.starts_with("Fere") && name.find('_') != std::string::npos) {  // a partner voice line
+            EXPECT_GE(wav.Seconds(), 0.4);
+            EXPECT_LE(wav.Seconds(), 1.2);
+            EXPECT_TRUE(voices.insert(first).second) << "sounds exactly like another voice line";
+        }
+    }
+    EXPECT_EQ(clips, 363);
+    EXPECT_EQ(voices.size(), 280u);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ constexpr double kLoudnessWander = 0.06;
 constexpr double kRoomLevel = 3.0;
 constexpr double kSilenceDb = -60.0;
 constexpr double kLongestTailSeconds = 6.0;
+// Effects are levelled by their peak, but a held flute note at that peak is far louder to the ear
+// than a coin's click. So no stretch of an effect may be louder than this (RMS over a window).
+constexpr double kLoudestEffectDb = -14.0;
+constexpr double kLoudnessWindowSeconds = 0.3;
 
 struct Started {
     Note note;
@@ -211,6 +215,19 @@ void CloseLoop(std::vector<float>& side, std::size_t loopFrames) {
     side.resize(loopFrames);
 }
 
+/// The loudest RMS level over any window of the channel.
+double LoudestWindow(const std::vector<float>& side) {
+    const std::size_t window = std::min(side.size(), SecondsToFrames(kLoudnessWindowSeconds));
+    if (window == 0) return 0.0;
+    double sum = 0.0, loudest = 0.0;
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        sum += static_cast<double>(side[i]) * side[i];
+        if (i >= window) sum -= static_cast<double>(side[i - window]) * side[i - window];
+        if (i + 1 >= window) loudest = std::max(loudest, sum);
+    }
+    return std::sqrt(std::max(0.0, loudest) / static_cast<double>(window));
+}
+
 double Peak(const std::vector<std::vector<float>>& channels) {
     double peak = 0.0;
     for (const std::vector<float>& side : channels)
@@ -265,9 +282,10 @@ Clip Render(const Recipe& recipe) {
                           std::to_string(kLongestEffectSeconds) + " s (set 'length', or mark it 'music')");
     const double peak = Peak(clip.channels);
     if (peak < 1e-6) throw RecipeError(where + ": renders to silence");
-    const auto scale = static_cast<float>(std::pow(10.0, recipe.peakDb / 20.0) / peak);
+    double scale = std::pow(10.0, recipe.peakDb / 20.0) / peak;
+    if (!recipe.music) scale = std::min(scale, std::pow(10.0, kLoudestEffectDb / 20.0) / LoudestWindow(clip.channels[0]));
     for (std::vector<float>& side : clip.channels)
-        for (float& x : side) x *= scale;
+        for (float& x : side) x = static_cast<float>(x * scale);
     return clip;
 }
 
