@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -173,7 +173,8 @@ TEST(SoundgenRender, LoopClosesWithoutASeam) {
         double steepest = 0.0;
         for (std::size_t i = 1; i < near; ++i) {
             steepest = std::max(steepest, static_cast<double>(std::abs(side[i] - side[i - 1])));
-            steepest = std::max(steepest, static_cast<double>(std::abs(side[side.size() - i] - side[side.size() - i - 1])));
+            steepest =
+                std::max(steepest, static_cast<double>(std::abs(side[side.size() - i] - side[side.size() - i - 1])));
         }
         EXPECT_LE(std::abs(side.front() - side.back()), 1.5 * steepest) << side.front() << " after " << side.back();
         EXPECT_GT(Rms(side, 0, SecondsToFrames(0.05)), 0.01);  // the held note carries over the seam
@@ -250,17 +251,22 @@ struct WavFile {
 };
 
 WavFile ReadWav(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u16 = [&](std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    auto u16 = [&](std::size_t at) {
+        return static_cast<int>(static_cast<unsigned char>(bytes[at]) |
+                                (static_cast<unsigned char>(bytes[at + 1]) << 8));
+    };
     WavFile wav;
-    if (bytes.size() < 44 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" || u16(20) != 1) return wav;
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || u16(20) != 1) return wav;
     wav.channels = u16(22);
     wav.rate = u16(24) | (u16(26) << 16);
     wav.bits = u16(34);
-    wav.samples.resize(static_cast<std::size_t>(wav.channels));
-    for (std::size_t at = 44, c = 0; at + 1 < bytes.size(); at += 2, c = (c + 1) % wav.samples.size())
-        wav.samples[c].push_back(static_cast<float>(static_cast<std::int16_t>(u16(at))) / 32768.0f);
+    std::vector<std::int16_t> data((bytes.size() - 44) / 2);
+    std::memcpy(data.data(), bytes.data() + 44, data.size() * 2);  // the machine is little-endian, as WAV is
+    const auto channels = static_cast<std::size_t>(wav.channels);
+    wav.samples.assign(channels, std::vector<float>(data.size() / channels));
+    for (std::size_t i = 0; i < data.size(); ++i) wav.samples[i % channels][i / channels] = data[i] / 32768.0f;
     return wav;
 }
 
@@ -282,8 +288,8 @@ TEST(SoundgenContent, EveryBuiltClipIsClean) {
         ASSERT_EQ(wav.rate, kSampleRate);
         ASSERT_EQ(wav.bits, 16);
         for (const std::vector<float>& side : wav.samples) {
-            EXPECT_LT(Peak(side), 0.99);   // never clipped
-            EXPECT_GT(Peak(side), 0.3);    // and not left faint
+            EXPECT_LT(Peak(side), 0.99);  // never clipped
+            EXPECT_GT(Peak(side), 0.3);   // and not left faint
         }
         const std::vector<float>& first = wav.samples[0];
         if (loops.contains(name)) {

@@ -18,7 +18,8 @@ void FadeEdges(std::vector<float>& samples, double fadeInSeconds, double fadeOut
     for (std::size_t i = 0; i < in; ++i)
         samples[i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / in));
     for (std::size_t i = 0; i < out; ++i)
-        samples[size - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / out));
+        samples[size - 1 - i] *=
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / out));
 }
 
 void Svf::Set(double hz, double q) {

@@ -17,8 +17,9 @@ constexpr double kVibratoDelay = 0.12;
 constexpr double kVibratoRise = 0.25;
 constexpr std::size_t kRetuneFrames = 16;
 constexpr double kChiffSeconds = 0.035;  // the puff of air before the tone speaks
-constexpr std::array<double, 5> kDarkHarmonics = {1.0, 0.12, 0.05, 0.015, 0.005};
-constexpr std::array<double, 5> kBrightHarmonics = {1.0, 0.42, 0.26, 0.12, 0.06};
+// A dark flute is nearly a pure tone; a bright one has the reedy upper harmonics of a dizi's membrane.
+constexpr std::array<double, 8> kDarkHarmonics = {1.0, 0.12, 0.05, 0.015, 0.005, 0.0, 0.0, 0.0};
+constexpr std::array<double, 8> kBrightHarmonics = {1.0, 0.42, 0.26, 0.12, 0.07, 0.045, 0.03, 0.02};
 
 }  // namespace
 
@@ -49,17 +50,22 @@ std::vector<float> RenderFlute(const Note& note) {
     double phase = 0.0;
     for (std::size_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        const double wobble = vibrato * SmoothStep((t - kVibratoDelay) / kVibratoRise) *
-                              std::sin(kTwoPi * rate * t + vibratoPhase);
+        const double wobble =
+            vibrato * SmoothStep((t - kVibratoDelay) / kVibratoRise) * std::sin(kTwoPi * rate * t + vibratoPhase);
         const double wander = 0.06 * drift.Process(rng.Bipolar());  // a breath is never perfectly steady
         const double hz = note.HzAt(t) * std::exp2((wobble + wander) / 12.0);
         phase += kTwoPi * hz / kSampleRate;
         if (phase > kTwoPi) phase -= kTwoPi;
 
-        double tone = 0.0;
+        // sin(k x) by the recurrence sin(k x) = 2 cos(x) sin((k-1) x) - sin((k-2) x): two calls, not eight.
+        const double twiceCos = 2.0 * std::cos(phase);
+        double current = std::sin(phase), previous = 0.0, tone = 0.0;
         for (std::size_t k = 0; k < harmonics.size(); ++k) {
             if (hz * static_cast<double>(k + 1) > 0.45 * kSampleRate) break;
-            tone += harmonics[k] * std::sin(phase * static_cast<double>(k + 1));
+            tone += harmonics[k] * current;
+            const double next = twiceCos * current - previous;
+            previous = current;
+            current = next;
         }
         tone /= harmonicSum;
 

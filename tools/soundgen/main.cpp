@@ -83,11 +83,13 @@ int ListInstruments() {
     for (const soundgen::Instrument& instrument : soundgen::Instruments()) {
         std::cout << instrument.name << " - " << instrument.meaning << "\n";
         for (const soundgen::ParamSpec& p : instrument.params)
-            std::cout << "    " << p.name << "=" << p.fallback << "  (" << p.low << " .. " << p.high << ") " << p.meaning << "\n";
+            std::cout << "    " << p.name << "=" << p.fallback << "  (" << p.low << " .. " << p.high << ") "
+                      << p.meaning << "\n";
     }
     std::cout << "every instrument also takes:\n";
     for (const soundgen::ParamSpec& p : soundgen::CommonParams())
-        std::cout << "    " << p.name << "=" << p.fallback << "  (" << p.low << " .. " << p.high << ") " << p.meaning << "\n";
+        std::cout << "    " << p.name << "=" << p.fallback << "  (" << p.low << " .. " << p.high << ") " << p.meaning
+                  << "\n";
     return 0;
 }
 
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
             std::size_t first = 2;
             std::filesystem::path stamp;
             if (args.size() >= 5 && args[2] == "--stamp") stamp = args[3], first = 4;
-            return CheckTable(args[1], stamp, std::vector<std::filesystem::path>(args.begin() + static_cast<long>(first), args.end()));
+            return CheckTable(args[1], stamp,
+                              std::vector<std::filesystem::path>(args.begin() + static_cast<long>(first), args.end()));
         }
         std::cerr << kUsage;
         return 2;

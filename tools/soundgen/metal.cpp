@@ -49,7 +49,7 @@ std::vector<Hit> CoinHits(const Note& note, Rng& rng) {
 }
 
 ModalShape CoinShape(double decay, Rng& rng) {
-    static constexpr Partial kCoin[] = {{1.0, 0.7, 1.0},  {1.43, 1.0, 0.9}, {1.97, 0.8, 0.75},
+    static constexpr Partial kCoin[] = {{1.0, 0.7, 1.0},   {1.43, 1.0, 0.9}, {1.97, 0.8, 0.75},
                                         {2.52, 0.55, 0.6}, {3.17, 0.4, 0.5}, {3.98, 0.25, 0.4}};
     ModalShape shape;
     for (const Partial& p : kCoin)
@@ -82,8 +82,8 @@ std::vector<float> RenderGong(const Note& note) {
     const double decay = note.Param("decay");
     ModalShape shape;
     // A gong's partials crowd together and reach far up; the upper ones die first.
-    static constexpr Partial kGong[] = {{1.0, 1.0, 1.0},   {1.48, 0.55, 0.85}, {1.98, 0.65, 0.75}, {2.47, 0.45, 0.6},
-                                        {2.98, 0.4, 0.5},  {3.52, 0.32, 0.42}, {4.14, 0.26, 0.36}, {4.93, 0.2, 0.3},
+    static constexpr Partial kGong[] = {{1.0, 1.0, 1.0},    {1.48, 0.55, 0.85}, {1.98, 0.65, 0.75}, {2.47, 0.45, 0.6},
+                                        {2.98, 0.4, 0.5},   {3.52, 0.32, 0.42}, {4.14, 0.26, 0.36}, {4.93, 0.2, 0.3},
                                         {5.81, 0.16, 0.26}, {6.72, 0.12, 0.22}, {7.93, 0.09, 0.19}, {9.21, 0.07, 0.16},
                                         {10.83, 0.05, 0.13}};
     for (const Partial& p : kGong) shape.partials.push_back({p.ratio, p.amp, p.seconds * decay});
@@ -102,7 +102,8 @@ std::vector<float> RenderGong(const Note& note) {
 std::vector<float> RenderBell(const Note& note) {
     const double decay = note.Param("decay");
     ModalShape shape;
-    shape.partials = {{1.0, 1.0, decay}, {2.71, 0.5, decay * 0.6}, {5.12, 0.25, decay * 0.35}, {8.18, 0.1, decay * 0.2}};
+    shape.partials = {
+        {1.0, 1.0, decay}, {2.71, 0.5, decay * 0.6}, {5.12, 0.25, decay * 0.35}, {8.18, 0.1, decay * 0.2}};
     shape.attack = 0.0008;
     shape.beat = note.Param("wobble");
     std::vector<float> out(SecondsToFrames(decay * 1.35 + 0.01));

@@ -9,12 +9,14 @@ namespace soundgen {
 
 void AddModes(std::vector<float>& out, const Note& note, double hz, const ModalShape& shape, double gain) {
     const std::size_t frames = out.size();
-    const bool steady = shape.bendSemitones == 0.0 && shape.startSemitones == 0.0 && note.slide == 0.0 && note.glide == 0.0;
+    const bool steady =
+        shape.bendSemitones == 0.0 && shape.startSemitones == 0.0 && note.slide == 0.0 && note.glide == 0.0;
     for (std::size_t p = 0; p < shape.partials.size(); ++p) {
         const Partial& partial = shape.partials[p];
         if (hz * partial.ratio > 0.45 * kSampleRate) continue;
         const double perSample = DecayPerSample(partial.seconds);
-        const double bloomSeconds = shape.bloom * static_cast<double>(p) / std::max<std::size_t>(1, shape.partials.size() - 1);
+        const double bloomSeconds =
+            shape.bloom * static_cast<double>(p) / std::max<std::size_t>(1, shape.partials.size() - 1);
         const int twins = shape.beat > 0.0 ? 2 : 1;
         for (int twin = 0; twin < twins; ++twin) {
             const double ratio = partial.ratio * (1.0 + shape.beat * twin * (1.0 + 0.37 * static_cast<double>(p)));

@@ -11,12 +11,12 @@ namespace soundgen {
 
 struct ModalShape {
     std::vector<Partial> partials;
-    double attack = 0.001;       // seconds; never zero, or the onset clicks
-    double bloom = 0.0;          // seconds over which the upper partials swell in (gongs)
-    double startSemitones = 0.0; // pitch offset at the strike, settling away (a drum skin's drop)
-    double bendSemitones = 0.0;  // pitch offset reached once the strike settles (a gong's rise or fall)
+    double attack = 0.001;        // seconds; never zero, or the onset clicks
+    double bloom = 0.0;           // seconds over which the upper partials swell in (gongs)
+    double startSemitones = 0.0;  // pitch offset at the strike, settling away (a drum skin's drop)
+    double bendSemitones = 0.0;   // pitch offset reached once the strike settles (a gong's rise or fall)
     double bendSeconds = 0.15;
-    double beat = 0.0;           // detune of a twin partial, as a ratio; makes metal shimmer
+    double beat = 0.0;  // detune of a twin partial, as a ratio; makes metal shimmer
 };
 
 /// Adds the partials of `shape` at `hz` into `out` (which must already have its length), scaled by `gain`.

@@ -83,7 +83,8 @@ std::vector<float> RenderBubbles(const Note& note) {
         const double hz = note.HzAt(start) * std::exp2(rng.Range(-spread, spread) / 12.0);
         // Bigger bubbles sing lower and ring longer.
         const double tau = std::min(size * 1.5, size * rng.Range(0.6, 1.4) * std::sqrt(note.hz / hz));
-        const double level = rng.Range(0.3, 1.0) * AttackHoldRelease(start, 0.04, note.length * 0.85, note.length * 0.15);
+        const double level =
+            rng.Range(0.3, 1.0) * AttackHoldRelease(start, 0.04, note.length * 0.85, note.length * 0.15);
         const std::size_t offset = SecondsToFrames(start);
         const std::size_t frames = std::min(out.size() - offset, SecondsToFrames(tau * 6.0));
         double phase = 0.0;

@@ -61,7 +61,8 @@ void ReadSuffixes(std::string_view token, std::size_t at, Written& written) {
             case '~': written.slide = true; break;
             case '>': written.accent = true; break;
             case '*': written.tremolo = true; break;
-            default: throw std::invalid_argument("unknown mark '" + std::string(1, token[at]) + "' in " + Describe(token));
+            default:
+                throw std::invalid_argument("unknown mark '" + std::string(1, token[at]) + "' in " + Describe(token));
         }
     }
     if (dotted) written.beats *= 1.5;
@@ -141,8 +142,10 @@ private:
 NotationLine ParseNotation(std::string_view text, int meter) {
     std::string spaced;
     for (const char c : text) {
-        if (c == '|') spaced += " | ";
-        else spaced += c;
+        if (c == '|')
+            spaced += " | ";
+        else
+            spaced += c;
     }
     Reader reader(meter);
     std::size_t at = 0;

@@ -19,8 +19,8 @@
 namespace soundgen {
 
 struct Written {
-    double beat = 0.0;   // from the start of the line
-    double beats = 1.0;  // how long it is written
+    double beat = 0.0;           // from the start of the line
+    double beats = 1.0;          // how long it is written
     std::vector<int> semitones;  // above degree 1 of the key; empty for a hit at the voice's pitch
     bool accent = false;
     bool slide = false;

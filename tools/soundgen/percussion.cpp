@@ -18,7 +18,8 @@ std::vector<float> RenderWood(const Note& note) {
     const double decay = note.Param("decay");
     const double tone = note.Param("tone");
     ModalShape shape;
-    shape.partials = {{1.0, 1.0, decay}, {1.76, 0.42, decay * 0.7}, {2.94, 0.22, decay * 0.45}, {4.21, 0.09, decay * 0.3}};
+    shape.partials = {
+        {1.0, 1.0, decay}, {1.76, 0.42, decay * 0.7}, {2.94, 0.22, decay * 0.45}, {4.21, 0.09, decay * 0.3}};
     shape.attack = 0.0006;
     shape.startSemitones = 0.6;  // the block is pressed in by the stick for an instant
     shape.bendSeconds = 0.004;
@@ -33,7 +34,8 @@ std::vector<float> RenderDrum(const Note& note) {
     const double decay = note.Param("decay");
     const double tone = note.Param("tone");
     ModalShape shape;
-    shape.partials = {{1.0, 1.0, decay}, {1.59, 0.33, decay * 0.5}, {2.14, 0.16, decay * 0.34}, {2.65, 0.07, decay * 0.25}};
+    shape.partials = {
+        {1.0, 1.0, decay}, {1.59, 0.33, decay * 0.5}, {2.14, 0.16, decay * 0.34}, {2.65, 0.07, decay * 0.25}};
     shape.attack = 0.0012;
     shape.startSemitones = note.Param("sweep");
     shape.bendSeconds = 0.03;

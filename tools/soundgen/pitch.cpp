@@ -27,8 +27,10 @@ std::optional<double> ParseNoteName(std::string_view text) {
     if (text.size() < 2 || text[0] < 'A' || text[0] > 'G') return std::nullopt;
     int semitone = kLetters[static_cast<std::size_t>(text[0] - 'A')];
     std::size_t at = 1;
-    if (text[at] == '#') ++semitone, ++at;
-    else if (text[at] == 'b') --semitone, ++at;
+    if (text[at] == '#')
+        ++semitone, ++at;
+    else if (text[at] == 'b')
+        --semitone, ++at;
     if (at + 1 != text.size() || text[at] < '0' || text[at] > '9') return std::nullopt;
     const int octave = text[at] - '0';
     return 12.0 * (octave + 1) + semitone;

@@ -12,7 +12,7 @@ namespace soundgen {
 
 namespace {
 
-constexpr double kDampSeconds = 0.09;   // how long the finger takes to stop the string
+constexpr double kDampSeconds = 0.09;  // how long the finger takes to stop the string
 constexpr double kAttackSeconds = 0.0015;
 constexpr double kTwangSeconds = 0.04;  // a freshly plucked string starts a touch sharp
 constexpr double kHighestHz = kSampleRate / 6.0;

@@ -21,7 +21,6 @@ const ParamSpec* FindParam(const std::vector<ParamSpec>& params, std::string_vie
     return nullptr;
 }
 
-
 class Parser {
 public:
     Parser(std::string name, std::string file) : m_file(std::move(file)) {
@@ -63,7 +62,8 @@ private:
     void Arguments(const std::vector<std::string_view>& words, std::size_t low, std::size_t high) const {
         const std::size_t given = words.size() - 1;
         if (given < low || given > high)
-            Fail(Quote(words[0]) + " takes " + (low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high)) +
+            Fail(Quote(words[0]) + " takes " +
+                 (low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high)) +
                  " values, not " + std::to_string(given));
     }
 
@@ -82,22 +82,38 @@ private:
     bool Directive(const std::vector<std::string_view>& words) {
         const std::string_view head = words[0];
         Recipe& r = m_recipe;
-        if (head == "music") Arguments(words, 0, 0), r.music = true;
-        else if (head == "loop") Arguments(words, 0, 0), r.music = true, r.loop = true;
-        else if (head == "tempo") Arguments(words, 1, 1), r.tempo = Number(words[1], 20, 960, "tempo");
-        else if (head == "meter") Arguments(words, 1, 1), r.meter = static_cast<int>(Number(words[1], 1, 12, "meter"));
-        else if (head == "key") Arguments(words, 1, 1), r.key = Key(words[1]);
-        else if (head == "length") Arguments(words, 1, 1), r.length = Number(words[1], 0.05, kMaxSeconds, "length");
-        else if (head == "fade") Arguments(words, 1, 1), r.fade = Number(words[1], 0.0, 10.0, "fade");
-        else if (head == "peak") Arguments(words, 1, 1), r.peakDb = Number(words[1], -30.0, -0.1, "peak");
-        else if (head == "humanize") Arguments(words, 1, 1), r.humanize = Number(words[1], 0.0, 40.0, "humanize") / 1000.0;
-        else if (head == "seed") Arguments(words, 1, 1), r.seed = static_cast<std::uint64_t>(Number(words[1], 0, 1e15, "seed"));
-        else if (head == "reverb") Reverb(words);
-        else if (head == "echo") Echo(words);
-        else if (head == "voice") VoiceLine(words);
-        else if (head == "phrase") PhraseLine(words);
-        else if (head == "form") FormLine(words);
-        else return false;
+        if (head == "music")
+            Arguments(words, 0, 0), r.music = true;
+        else if (head == "loop")
+            Arguments(words, 0, 0), r.music = true, r.loop = true;
+        else if (head == "tempo")
+            Arguments(words, 1, 1), r.tempo = Number(words[1], 20, 960, "tempo");
+        else if (head == "meter")
+            Arguments(words, 1, 1), r.meter = static_cast<int>(Number(words[1], 1, 12, "meter"));
+        else if (head == "key")
+            Arguments(words, 1, 1), r.key = Key(words[1]);
+        else if (head == "length")
+            Arguments(words, 1, 1), r.length = Number(words[1], 0.05, kMaxSeconds, "length");
+        else if (head == "fade")
+            Arguments(words, 1, 1), r.fade = Number(words[1], 0.0, 10.0, "fade");
+        else if (head == "peak")
+            Arguments(words, 1, 1), r.peakDb = Number(words[1], -30.0, -0.1, "peak");
+        else if (head == "humanize")
+            Arguments(words, 1, 1), r.humanize = Number(words[1], 0.0, 40.0, "humanize") / 1000.0;
+        else if (head == "seed")
+            Arguments(words, 1, 1), r.seed = static_cast<std::uint64_t>(Number(words[1], 0, 1e15, "seed"));
+        else if (head == "reverb")
+            Reverb(words);
+        else if (head == "echo")
+            Echo(words);
+        else if (head == "voice")
+            VoiceLine(words);
+        else if (head == "phrase")
+            PhraseLine(words);
+        else if (head == "form")
+            FormLine(words);
+        else
+            return false;
         return true;
     }
 
@@ -233,7 +249,8 @@ private:
             if (!m_recipe.FindPhrase(name)) Fail("the form names " + Quote(name) + ", which is no phrase");
         if (!m_recipe.phrases.empty() && m_recipe.form.empty()) Fail("phrases are written but no form plays them");
         if (m_recipe.loop && m_recipe.form.empty()) Fail("a loop needs a form: its length is the form's");
-        if (m_recipe.events.empty() && m_recipe.passages.empty() && m_recipe.form.empty()) Fail("the recipe plays nothing");
+        if (m_recipe.events.empty() && m_recipe.passages.empty() && m_recipe.form.empty())
+            Fail("the recipe plays nothing");
     }
 
     Recipe m_recipe;
@@ -289,13 +306,14 @@ Setting ParseSetting(std::string_view token, const Instrument& instrument) {
         std::string known;
         for (const ParamSpec& p : instrument.params) known += " " + std::string(p.name);
         for (const ParamSpec& p : CommonParams()) known += " " + std::string(p.name);
-        throw std::invalid_argument(std::string(instrument.name) + " has no setting " + Quote(name) + "; it takes:" + known);
+        throw std::invalid_argument(std::string(instrument.name) + " has no setting " + Quote(name) +
+                                    "; it takes:" + known);
     }
     const std::optional<double> value = ToNumber(token.substr(equals + 1));
     if (!value) throw std::invalid_argument(Quote(name) + " must be a number in " + Quote(token));
     if (*value < spec->low || *value > spec->high)
-        throw std::invalid_argument(Quote(name) + " " + std::to_string(*value) + " is outside " + std::to_string(spec->low) +
-                                    " .. " + std::to_string(spec->high));
+        throw std::invalid_argument(Quote(name) + " " + std::to_string(*value) + " is outside " +
+                                    std::to_string(spec->low) + " .. " + std::to_string(spec->high));
     return {std::string(name), *value};
 }
 

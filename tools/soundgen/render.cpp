@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <string_view>
 
 #include "soundgen/dsp.h"
 #include "soundgen/instrument.h"
@@ -16,7 +19,7 @@ namespace {
 constexpr double kTremoloSeconds = 0.07;  // a guzheng player's rapid re-plucking, about 14 a second
 constexpr double kTremoloLevel = 0.55;
 constexpr double kTremoloBrightness = 0.7;
-constexpr double kStrumSeconds = 0.014;   // notes struck together are swept a little, low to high
+constexpr double kStrumSeconds = 0.014;  // notes struck together are swept a little, low to high
 constexpr double kSlideSemitones = -2.0;
 constexpr double kDownbeat = 1.1;
 constexpr double kOffbeat = 0.88;
@@ -37,31 +40,39 @@ struct Started {
 
 /// A note with the instrument's defaults, then each layer of settings on top (voice, then event).
 Started Begin(const Instrument& instrument, std::initializer_list<const std::vector<Setting>*> layers) {
+    // The common settings that simply replace a field of the note.
+    static const std::map<std::string_view, double Note::*> kFields = {
+        {"pan", &Note::pan}, {"wet", &Note::wet}, {"glide", &Note::glide}, {"slide", &Note::slide}};
     Started started;
     Note& note = started.note;
     note.instrument = &instrument;
     for (const ParamSpec& spec : instrument.params) note.params[std::string(spec.name)] = spec.fallback;
     for (const std::vector<Setting>* layer : layers) {
         for (const Setting& setting : *layer) {
-            if (setting.name == "gain") note.gain *= setting.value;
-            else if (setting.name == "pan") note.pan = setting.value;
-            else if (setting.name == "wet") note.wet = setting.value;
-            else if (setting.name == "octave") started.octave = setting.value;
-            else if (setting.name == "glide") note.glide = setting.value;
-            else if (setting.name == "slide") note.slide = setting.value;
-            else note.params[setting.name] = setting.value;
+            const auto field = kFields.find(setting.name);
+            if (setting.name == "gain") {
+                note.gain *= setting.value;
+            } else if (setting.name == "octave") {
+                started.octave = setting.value;
+            } else if (field != kFields.end()) {
+                note.*(field->second) = setting.value;
+            } else {
+                note.params[setting.name] = setting.value;
+            }
         }
     }
     return started;
 }
 
-double PitchHz(const Pitch& pitch, const Recipe& recipe, const Voice* voice, const Instrument& instrument, double octave) {
+double PitchHz(const Pitch& pitch, const Recipe& recipe, const Voice* voice, const Instrument& instrument,
+               double octave) {
     switch (pitch.kind) {
         case Pitch::Kind::Absolute: return MidiToHz(pitch.midi + 12.0 * octave);
         case Pitch::Kind::Degree: return MidiToHz(recipe.key + pitch.midi + 12.0 * octave);
         case Pitch::Kind::Own: break;
     }
-    if (voice && voice->pitch.kind != Pitch::Kind::Own) return PitchHz(voice->pitch, recipe, nullptr, instrument, octave);
+    if (voice && voice->pitch.kind != Pitch::Kind::Own)
+        return PitchHz(voice->pitch, recipe, nullptr, instrument, octave);
     return instrument.hitHz * std::exp2(octave);
 }
 
@@ -73,7 +84,8 @@ double MetricWeight(double beatInBar) {
 
 class Collector {
 public:
-    explicit Collector(const Recipe& recipe) : m_recipe(recipe), m_seeds(recipe.seed), m_human(recipe.seed ^ 0x5EEDull) {}
+    explicit Collector(const Recipe& recipe)
+        : m_recipe(recipe), m_seeds(recipe.seed), m_human(recipe.seed ^ 0x5EEDull) {}
 
     std::vector<Note> Collect() {
         for (const Event& event : m_recipe.events) PlayEvent(event);
@@ -118,15 +130,18 @@ private:
             if (written.slide && note.slide == 0.0) note.slide = kSlideSemitones;
 
             std::vector<Pitch> pitches;
-            for (const int semitones : written.semitones) pitches.push_back({Pitch::Kind::Degree, static_cast<double>(semitones)});
+            for (const int semitones : written.semitones)
+                pitches.push_back({Pitch::Kind::Degree, static_cast<double>(semitones)});
             if (pitches.empty()) pitches.push_back(Pitch{});
             note.gain /= std::sqrt(static_cast<double>(pitches.size()));
             for (std::size_t k = 0; k < pitches.size(); ++k) {
                 Note one = note;
                 one.hz = PitchHz(pitches[k], m_recipe, &voice, *voice.instrument, started.octave);
                 one.start += kStrumSeconds * static_cast<double>(k);
-                if (written.tremolo) Tremolo(one);
-                else Add(one);
+                if (written.tremolo)
+                    Tremolo(one);
+                else
+                    Add(one);
             }
         }
     }
@@ -170,33 +185,36 @@ double TailSeconds(const Recipe& recipe) {
 }
 
 Stereo Mix(const Recipe& recipe, const std::vector<Note>& notes) {
-    std::vector<std::vector<float>> rendered;
-    std::size_t frames = 0;
-    for (const Note& note : notes) {
-        rendered.push_back(note.instrument->render(note));
-        frames = std::max(frames, SecondsToFrames(note.start) + rendered.back().size());
-    }
-    frames += SecondsToFrames(TailSeconds(recipe));
     // A clip of fixed length needs nothing rendered past its end.
-    if (recipe.length && !recipe.loop) frames = std::min(frames, SecondsToFrames(*recipe.length));
-
-    Stereo mix(frames);
-    std::vector<float> send(frames, 0.0f);
-    for (std::size_t n = 0; n < notes.size(); ++n) {
-        const Note& note = notes[n];
+    const bool capped = recipe.length && !recipe.loop;
+    const std::size_t cap = capped ? SecondsToFrames(*recipe.length) : std::numeric_limits<std::size_t>::max();
+    Stereo mix;
+    std::vector<float> send;
+    // Each note is mixed in as soon as it is rendered, so a long piece never holds all its notes at once.
+    for (const Note& note : notes) {
+        const std::size_t offset = SecondsToFrames(note.start);
+        if (offset >= cap) continue;
+        const std::vector<float> samples = note.instrument->render(note);
+        const std::size_t count = std::min(samples.size(), cap - offset);
+        if (offset + count > mix.Frames()) {
+            mix.left.resize(offset + count);
+            mix.right.resize(offset + count);
+            send.resize(offset + count);
+        }
         const double angle = (note.pan + 1.0) * std::numbers::pi / 4.0;
         const auto left = static_cast<float>(note.gain * std::cos(angle) * std::numbers::sqrt2);
         const auto right = static_cast<float>(note.gain * std::sin(angle) * std::numbers::sqrt2);
         const auto wet = static_cast<float>(note.gain * note.wet);
-        const std::size_t offset = SecondsToFrames(note.start);
-        const std::vector<float>& samples = rendered[n];
-        const std::size_t count = offset < frames ? std::min(samples.size(), frames - offset) : 0;
         for (std::size_t i = 0; i < count; ++i) {
             mix.left[offset + i] += left * samples[i];
             mix.right[offset + i] += right * samples[i];
             send[offset + i] += wet * samples[i];
         }
     }
+    const std::size_t frames = std::min(cap, mix.Frames() + SecondsToFrames(TailSeconds(recipe)));
+    mix.left.resize(frames);
+    mix.right.resize(frames);
+    send.resize(frames);
     if (recipe.reverbMix > 0.0) {
         const Stereo room = Reverberate(send, recipe.reverbSize, recipe.reverbDamp, recipe.music);
         const auto level = static_cast<float>(recipe.reverbMix * kRoomLevel);
@@ -238,7 +256,8 @@ double Peak(const std::vector<std::vector<float>>& channels) {
 std::size_t AudibleEnd(const Stereo& mix) {
     double peak = 0.0;
     for (std::size_t i = 0; i < mix.Frames(); ++i)
-        peak = std::max({peak, static_cast<double>(std::abs(mix.left[i])), static_cast<double>(std::abs(mix.right[i]))});
+        peak =
+            std::max({peak, static_cast<double>(std::abs(mix.left[i])), static_cast<double>(std::abs(mix.right[i]))});
     const double threshold = peak * std::pow(10.0, kSilenceDb / 20.0);
     std::size_t end = mix.Frames();
     while (end > 0 && std::abs(mix.left[end - 1]) <= threshold && std::abs(mix.right[end - 1]) <= threshold) --end;
@@ -283,7 +302,8 @@ Clip Render(const Recipe& recipe) {
     const double peak = Peak(clip.channels);
     if (peak < 1e-6) throw RecipeError(where + ": renders to silence");
     double scale = std::pow(10.0, recipe.peakDb / 20.0) / peak;
-    if (!recipe.music) scale = std::min(scale, std::pow(10.0, kLoudestEffectDb / 20.0) / LoudestWindow(clip.channels[0]));
+    if (!recipe.music)
+        scale = std::min(scale, std::pow(10.0, kLoudestEffectDb / 20.0) / LoudestWindow(clip.channels[0]));
     for (std::vector<float>& side : clip.channels)
         for (float& x : side) x = static_cast<float>(x * scale);
     return clip;

@@ -24,9 +24,12 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c != '"') cell += c;
-            else if (i + 1 < text.size() && text[i + 1] == '"') cell += '"', ++i;
-            else quoted = false;
+            if (c != '"')
+                cell += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                cell += '"', ++i;
+            else
+                quoted = false;
         } else if (c == '"') {
             quoted = any = true;
         } else if (c == ',') {
@@ -70,7 +73,8 @@ std::vector<std::string> CheckSoundTable(std::string_view csv, const std::set<st
             continue;
         }
         const std::optional<double> id = ToNumber(row[0]);
-        if (!id || *id != static_cast<double>(static_cast<int>(*id))) problems.push_back(where + "ID " + Quote(row[0]) + " is no whole number");
+        if (!id || *id != static_cast<double>(static_cast<int>(*id)))
+            problems.push_back(where + "ID " + Quote(row[0]) + " is no whole number");
         if (const auto [at, added] = idRows.emplace(row[0], r + 1); !added)
             problems.push_back(where + "ID " + row[0] + " is already used in row " + std::to_string(at->second));
         if (const auto [at, added] = nameRows.emplace(row[1], r + 1); !added)
@@ -80,7 +84,8 @@ std::vector<std::string> CheckSoundTable(std::string_view csv, const std::set<st
     }
     for (const std::string& clip : clips)
         if (!named.contains(clip)) problems.push_back("the clip " + Quote(clip) + " has no row");
-    if (!named.contains(std::string(kRequired))) problems.push_back("the table has no row for Click, which stands in for any missing sound");
+    if (!named.contains(std::string(kRequired)))
+        problems.push_back("the table has no row for Click, which stands in for any missing sound");
     return problems;
 }
 

@@ -53,7 +53,8 @@ private:
         if (head == "ids") return Ids(words);
         if (head == "modes") return Modes(words);
         if (head == "bases") {
-            for (std::size_t i = 1; i < words.size(); ++i) m_set.bases.push_back(static_cast<int>(Number(words[i], 0, 24)));
+            for (std::size_t i = 1; i < words.size(); ++i)
+                m_set.bases.push_back(static_cast<int>(Number(words[i], 0, 24)));
             return;
         }
         if (head == "reverb" && words.size() == 3) {
@@ -73,7 +74,8 @@ private:
         if (head == "sex" && words.size() == 3) return Sex(words);
         if (head == "tone" && words.size() >= 3) return Tone(words);
         if (head == "kind" && words.size() >= 3) return Kind(words);
-        Fail("cannot read " + Quote(head) + " here; a voice set has ids, modes, bases, reverb, peak, lasting, sex, tone and kind lines");
+        Fail("cannot read " + Quote(head) +
+             " here; a voice set has ids, modes, bases, reverb, peak, lasting, sex, tone and kind lines");
     }
 
     void Ids(const std::vector<std::string_view>& words) {
@@ -81,9 +83,11 @@ private:
             const std::string_view range = words[i];
             const std::size_t dash = range.find('-');
             const int first = static_cast<int>(Number(range.substr(0, dash), 1, 1e9));
-            const int last = dash == std::string_view::npos ? first : static_cast<int>(Number(range.substr(dash + 1), first, 1e9));
+            const int last =
+                dash == std::string_view::npos ? first : static_cast<int>(Number(range.substr(dash + 1), first, 1e9));
             for (int id = first; id <= last; ++id) {
-                if (std::find(m_set.ids.begin(), m_set.ids.end(), id) != m_set.ids.end()) Fail("id " + std::to_string(id) + " is listed twice");
+                if (std::find(m_set.ids.begin(), m_set.ids.end(), id) != m_set.ids.end())
+                    Fail("id " + std::to_string(id) + " is listed twice");
                 m_set.ids.push_back(id);
             }
         }
@@ -117,7 +121,8 @@ private:
         VoiceTone tone;
         tone.instrument = FindInstrument(words[2]);
         if (!tone.instrument) Fail("unknown instrument " + Quote(words[2]));
-        for (std::size_t i = 3; i < words.size(); ++i) tone.settings.push_back(ParseSetting(words[i], *tone.instrument));
+        for (std::size_t i = 3; i < words.size(); ++i)
+            tone.settings.push_back(ParseSetting(words[i], *tone.instrument));
         sex->tones.push_back(std::move(tone));
     }
 
@@ -130,14 +135,20 @@ private:
             if (equals == std::string_view::npos) Fail("expected name=value, not " + Quote(word));
             const std::string_view name = word.substr(0, equals), value = word.substr(equals + 1);
             if (name == "steps") {
-                for (const std::string_view step : CommaList(value)) kind.steps.push_back(static_cast<int>(Number(step, -10, 15)));
+                for (const std::string_view step : CommaList(value))
+                    kind.steps.push_back(static_cast<int>(Number(step, -10, 15)));
             } else if (name == "beats") {
                 for (const std::string_view beat : CommaList(value)) kind.beats.push_back(Number(beat, 0.1, 16));
-            } else if (name == "unit") kind.unit = Number(value, 0.02, 1);
-            else if (name == "hold") kind.hold = Number(value, 0.1, 4);
-            else if (name == "gain") kind.gain = Number(value, 0, 2);
-            else if (name == "end") kind.end = Number(value, -12, 12);
-            else Fail("a kind takes steps, beats, unit, hold, gain and end, not " + Quote(name));
+            } else if (name == "unit")
+                kind.unit = Number(value, 0.02, 1);
+            else if (name == "hold")
+                kind.hold = Number(value, 0.1, 4);
+            else if (name == "gain")
+                kind.gain = Number(value, 0, 2);
+            else if (name == "end")
+                kind.end = Number(value, -12, 12);
+            else
+                Fail("a kind takes steps, beats, unit, hold, gain and end, not " + Quote(name));
         }
         if (kind.steps.empty() || kind.steps.size() != kind.beats.size())
             Fail("kind " + Quote(kind.name) + " needs as many beats as steps");
@@ -145,7 +156,8 @@ private:
     }
 
     void Check() const {
-        if (m_set.ids.empty() || m_set.modes.empty() || m_set.bases.empty() || m_set.sexes.empty() || m_set.kinds.empty())
+        if (m_set.ids.empty() || m_set.modes.empty() || m_set.bases.empty() || m_set.sexes.empty() ||
+            m_set.kinds.empty())
             Fail("a voice set needs ids, modes, bases, at least one sex and one kind");
         for (const VoiceSex& sex : m_set.sexes)
             if (sex.tones.empty()) Fail("sex " + Quote(sex.name) + " has no tone");
@@ -160,7 +172,8 @@ std::string Fingerprint(const Recipe& recipe) {
     std::ostringstream text;
     text << recipe.key;
     for (const Event& event : recipe.events) {
-        text << '|' << event.source << ' ' << event.time << ' ' << event.pitch.midi << ' ' << event.length << ' ' << event.gain;
+        text << '|' << event.source << ' ' << event.time << ' ' << event.pitch.midi << ' ' << event.length << ' '
+             << event.gain;
         for (const Setting& setting : event.settings) text << ' ' << setting.name << '=' << setting.value;
     }
     return text.str();
@@ -216,7 +229,8 @@ std::vector<Recipe> ExpandVoiceSet(const VoiceSet& set) {
             for (std::size_t place = 0; place < set.ids.size(); ++place) {
                 Recipe recipe = Line(set, sex, kind, place);
                 const auto [found, added] = seen.emplace(Fingerprint(recipe), recipe.name);
-                if (!added) throw RecipeError(set.file + ": " + recipe.name + " would sound just like " + found->second);
+                if (!added)
+                    throw RecipeError(set.file + ": " + recipe.name + " would sound just like " + found->second);
                 recipes.push_back(std::move(recipe));
             }
         }

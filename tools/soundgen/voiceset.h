@@ -34,7 +34,7 @@ struct VoiceKind {
     double unit = 0.1;          // seconds of one beat
     double hold = 1.0;          // share of its beat a note is held
     double gain = 1.0;
-    double end = 0.0;           // semitones the last note glides by
+    double end = 0.0;  // semitones the last note glides by
 };
 
 struct VoiceSet {
