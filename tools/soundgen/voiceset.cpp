@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::array<double, 3> kPaces = {0.92, 1.0, 1.08};  // some partners speak quicker than others
 constexpr double kTailSeconds = 0.3;
+constexpr double kPeakCeilingDb = -0.5;
 
 class VoiceParser {
 public:
@@ -193,7 +194,8 @@ Recipe Line(const VoiceSet& set, const VoiceSex& sex, const VoiceKind& kind, std
     recipe.key = sex.lowest + base;
     recipe.reverbMix = set.reverbMix;
     recipe.reverbSize = set.reverbSize;
-    recipe.peakDb = set.peakDb;
+    // Each clip is levelled on its own, so a kind's gain sets how loud its lines are against the others.
+    recipe.peakDb = std::min(kPeakCeilingDb, set.peakDb + 20.0 * std::log10(std::max(kind.gain, 0.05)));
 
     double time = 0.0;
     for (std::size_t k = 0; k < kind.steps.size(); ++k) {
@@ -203,7 +205,7 @@ Recipe Line(const VoiceSet& set, const VoiceSex& sex, const VoiceKind& kind, std
         event.pitch = {Pitch::Kind::Degree, static_cast<double>(PentatonicSemitones(mode, kind.steps[k]))};
         event.length = kind.beats[k] * unit * kind.hold;
         // A line leans towards its last note, which carries the mood.
-        event.gain = kind.gain * (k + 1 == kind.steps.size() ? 1.0 : 0.8);
+        event.gain = k + 1 == kind.steps.size() ? 1.0 : 0.8;
         event.settings = tone.settings;
         if (k + 1 == kind.steps.size() && kind.end != 0.0) event.settings.push_back({"glide", kind.end});
         recipe.events.push_back(std::move(event));

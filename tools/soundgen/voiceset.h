@@ -33,8 +33,8 @@ struct VoiceKind {
     std::vector<double> beats;  // relative lengths, one per step
     double unit = 0.1;          // seconds of one beat
     double hold = 1.0;          // share of its beat a note is held
-    double gain = 1.0;
-    double end = 0.0;  // semitones the last note glides by
+    double gain = 1.0;          // level of the kind's lines against the set's peak
+    double end = 0.0;           // semitones the last note glides by
 };
 
 struct VoiceSet {
