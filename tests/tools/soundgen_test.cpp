@@ -151,12 +151,13 @@ TEST(SoundgenRender, TooLongEffectsAndSilenceAreRefused) {
 
 TEST(SoundgenRender, LoopClosesWithoutASeam) {
     // A flute holds across the loop's end: without the tail folded back onto the start, the last
-    // sample would be loud and the first silent.
+    // sample would be loud and the first silent. The limiter's gain must run on across the seam too.
     const Recipe recipe = ParseRecipe(R"(
         loop
         key A3
         tempo 120
         reverb 0.3 0.6
+        limit 6
         voice p pluck
         phrase P
         p: | 0 3 5 1' |

@@ -96,6 +96,8 @@ private:
             Arguments(words, 1, 1), r.length = Number(words[1], 0.05, kMaxSeconds, "length");
         else if (head == "fade")
             Arguments(words, 1, 1), r.fade = Number(words[1], 0.0, 10.0, "fade");
+        else if (head == "limit")
+            Arguments(words, 1, 1), r.limitDb = Number(words[1], 0.0, 12.0, "limit");
         else if (head == "peak")
             Arguments(words, 1, 1), r.peakDb = Number(words[1], -30.0, -0.1, "peak");
         else if (head == "humanize")

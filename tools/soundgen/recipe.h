@@ -76,6 +76,7 @@ struct Recipe {
     std::optional<double> length;
     std::optional<double> fade;
     double peakDb = -3.0;
+    double limitDb = 0.0;  // how far the loudest peaks are held down before the level is set
     double reverbMix = 0.0, reverbSize = 0.5, reverbDamp = 0.5;
     double echoDelay = 0.0, echoFeedback = 0.0, echoMix = 0.0;
     double humanize = 0.0;  // seconds of timing looseness in notated parts

@@ -8,6 +8,7 @@
 
 #include "soundgen/dsp.h"
 #include "soundgen/instrument.h"
+#include "soundgen/limiter.h"
 #include "soundgen/pitch.h"
 #include "soundgen/reverb.h"
 #include "soundgen/rng.h"
@@ -277,7 +278,9 @@ Clip Render(const Recipe& recipe) {
         if (mix.Frames() < loopFrames) mix.left.resize(loopFrames), mix.right.resize(loopFrames);
         CloseLoop(mix.left, loopFrames);
         CloseLoop(mix.right, loopFrames);
+        LimitPeaks(mix, recipe.limitDb, true);
     } else {
+        LimitPeaks(mix, recipe.limitDb, false);
         const std::size_t end = recipe.length ? SecondsToFrames(*recipe.length) : AudibleEnd(mix);
         mix.left.resize(end);
         mix.right.resize(end);
