@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "soundgen/dsp.h"
 
@@ -35,10 +36,13 @@ void LimitPeaks(Stereo& mix, double depthDb, bool circular) {
     // The least gain needed anywhere within reach, then averaged over the same reach: every frame's
     // gain is then no more than its own need, and it changes in smooth ramps.
     std::vector<double> least(frames);
-    for (long i = 0; i < n; ++i) {
-        double low = 1.0;
-        for (long k = -reach; k <= reach; ++k) low = std::min(low, at(need, i + k));
-        least[static_cast<std::size_t>(i)] = low;
+    std::deque<long> window;  // positions whose need may still be the least, rising in need
+    for (long j = -2 * reach; j < n; ++j) {
+        const long entering = j + reach;
+        while (!window.empty() && at(need, window.back()) >= at(need, entering)) window.pop_back();
+        window.push_back(entering);
+        if (window.front() < j - reach) window.pop_front();
+        if (j >= 0) least[static_cast<std::size_t>(j)] = at(need, window.front());
     }
     std::vector<double> gain(frames);
     double sum = 0.0;
