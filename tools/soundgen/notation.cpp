@@ -5,6 +5,7 @@
 #include <string>
 
 #include "soundgen/pitch.h"
+#include "soundgen/text.h"
 
 namespace soundgen {
 
@@ -13,13 +14,6 @@ namespace {
 constexpr double kBeatTolerance = 1e-9;
 
 std::string Describe(std::string_view token) { return "'" + std::string(token) + "'"; }
-
-std::string FormatBeats(double beats) {
-    std::string text = std::to_string(beats);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
 
 /// Reads the notes of a token up to its first suffix.
 std::size_t ReadGroup(std::string_view token, Written& written, bool& rest) {
@@ -118,7 +112,7 @@ private:
         if (!m_sawContent) return;  // a leading bar line
         const double length = m_line.beats - m_barStart;
         if (std::abs(length - m_meter) > kBeatTolerance)
-            throw std::invalid_argument("bar " + std::to_string(m_bars.size() + 1) + " has " + FormatBeats(length) +
+            throw std::invalid_argument("bar " + std::to_string(m_bars.size() + 1) + " has " + FormatNumber(length) +
                                         " beats, the meter wants " + std::to_string(m_meter));
         m_bars.emplace_back(m_barFirstNote, m_line.notes.size());
         m_barStart = m_line.beats;

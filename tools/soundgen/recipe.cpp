@@ -54,8 +54,8 @@ private:
         const std::optional<double> value = ToNumber(word);
         if (!value) Fail(std::string(what) + " must be a number, not " + Quote(word));
         if (*value < low || *value > high)
-            Fail(std::string(what) + " " + std::string(word) + " is outside " + std::to_string(low) + " .. " +
-                 std::to_string(high));
+            Fail(std::string(what) + " " + std::string(word) + " is outside " + FormatNumber(low) + " .. " +
+                 FormatNumber(high));
         return *value;
     }
 
@@ -63,8 +63,8 @@ private:
         const std::size_t given = words.size() - 1;
         if (given < low || given > high)
             Fail(Quote(words[0]) + " takes " +
-                 (low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high)) +
-                 " values, not " + std::to_string(given));
+                 (low == high ? FormatNumber(low) : FormatNumber(low) + " to " + FormatNumber(high)) + " values, not " +
+                 std::to_string(given));
     }
 
     void Line(std::string_view text) {
@@ -242,8 +242,8 @@ private:
             for (const Passage& part : phrase.parts) {
                 if (std::abs(part.notes.beats - phrase.beats) > 1e-9)
                     Fail("in phrase " + Quote(phrase.name) + " part " + Quote(part.voice) + " lasts " +
-                         std::to_string(part.notes.beats) + " beats but " + Quote(phrase.parts.front().voice) +
-                         " lasts " + std::to_string(phrase.beats));
+                         FormatNumber(part.notes.beats) + " beats but " + Quote(phrase.parts.front().voice) +
+                         " lasts " + FormatNumber(phrase.beats));
             }
         }
         m_line = 0;
@@ -314,8 +314,8 @@ Setting ParseSetting(std::string_view token, const Instrument& instrument) {
     const std::optional<double> value = ToNumber(token.substr(equals + 1));
     if (!value) throw std::invalid_argument(Quote(name) + " must be a number in " + Quote(token));
     if (*value < spec->low || *value > spec->high)
-        throw std::invalid_argument(Quote(name) + " " + std::to_string(*value) + " is outside " +
-                                    std::to_string(spec->low) + " .. " + std::to_string(spec->high));
+        throw std::invalid_argument(Quote(name) + " " + FormatNumber(*value) + " is outside " +
+                                    FormatNumber(spec->low) + " .. " + FormatNumber(spec->high));
     return {std::string(name), *value};
 }
 

@@ -12,6 +12,7 @@
 #include "soundgen/pitch.h"
 #include "soundgen/reverb.h"
 #include "soundgen/rng.h"
+#include "soundgen/text.h"
 
 namespace soundgen {
 
@@ -300,8 +301,8 @@ Clip Render(const Recipe& recipe) {
     }
     const std::string where = recipe.file.empty() ? recipe.name : recipe.file;
     if (!recipe.music && clip.Seconds() > kLongestEffectSeconds)
-        throw RecipeError(where + ": the effect lasts " + std::to_string(clip.Seconds()) + " s; effects stay under " +
-                          std::to_string(kLongestEffectSeconds) + " s (set 'length', or mark it 'music')");
+        throw RecipeError(where + ": the effect lasts " + FormatNumber(clip.Seconds()) + " s; effects stay under " +
+                          FormatNumber(kLongestEffectSeconds) + " s (set 'length', or mark it 'music')");
     const double peak = Peak(clip.channels);
     if (peak < 1e-6) throw RecipeError(where + ": renders to silence");
     double scale = std::pow(10.0, recipe.peakDb / 20.0) / peak;

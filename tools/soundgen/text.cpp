@@ -56,3 +56,13 @@ std::optional<double> ToNumber(std::string_view text) {
 std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 }  // namespace soundgen
+
+namespace soundgen {
+
+std::string FormatNumber(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+}  // namespace soundgen

@@ -19,6 +19,8 @@ std::string_view StripComment(std::string_view line);
 /// A plain decimal number, read the same in every locale.
 std::optional<double> ToNumber(std::string_view text);
 std::string Quote(std::string_view text);
+/// The shortest text that reads back as the same number ("0.5", "300"), for messages.
+std::string FormatNumber(double value);
 
 /// Calls `line(number, text)` for every line, comments stripped and blanks trimmed.
 template <class Visit>

@@ -45,7 +45,7 @@ private:
     double Number(std::string_view word, double low, double high) const {
         const std::optional<double> value = ToNumber(word);
         if (!value || *value < low || *value > high)
-            Fail(Quote(word) + " must be a number from " + std::to_string(low) + " to " + std::to_string(high));
+            Fail(Quote(word) + " must be a number from " + FormatNumber(low) + " to " + FormatNumber(high));
         return *value;
     }
 
