@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The window's root: the current scene's view, and above it the views of the top layer, on a stage of

@@ -54,7 +54,10 @@ GameWindow::GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir)
 GameWindow::~GameWindow() {
     m_frameTimer.stop();
     if (engine::Runtime::Exists()) m_runtime.Scenes().onLoaded.RemoveAll(this);
-    // Items go before the views they read; views go with their nodes.
+    // Items go before the views they read; views go with their nodes. A window that goes is no pause.
+    m_view->removeEventFilter(this);
+    m_view->disconnect(this);
+    disconnect(qGuiApp, nullptr, this, nullptr);
     m_view.reset();
 }
 
@@ -138,7 +141,12 @@ void GameWindow::RefreshTop() {
 
 void GameWindow::watchLifted(int delta) {
     m_liftedWatchers = std::max(0, m_liftedWatchers + delta);
-    if (m_liftedWatchers > 0) RefreshLifted();
+    if (m_liftedWatchers > 0) {
+        RefreshLifted();
+    } else if (!m_liftedRects.isEmpty()) {
+        m_liftedRects.clear();
+        emit liftedRectsChanged();
+    }
 }
 
 void GameWindow::RefreshLifted() {

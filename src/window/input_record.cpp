@@ -11,6 +11,7 @@ const InputRecord& LastInput() { return g_last; }
 
 void RecordInput(engine::Node& node, bool delivered) {
     g_last.node = &node;
+    g_last.address = &node;
     g_last.delivered = delivered;
     ++g_last.serial;
 }

@@ -14,6 +14,8 @@ namespace window {
 
 struct InputRecord {
     engine::Ref<engine::Node> node;
+    /// Which node it was, to compare with, even once the node is gone; never to be followed.
+    const engine::Node* address = nullptr;
     bool delivered = false;
     std::uint64_t serial = 0;  ///< rises with every input
 };

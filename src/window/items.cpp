@@ -40,14 +40,18 @@ bool ScrollIntoView(QQuickItem* item) {
         auto* content = up->property("contentItem").value<QQuickItem*>();
         if (!content) continue;
         const QRectF inside = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-        const double top = up->property("contentY").toDouble();
-        const double shown = up->height();
-        const double most = std::max(0.0, up->property("contentHeight").toDouble() - shown);
-        double wanted = top;
-        if (inside.top() < top) wanted = inside.top();
-        if (inside.bottom() > top + shown) wanted = std::min(inside.top(), inside.bottom() - shown);
-        wanted = std::clamp(wanted, 0.0, most);
-        if (wanted != top) up->setProperty("contentY", wanted);
+        // The least scroll, along each axis, that brings [low, high] inside the shown span.
+        const auto scroll = [up](const char* position, const char* extent, double shown, double low, double high) {
+            const double now = up->property(position).toDouble();
+            const double most = std::max(0.0, up->property(extent).toDouble() - shown);
+            double wanted = now;
+            if (low < now) wanted = low;
+            if (high > now + shown) wanted = std::min(low, high - shown);
+            wanted = std::clamp(wanted, 0.0, most);
+            if (wanted != now) up->setProperty(position, wanted);
+        };
+        scroll("contentY", "contentHeight", up->height(), inside.top(), inside.bottom());
+        scroll("contentX", "contentWidth", up->width(), inside.left(), inside.right());
     }
     const QQuickWindow* window = item->window();
     if (!window) return false;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Coins that fly in an arc from the centre of `source` to that of `target` (or from the points `from`
@@ -8,8 +9,8 @@ Item {
     id: flight
 
     property var ui: null
-    property point from: Qt.point(0, 0)
-    property point to: Qt.point(100, 100)
+    property var from: Qt.point(0, 0)
+    property var to: Qt.point(100, 100)
     property Item source: null
     property Item target: null
     property int count: 8
@@ -17,8 +18,8 @@ Item {
     readonly property real t: flight.ui ? ((flight.ui.clip ?? "") !== "" ? (flight.ui.progress ?? 1) : 1) : flight.own
 
     // Read again as the coins move, so a page scrolled meanwhile still sends them to the right place.
-    readonly property point start: flight.t >= 0 && flight.source ? flight.mapFromItem(flight.source, flight.source.width / 2, flight.source.height / 2) : flight.from
-    readonly property point end: flight.t >= 0 && flight.target ? flight.mapFromItem(flight.target, flight.target.width / 2, flight.target.height / 2) : flight.to
+    readonly property var start: flight.t >= 0 && flight.source ? flight.mapFromItem(flight.source, flight.source.width / 2, flight.source.height / 2) : flight.from
+    readonly property var end: flight.t >= 0 && flight.target ? flight.mapFromItem(flight.target, flight.target.width / 2, flight.target.height / 2) : flight.to
 
     function play() {
         run.restart();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Every component of the kit on one page, each driven by a node of the kit page (kit_page.h).
@@ -155,7 +156,7 @@ Page {
 
             Portrait { ui: root.ui.portrait; width: 120; height: 120 }
             Picture { ui: root.ui.pictureGrey; width: 110; height: 120 }
-            Portrait { ui: root.ui.pictureSilhouette; width: 120; height: 120 }
+            Picture { ui: root.ui.pictureSilhouette; width: 110; height: 120 }
         }
     }
 
@@ -211,16 +212,9 @@ Page {
         to: Qt.point(90, 60)
     }
 
-    Dialog {
+    Panel {
         parent: root
         ui: root.ui.dialog
-
-        Column {
-            spacing: Theme.gap
-
-            Portrait { anchors.horizontalCenter: parent.horizontalCenter; sprite: "kit/partner"; width: 150; height: 150 }
-            Label { ui: root.ui.dialog.txBody; width: parent.width; lineHeight: 1.3 }
-            Button { ui: root.ui.dialog.btnOk; anchors.horizontalCenter: parent.horizontalCenter }
-        }
+        view: "KitDialog"
     }
 }

@@ -14,11 +14,16 @@ Image {
     // Fills the box and cuts off the rest (a painted scene), rather than showing the whole picture.
     property bool crop: false
 
+    function modes(): string {
+        const colour = picture.silhouette ? "silhouette" : picture.grey ? "grey" : "";
+        const cut = picture.round ? "round" : picture.crop ? "crop" : "";
+        return colour && cut ? colour + "," + cut : colour + cut;
+    }
+
     visible: picture.ui?.active ?? true
-    source: Kit.art(picture.sprite, [picture.silhouette ? "silhouette" : picture.grey ? "grey" : "",
-                                     picture.round ? "round" : "", picture.crop ? "crop" : ""].filter(mode => mode !== "").join(","))
-    sourceSize: Qt.size(Math.ceil(picture.width * Kit.scale * Screen.devicePixelRatio),
-                        Math.ceil(picture.height * Kit.scale * Screen.devicePixelRatio))
+    source: Kit.art(picture.sprite, picture.modes())
+    sourceSize.width: Math.ceil(picture.width * Kit.scale * Screen.devicePixelRatio)
+    sourceSize.height: Math.ceil(picture.height * Kit.scale * Screen.devicePixelRatio)
     fillMode: Image.PreserveAspectFit
     smooth: true
     cache: true

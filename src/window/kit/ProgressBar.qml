@@ -38,8 +38,6 @@ Item {
         visible: bar.text !== ""
         text: bar.text
         color: Theme.ink
-        style: Text.Outline
-        styleColor: Theme.card
         font.pixelSize: Theme.small
         shrink: true
     }

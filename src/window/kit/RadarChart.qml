@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 
@@ -14,7 +15,7 @@ Item {
 
     readonly property int count: Math.max(3, chart.labels.length, chart.values.length)
     readonly property real radius: Math.min(width, height) / 2 - 44
-    readonly property point centre: Qt.point(width / 2, height / 2)
+    readonly property var centre: Qt.point(width / 2, height / 2)
 
     function corner(i: int, f: real): point {
         const a = -Math.PI / 2 + i * 2 * Math.PI / chart.count;
@@ -90,7 +91,7 @@ Item {
         Label {
             required property string modelData
             required property int index
-            readonly property point at: chart.corner(index, 1)
+            readonly property var at: chart.corner(index, 1)
             text: modelData
             wrapMode: Text.NoWrap
             font.pixelSize: Theme.small

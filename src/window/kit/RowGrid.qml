@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The rows of a List node laid out in a grid; it drags and takes the wheel. `columns` sets the cell

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The rows of a List node (`ui.rows`), drawn by `delegate`; it drags and takes the wheel.

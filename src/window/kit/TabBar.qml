@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A bar of tabs with red dots for news. From a node whose rows are Button nodes with `text`, `dot` and

@@ -115,9 +115,9 @@ KitPage::KitPage() : Scene(kName), guide(&engine::CurrentRuntime().Top(), "guide
 
     progress.SetFill(0.62);
     portrait.SetSprite("kit/partner");
-    pictureGrey.SetSprite("kit/china");
+    pictureGrey.SetSprite("kit/silk");
     pictureGrey.SetGrey(true);
-    pictureSilhouette.SetSprite("kit/partner");
+    pictureSilhouette.SetSprite("kit/tea");
     pictureSilhouette.SetSilhouette(true);
     radar.Set("values", std::vector<double>{0.8, 0.55, 0.9, 0.35, 0.6});
     pie.Set("values", std::vector<double>{45, 25, 18, 12});
