@@ -144,6 +144,7 @@ void GameWindow::watchLifted(int delta) {
     if (m_liftedWatchers > 0) {
         RefreshLifted();
     } else if (!m_liftedRects.isEmpty()) {
+        m_lifted.clear();
         m_liftedRects.clear();
         emit liftedRectsChanged();
     }
@@ -153,12 +154,17 @@ void GameWindow::RefreshLifted() {
     QQuickItem* stage = Stage();
     if (!stage) return;
     QVariantList rects;
+    QSet<const engine::Node*> lifted;
     WalkItems(stage, [&](QQuickItem* item) {
         auto* view = qobject_cast<NodeView*>(item->property("ui").value<QObject*>());
         if (!view || !view->Node() || !view->Node()->IsShown() || !view->Node()->Flag("lifted")) return;
         if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return;
+        // A node lifted for the player to tap is no use off screen: bring it in once, when it is lifted.
+        if (!m_lifted.contains(view->Node())) ScrollIntoView(item);
+        lifted.insert(view->Node());
         rects << item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
     });
+    m_lifted = lifted;
     if (rects == m_liftedRects) return;
     m_liftedRects = rects;
     emit liftedRectsChanged();

@@ -91,6 +91,7 @@ private:
     engine::Ref<engine::Scene> m_scene;
     QVariantList m_topNodes;
     QVariantList m_liftedRects;
+    QSet<const engine::Node*> m_lifted;
     int m_liftedWatchers = 0;
     bool m_paused = false;
     bool m_quitting = false;

@@ -146,6 +146,8 @@ void WindowDriver::Settle() {
 }
 
 void WindowDriver::Picture(const std::string& name) {
+    // Panels fade in; the picture shows them settled.
+    QTest::qWait(250);
     Settle();
     std::filesystem::create_directories(ScreensDir());
     const auto file = ScreensDir() / (name + ".png");

@@ -3,8 +3,8 @@
 //   kitview [--size WxH] [--print-taps] [--where NODE]... [--grab FILE] [--strict]
 //
 // --print-taps writes "tap NAME" for each control used, --where writes "at NODE X Y" (the node's centre
-// in window pixels) once the page is shown, and --grab saves a picture of it then. With --strict the exit
-// status is 1 if anything failed meanwhile (a QML warning, a missing picture). SIGTERM quits cleanly.
+// in window pixels, or "offscreen NODE") once the page is shown, and --grab saves a picture of it then. With --strict
+// the exit status is 1 if anything failed meanwhile (a QML warning, a missing picture). SIGTERM quits cleanly.
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -102,8 +102,11 @@ int main(int argc, char** argv) {
                 std::cout << "missing " << path << std::endl;
                 continue;
             }
-            window::ScrollIntoView(item);
             const QPointF centre = window::WindowRect(item).center();
+            if (!QRectF(0, 0, win->View().width(), win->View().height()).contains(centre)) {
+                std::cout << "offscreen " << path << std::endl;
+                continue;
+            }
             std::cout << "at " << path << ' ' << qRound(centre.x()) << ' ' << qRound(centre.y()) << std::endl;
         }
         if (!options.grab.isEmpty()) win->View().grabWindow().save(options.grab);
