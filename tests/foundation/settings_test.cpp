@@ -28,16 +28,11 @@ TEST(SettingsTest, RefusesWhatItCannotUseWithOneLineThatSaysWhy) {
         const char* json;
         const char* says;
     } cases[] = {
-        {R"({"gameServer":)", "not valid JSON"},
-        {"[1,2]", "JSON object"},
-        {R"({"rankedSeason":"3"})", "rankedSeason"},
-        {R"({"rankedSeason":0})", "rankedSeason"},
-        {R"({"rankedSeason":2.5})", "rankedSeason"},
-        {R"({"gameServer":7001})", "gameServer"},
-        {R"({"gameServer":"nohost"})", "host:port"},
-        {R"({"gameServer":"host:99999"})", "host:port"},
-        {R"({"timeService":"ftp://x"})", "http"},
-        {R"({"gamesever":"a:1"})", "unknown setting \"gamesever\""},
+        {R"({"gameServer":)", "not valid JSON"},     {"[1,2]", "JSON object"},
+        {R"({"rankedSeason":"3"})", "rankedSeason"}, {R"({"rankedSeason":0})", "rankedSeason"},
+        {R"({"rankedSeason":2.5})", "rankedSeason"}, {R"({"gameServer":7001})", "gameServer"},
+        {R"({"gameServer":"nohost"})", "host:port"}, {R"({"gameServer":"host:99999"})", "host:port"},
+        {R"({"timeService":"ftp://x"})", "http"},    {R"({"gamesever":"a:1"})", "unknown setting \"gamesever\""},
     };
     for (const auto& c : cases) {
         std::string error;

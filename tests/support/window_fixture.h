@@ -15,6 +15,7 @@
 #include "support/window_driver.h"
 #include "window/app_support.h"
 #include "window/game_window.h"
+#include "window/platform_ports.h"
 
 namespace test {
 
@@ -26,6 +27,8 @@ protected:
         config.seed = 12345;
         config.strict = true;
         config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
+        config.ports.capture =
+            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
         runtime = std::make_unique<engine::Runtime>(std::move(config));
     }
     ~WindowTest() override {

@@ -1,12 +1,16 @@
 // Real clicks on the kit page: who gets a tap is the tree's decision, and the window draws in its order.
+#include <QClipboard>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "support/window_fixture.h"
 #include "window/items.h"
 #include "window/kit/kit_page.h"
 #include "window/node_view.h"
+#include "window/platform_ports.h"
 
 namespace {
 
@@ -125,6 +129,60 @@ TEST_F(InputTest, ControlsAnswerRealInput) {
     EXPECT_TRUE(driver->Type(page().nameField, "沈记茶行"));
     EXPECT_EQ(ended, "沈记茶行");
     EXPECT_FALSE(page().nameField.IsFocused());
+}
+
+TEST_F(InputTest, ListsDragAndTakeTheWheel) {
+    QQuickItem* list = driver->Reach(page().goods);
+    ASSERT_TRUE(list);
+    const QPointF centre = window::WindowRect(list).center();
+    ASSERT_EQ(list->property("contentY").toDouble(), 0);
+
+    QWheelEvent wheel(centre, centre, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window->View(), &wheel);
+    driver->Wait(0.4);
+    const double wheeled = list->property("contentY").toDouble();
+    EXPECT_GT(wheeled, 0);
+
+    auto& view = window->View();
+    QTest::mousePress(&view, Qt::LeftButton, {}, centre.toPoint());
+    for (int step = 1; step <= 10; ++step) {
+        QTest::qWait(16);
+        QTest::mouseMove(&view, (centre + QPointF(0, step * 12)).toPoint());
+    }
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, (centre + QPointF(0, 120)).toPoint());
+    driver->Wait(0.4);
+    EXPECT_LT(list->property("contentY").toDouble(), wheeled);
+    EXPECT_TRUE(actions.empty() || actions.back() != "goods") << "a drag is no tap";
+}
+
+TEST_F(InputTest, PastedTextGoesToTheField) {
+    std::string ended;
+    page().nameField.onEndEdit.Add([&](const std::string& text) { ended = text; });
+    QGuiApplication::clipboard()->setText("汇通号");
+    QQuickItem* field = driver->Reach(page().nameField);
+    ASSERT_TRUE(field);
+    driver->ClickAt(window::WindowRect(field).center());
+    QTest::keyClick(&window->View(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&window->View(), Qt::Key_Return);
+    EXPECT_EQ(ended, "汇通号");
+}
+
+TEST_F(InputTest, CapturePortSavesWhatTheWindowShows) {
+    const auto file = dir.Path() / "shot.png";
+    std::optional<bool> saved;
+    runtime->GetPorts().capture->Capture(file, [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(saved) << "the caller hears on a later frame";
+    driver->Wait(0.05);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(QImage(QString::fromStdString(file.string())).width(), 540);
+}
+
+TEST(UrlOpenerTest, OpensNothingButWebPages) {
+    auto opener = window::MakeDesktopUrlOpener();
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "http://", "smb://host/share",
+                            "/usr/bin/xterm", ""})
+        EXPECT_FALSE(opener->Open(url)) << url;
 }
 
 TEST_F(InputTest, EnterThatTheInputMethodIsComposingWithDoesNotSubmit) {

@@ -2,9 +2,11 @@
 //
 //   kitview [--size WxH] [--print-taps] [--where NODE]... [--grab FILE] [--strict]
 //
-// --print-taps writes "tap NAME" for each control used, --where writes "at NODE X Y" (the node's centre
-// in window pixels, or "offscreen NODE") once the page is shown, and --grab saves a picture of it then. With --strict
-// the exit status is 1 if anything failed meanwhile (a QML warning, a missing picture). SIGTERM quits cleanly.
+// It writes "first frame after N ms" once the page is on screen. --print-taps writes "tap NAME" for each control used,
+// --where writes "at NODE X Y" (the node's centre in window pixels, or "offscreen NODE") once the page is shown, and
+// --grab saves a picture of it then. With --strict the exit status is 1 if anything failed meanwhile (a QML warning, a
+// missing picture). SIGTERM quits cleanly.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ports/machine.h"
@@ -61,6 +64,8 @@ bool Parse(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer started;
+    started.start();
     QGuiApplication app(argc, argv);
     Options options;
     if (!Parse(argc, argv, options)) {
@@ -90,6 +95,15 @@ int main(int argc, char** argv) {
     auto win = std::make_unique<window::GameWindow>(*runtime, content);
     if (!win->Open(options.size)) return 1;
     shown = &win->View();
+    // How long a player waits for the page: the first frame on screen.
+    QObject::connect(
+        shown, &QQuickWindow::frameSwapped, &app,
+        [&started] {
+            static bool once = false;
+            if (!std::exchange(once, true))
+                std::cout << "first frame after " << started.elapsed() << " ms" << std::endl;
+        },
+        Qt::QueuedConnection);
     QObject::connect(win.get(), &window::GameWindow::quitDone, &app, &QCoreApplication::quit);
     window::QuitOnSignals([&win] { win->Quit(); });
 
