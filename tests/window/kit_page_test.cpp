@@ -26,6 +26,14 @@ bool InsideFlickable(const QQuickItem* item) {
     return false;
 }
 
+bool Layered(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        const auto* layer = item->property("layer").value<QObject*>();
+        if (layer && layer->property("enabled").toBool()) return true;
+    }
+    return false;
+}
+
 bool Shown(const QQuickItem* item) { return item->isVisible() && item->opacity() > 0 && item->width() > 0; }
 
 TEST_P(KitPageTest, OpensWithNothingClippedAndEveryTargetReachable) {
@@ -53,6 +61,12 @@ TEST_P(KitPageTest, OpensWithNothingClippedAndEveryTargetReachable) {
         }
     });
     EXPECT_GT(texts, 40);
+
+    // The software renderer draws a bare Shape over the header of a scrolled page.
+    window::WalkItems(root, [&](QQuickItem* item) {
+        if (item->inherits("QQuickShape") && InsideFlickable(item))
+            EXPECT_TRUE(Layered(item)) << "a Shape in a scrolling list is not drawn through a Vector";
+    });
 
     std::vector<QQuickItem*> targets;
     window::WalkItems(root, [&](QQuickItem* item) {

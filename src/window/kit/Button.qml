@@ -20,12 +20,10 @@ Tappable {
     implicitWidth: Math.max(Theme.target * 3, caption.implicitWidth + button.lead + 2 * Theme.margin + 8)
     implicitHeight: Theme.buttonHeight
 
-    Rectangle {
+    Pill {
         anchors.fill: parent
-        radius: height / 2
         color: button.face
-        border.color: button.available ? Theme.gold : Theme.edge
-        border.width: Theme.rule
+        rim: button.available ? Theme.gold : Theme.edge
     }
 
     Label {

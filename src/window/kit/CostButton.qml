@@ -12,12 +12,10 @@ Tappable {
     implicitWidth: Math.max(Theme.target * 4, content.implicitWidth + 2 * Theme.margin + 8)
     implicitHeight: Theme.buttonHeight
 
-    Rectangle {
+    Pill {
         anchors.fill: parent
-        radius: height / 2
         color: !button.available ? Theme.disabled : button.affordable ? Theme.jade : Theme.card
-        border.color: button.affordable && button.available ? Theme.gold : Theme.vermilion
-        border.width: Theme.rule
+        rim: button.affordable && button.available ? Theme.gold : Theme.vermilion
     }
 
     Row {

@@ -26,7 +26,7 @@ Item {
     implicitHeight: 200
     visible: chart.ui?.active ?? true
 
-    Item {
+    Vector {
         id: pie
         width: chart.pieSize
         height: chart.pieSize

@@ -42,46 +42,50 @@ Item {
     implicitHeight: 260
     visible: chart.ui?.active ?? true
 
-    Shape {
+    Vector {
         anchors.fill: parent
 
-        ShapePath {
-            strokeColor: Theme.edge
-            strokeWidth: 1.5
-            fillColor: Theme.paper
-            PathPolyline { path: chart.ring(1) }
-        }
-        ShapePath {
-            strokeColor: Theme.edge
-            strokeWidth: 1
-            fillColor: "transparent"
-            PathPolyline { path: chart.ring(2 / 3) }
-        }
-        ShapePath {
-            strokeColor: Theme.edge
-            strokeWidth: 1
-            fillColor: "transparent"
-            PathPolyline { path: chart.ring(1 / 3) }
-        }
-        ShapePath {
-            strokeColor: Theme.edge
-            strokeWidth: 1
-            fillColor: "transparent"
-            PathMultiline {
-                paths: {
-                    const lines = [];
-                    for (let i = 0; i < chart.count; ++i)
-                        lines.push([chart.centre, chart.corner(i, 1)]);
-                    return lines;
+        Shape {
+            anchors.fill: parent
+
+            ShapePath {
+                strokeColor: Theme.edge
+                strokeWidth: 1.5
+                fillColor: Theme.paper
+                PathPolyline { path: chart.ring(1) }
+            }
+            ShapePath {
+                strokeColor: Theme.edge
+                strokeWidth: 1
+                fillColor: "transparent"
+                PathPolyline { path: chart.ring(2 / 3) }
+            }
+            ShapePath {
+                strokeColor: Theme.edge
+                strokeWidth: 1
+                fillColor: "transparent"
+                PathPolyline { path: chart.ring(1 / 3) }
+            }
+            ShapePath {
+                strokeColor: Theme.edge
+                strokeWidth: 1
+                fillColor: "transparent"
+                PathMultiline {
+                    paths: {
+                        const lines = [];
+                        for (let i = 0; i < chart.count; ++i)
+                            lines.push([chart.centre, chart.corner(i, 1)]);
+                        return lines;
+                    }
                 }
             }
-        }
-        ShapePath {
-            strokeColor: chart.tone
-            strokeWidth: 2.5
-            fillColor: Qt.rgba(chart.tone.r, chart.tone.g, chart.tone.b, 0.35)
-            joinStyle: ShapePath.RoundJoin
-            PathPolyline { path: chart.shape() }
+            ShapePath {
+                strokeColor: chart.tone
+                strokeWidth: 2.5
+                fillColor: Qt.rgba(chart.tone.r, chart.tone.g, chart.tone.b, 0.35)
+                joinStyle: ShapePath.RoundJoin
+                PathPolyline { path: chart.shape() }
+            }
         }
     }
 

@@ -4,7 +4,7 @@ import QtQuick.Shapes
 
 // A short burst of gold stars around the item's centre, for a reward. `burst()` plays it once; a still
 // screen stays still.
-Item {
+Vector {
     id: sparkle
 
     property real t: 1

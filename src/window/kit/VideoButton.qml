@@ -9,7 +9,7 @@ Button {
     tone: "gold"
     lead: 40
 
-    Item {
+    Vector {
         id: film
         x: Theme.margin + 4
         anchors.verticalCenter: parent.verticalCenter
