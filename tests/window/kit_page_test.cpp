@@ -64,7 +64,7 @@ TEST_P(KitPageTest, OpensWithNothingClippedAndEveryTargetReachable) {
 
     // The software renderer draws a bare Shape over the header of a scrolled page.
     window::WalkItems(root, [&](QQuickItem* item) {
-        if (item->inherits("QQuickShape") && InsideFlickable(item)) {
+        if (item->inherits("QQuickShape") && item->isVisible() && InsideFlickable(item)) {
             EXPECT_TRUE(Layered(item)) << "a Shape in a scrolling list is not drawn through a Vector";
         }
     });
