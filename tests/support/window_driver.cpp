@@ -1,5 +1,7 @@
 #include "support/window_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQuickItem>
@@ -30,6 +32,12 @@ QQuickItem* FindTextInput(QQuickItem* item) {
     return nullptr;
 }
 
+/// Ends the application after the last test, so that what it holds is freed before the leak check.
+class ApplicationEnd final : public ::testing::Environment {
+public:
+    void TearDown() override { delete QGuiApplication::instance(); }
+};
+
 }  // namespace
 
 void EnsureApplication() {
@@ -41,6 +49,7 @@ void EnsureApplication() {
     static char name[] = "ll_window_tests";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnd);
     window::InstallMessageHandler();
     window::LoadFonts();
 }
