@@ -8,7 +8,7 @@ namespace {
 class BootWindowTest : public test::WindowTest {};
 
 TEST_F(BootWindowTest, FirstSceneOpensCleanly) {
-    core::Boot(*runtime, foundation::Settings{});
+    core::Boot(*runtime, core::Settings{});
     runtime->Frame();
     ASSERT_TRUE(runtime->Scenes().Current());
     Open(runtime->Scenes().CurrentName());

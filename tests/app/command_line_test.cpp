@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/ports/data_folder.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(CommandLineTest, RefusalsSayOneLineAndTouchNothing) {
         {{"--data-dir", dataDir, "--settings", Write("bad.json", "{\"gameServer\":").string()}, "not valid JSON"},
         {{"--data-dir", dataDir, "--settings", Write("season.json", R"({"rankedSeason":"x"})").string()},
          "rankedSeason"},
-        {{"--data-dir", blocked}, "cannot make the data folder"},
+        {{"--data-dir", blocked}, "cannot create the data folder"},
     };
     for (const auto& c : cases) {
         const auto before = Contents();
@@ -126,7 +127,7 @@ TEST_F(CommandLineTest, SecondCopyOnTheSameFolderIsRefusedAndTheFirstQuitsCleanl
     bool held = false;
     for (int i = 0; i < 100 && !held; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const int fd = ::open((data.Path() / "lock").c_str(), O_RDWR);
+        const int fd = ::open((data.Path() / engine::DataFolderLock::kFileName).c_str(), O_RDWR);
         if (fd >= 0) {
             held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
             ::close(fd);
@@ -138,7 +139,8 @@ TEST_F(CommandLineTest, SecondCopyOnTheSameFolderIsRefusedAndTheFirstQuitsCleanl
     const auto before = Contents();
     const auto second = Play({"--data-dir", data.Path().string()});
     EXPECT_NE(second.status, 0);
-    EXPECT_NE(second.err.find("another copy of the game is using the data folder"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("another copy of the game is already using the data folder"), std::string::npos)
+        << second.err;
     EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
     EXPECT_EQ(Contents(), before);
 

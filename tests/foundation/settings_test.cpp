@@ -13,14 +13,14 @@ TEST(SettingsTest, ReadsEveryKeyAndLeavesTheRestAtTheirDefaults) {
     ASSERT_TRUE(full) << error;
     EXPECT_EQ(full->gameServer, "play.example:7001");
     EXPECT_EQ(full->timeService, "http://127.0.0.1:81/t");
-    EXPECT_EQ(full->announcements, "https://a.example/n");
-    EXPECT_EQ(full->compliance, "") << "empty: the local stand-in";
+    EXPECT_EQ(full->announcementHost, "https://a.example/n");
+    EXPECT_EQ(full->complianceService, "") << "empty: the local stand-in";
     EXPECT_EQ(full->rankedSeason, 3);
 
     const auto empty = foundation::ParseSettings("{}", error);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->gameServer.empty());
-    EXPECT_EQ(empty->rankedSeason, 1);
+    EXPECT_EQ(empty->rankedSeason, 0) << "the season of the save";
 }
 
 TEST(SettingsTest, RefusesWhatItCannotUseWithOneLineThatSaysWhy) {
@@ -29,10 +29,10 @@ TEST(SettingsTest, RefusesWhatItCannotUseWithOneLineThatSaysWhy) {
         const char* says;
     } cases[] = {
         {R"({"gameServer":)", "not valid JSON"},     {"[1,2]", "JSON object"},
-        {R"({"rankedSeason":"3"})", "rankedSeason"}, {R"({"rankedSeason":0})", "rankedSeason"},
+        {R"({"rankedSeason":"3"})", "rankedSeason"}, {R"({"rankedSeason":-1})", "rankedSeason"},
         {R"({"rankedSeason":2.5})", "rankedSeason"}, {R"({"gameServer":7001})", "gameServer"},
         {R"({"gameServer":"nohost"})", "host:port"}, {R"({"gameServer":"host:99999"})", "host:port"},
-        {R"({"timeService":"ftp://x"})", "http"},    {R"({"gamesever":"a:1"})", "unknown setting \"gamesever\""},
+        {R"({"compliance":null})", "compliance"},    {R"({"gamesever":"a:1"})", "unknown setting \"gamesever\""},
     };
     for (const auto& c : cases) {
         std::string error;

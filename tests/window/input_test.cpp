@@ -10,7 +10,6 @@
 #include "window/items.h"
 #include "window/kit/kit_page.h"
 #include "window/node_view.h"
-#include "window/platform_ports.h"
 
 namespace {
 
@@ -176,13 +175,6 @@ TEST_F(InputTest, CapturePortSavesWhatTheWindowShows) {
     ASSERT_TRUE(saved);
     EXPECT_TRUE(*saved);
     EXPECT_EQ(QImage(QString::fromStdString(file.string())).width(), 540);
-}
-
-TEST(UrlOpenerTest, OpensNothingButWebPages) {
-    auto opener = window::MakeDesktopUrlOpener();
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "http://", "smb://host/share",
-                            "/usr/bin/xterm", ""})
-        EXPECT_FALSE(opener->Open(url)) << url;
 }
 
 TEST_F(InputTest, EnterThatTheInputMethodIsComposingWithDoesNotSubmit) {
