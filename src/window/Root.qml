@@ -20,6 +20,7 @@ Rectangle {
     Component.onCompleted: {
         Kit.bridge = root.bridge;
         Kit.stage = stage;
+        Kit.scale = Qt.binding(() => stage.k);
         root.loadScene();
     }
 
@@ -39,7 +40,6 @@ Rectangle {
         x: (root.width - width * k) / 2
         transformOrigin: Item.TopLeft
         scale: k
-        onKChanged: Kit.scale = k
 
         Rectangle {
             anchors.fill: parent

@@ -96,6 +96,7 @@ void GameWindow::Frame() {
     if (m_quitting || !engine::Runtime::Exists()) return;
     m_runtime.Frame();
     if (NodeView::FlushChildren()) m_namesDue = true;
+    if (NodeView::TakeShownChanges()) m_namesDue = true;
     RefreshTop();
     if (m_liftedWatchers > 0) RefreshLifted();
     const double now = m_runtime.UnscaledTime();

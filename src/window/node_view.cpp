@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime.h"
@@ -25,6 +26,8 @@ bool IsReserved(const QString& key) {
                                       "submitEdit", "link",   "path",       "destroyed", "deleteLater", "valueChanged"};
     return reserved.contains(key);
 }
+
+bool g_shownChanged = false;
 
 }  // namespace
 
@@ -91,6 +94,7 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
         return;
     }
     insert(name, ToVariant(value));
+    if (key == "active") g_shownChanged = true;
     if (key == "text" || key == "rich") PublishStyled();
     if (key == "sprite" && engine::Runtime::Exists()) {
         const auto* sprite = std::get_if<std::string>(&value);
@@ -128,6 +132,8 @@ bool NodeView::FlushChildren() {
     }
     return any;
 }
+
+bool NodeView::TakeShownChanges() { return std::exchange(g_shownChanged, false); }
 
 void NodeView::PublishChildren() {
     QVariantList rows;

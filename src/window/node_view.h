@@ -28,6 +28,8 @@ public:
     /// Publishes the rows and named children of every view whose children changed since the last call:
     /// once per frame, however many rows a frame added or removed. True if any changed.
     static bool FlushChildren();
+    /// Whether a node was shown or hidden since the last call: a panel may have made or dropped items.
+    static bool TakeShownChanges();
 
     /// The node shown, or null once it is gone.
     engine::Node* Node() const { return m_node; }

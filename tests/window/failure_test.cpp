@@ -1,7 +1,11 @@
 // What must fail a test: a view that names a node the tree lacks, and a picture that is not there.
+#include <QQmlComponent>
+#include <QQuickItem>
+
 #include "engine/widgets.h"
 #include "support/window_fixture.h"
 #include "window/kit/kit_page.h"
+#include "window/node_view.h"
 
 namespace {
 
@@ -26,6 +30,27 @@ TEST_F(FailureTest, ViewNamingAMissingNodeFails) {
     Open("HalfKit");
     EXPECT_TRUE(Failed("names a node that does not exist: KitPage.qml"));
     runtime->ClearFailures();
+}
+
+TEST_F(FailureTest, PanelViewNamingAMissingNodeFailsWhenItOpens) {
+    window::RegisterKitPage();
+    Open(window::KitPage::kName);
+    auto& page = *static_cast<window::KitPage*>(runtime->Scenes().Current());
+    // A panel shown with the dialog's view, but without the nodes that view names.
+    engine::Panel stranger(&page, "stranger", false);
+    stranger.SetModal(true);
+    driver->Settle();
+    QQmlComponent panel(window->View().engine());
+    panel.setData("import QtQuick\nPanel { view: \"KitDialog\" }", window->viewUrl("Probe"));
+    auto* item = qobject_cast<QQuickItem*>(panel.create());
+    ASSERT_TRUE(item) << panel.errorString().toStdString();
+    item->setParentItem(window->Stage());
+    item->setProperty("ui", QVariant::fromValue<QObject*>(window::NodeView::Of(stranger)));
+    stranger.SetActive(true);
+    for (int i = 0; i < 3; ++i) window->Frame();
+    EXPECT_TRUE(Failed("names a node that does not exist: KitDialog.qml"));
+    runtime->ClearFailures();
+    delete item;
 }
 
 TEST_F(FailureTest, MissingPictureFails) {
