@@ -229,8 +229,9 @@ TEST_F(InputTest, StillScreenDoesNotRedraw) {
     EXPECT_EQ(frames, 0);
     // While coins fly, it does.
     ASSERT_TRUE(driver->Tap(page().btnCoins));
-    driver->Wait(0.3);
+    driver->Wait(0.1);
     EXPECT_GT(frames, 3);
+    driver->Picture("kit-coins");
     driver->Wait(1.0);
     EXPECT_EQ(page().money_UI.GetText(), "38万4540");
 }

@@ -8,7 +8,7 @@ Vector {
     id: sparkle
 
     property real t: 1
-    property color tone: Theme.gold
+    property color tone: Theme.card
 
     function burst() {
         run.restart();
@@ -47,7 +47,7 @@ Vector {
 
             ShapePath {
                 fillColor: sparkle.tone
-                strokeColor: Theme.card
+                strokeColor: Theme.gold
                 strokeWidth: 1
                 startX: star.size / 2
                 startY: 0
