@@ -278,6 +278,15 @@ bool Runtime::Tap(Node& node) {
     return true;
 }
 
+bool Runtime::TapLink(Label& label, const std::string& target) {
+    if (!CanTap(label)) return false;
+    const Ref<Label> reached(&label);
+    if (m_focused) EndEdit();
+    if (!reached || !CanTap(*reached)) return false;
+    Guard(reached->Path(), [&reached, &target] { reached->onLink(target); });
+    return true;
+}
+
 bool Runtime::Drag(Slider& slider, float value) {
     if (!CanTap(slider)) return false;
     const Ref<Slider> target(&slider);

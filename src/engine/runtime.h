@@ -21,6 +21,7 @@ namespace engine {
 
 class Node;
 class InputField;
+class Label;
 class Slider;
 class Scheduler;
 class SceneManager;
@@ -126,6 +127,8 @@ public:
     bool CanTap(const Node& node) const;
     /// A tap from the window or a test. It first ends any edit in progress. False if refused.
     bool Tap(Node& node);
+    /// A link of a rich label tapped: refused like a tap when a player could not reach the label.
+    bool TapLink(Label& label, const std::string& target);
     /// A slider dragged to a value.
     bool Drag(Slider& slider, float value);
     /// Text typed or pasted into a field, which takes the focus. Enter ends the edit when `submit`.

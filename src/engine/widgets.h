@@ -28,6 +28,9 @@ public:
     /// Rich text keeps colour, bold and links; a name typed or received by the game is never rich.
     void SetRich(bool rich);
 
+    /// A link of rich text was tapped, with its target. Reaches the label only through Runtime::TapLink.
+    CallbackList<const std::string&> onLink;
+
 private:
     std::string m_text;
 };

@@ -1,0 +1,167 @@
+// lifeledger: reads the settings, wires the ports, boots the game and opens its window.
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/boot.h"
+#include "engine/log.h"
+#include "engine/ports/data_folder.h"
+#include "engine/ports/machine.h"
+#include "engine/runtime.h"
+#include "foundation/settings.h"
+#include "window/app_support.h"
+#include "window/fonts.h"
+#include "window/game_window.h"
+#include "window/messages.h"
+#include "window/platform_ports.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: lifeledger [--data-dir DIR] [--settings FILE]\n"
+    "\n"
+    "  --data-dir DIR    keep the player's data in DIR (default: $XDG_DATA_HOME/lifeledger)\n"
+    "  --settings FILE   read the addresses of the outside services and the ranked season from FILE,\n"
+    "                    a JSON object such as {\"gameServer\":\"host:port\",\"rankedSeason\":3};\n"
+    "                    an address left out or empty is served by a local stand-in\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n";
+
+struct Options {
+    std::filesystem::path dataDir;
+    std::filesystem::path settingsFile;
+    bool help = false;
+    bool version = false;
+};
+
+/// One line on standard error and the status to exit with.
+int Fail(const std::string& what, int status = 2) {
+    std::cerr << "lifeledger: " << what << '\n';
+    return status;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::optional<std::string> value;
+        if (const auto equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+            arg.resize(equals);
+        }
+        const auto take = [&]() -> std::optional<std::string> {
+            if (value) return value;
+            if (i + 1 < argc) return std::string(argv[++i]);
+            return std::nullopt;
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--data-dir" || arg == "--settings") {
+            const auto given = take();
+            if (!given || given->empty()) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            (arg == "--data-dir" ? options.dataDir : options.settingsFile) = *given;
+        } else {
+            error = "unknown option " + arg + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::optional<foundation::Settings> ReadSettings(const std::filesystem::path& file, std::string& error) {
+    if (file.empty()) return foundation::Settings{};
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        error = "cannot read the settings file " + file.string();
+        return std::nullopt;
+    }
+    std::string why;
+    auto settings = foundation::ParseSettings(text.str(), why);
+    if (!settings) error = "the settings file " + file.string() + " is not usable: " + why;
+    return settings;
+}
+
+core::Settings GameSettings(const foundation::Settings& file) {
+    core::Settings settings;
+    settings.gameServer = file.gameServer;
+    settings.timeService = file.timeService;
+    settings.announcementHost = file.announcementHost;
+    settings.complianceService = file.complianceService;
+    settings.rankedSeason = file.rankedSeason;
+    return settings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseOptions(argc, argv, error);
+    if (!options) return Fail(error);
+    if (options->help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "lifeledger " << LL_VERSION << '\n';
+        return 0;
+    }
+    const auto settings = ReadSettings(options->settingsFile, error);
+    if (!settings) return Fail(error);
+
+    // The data folder is made, checked and locked before anything in it is opened.
+    const auto dataDir =
+        options->dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::absolute(options->dataDir);
+    if (dataDir.empty()) return Fail("no data folder: set HOME or XDG_DATA_HOME, or give --data-dir");
+    const auto lock = engine::DataFolderLock::Acquire(dataDir, error);
+    if (!lock) return Fail(error, 3);
+    auto prefs = engine::OpenPreferenceStore(dataDir, error);
+    if (!prefs) return Fail(error, 3);
+
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("lifeledger"));
+    engine::LogToFile((dataDir / "lifeledger.log").string());
+    window::InstallMessageHandler();
+    if (!window::LoadFonts()) return Fail("the type face LXGW WenKai is not installed (fonts-lxgw-wenkai)", 1);
+
+    const auto content = window::ContentDir();
+    QQuickWindow* shown = nullptr;
+    engine::Runtime::Config config;
+    config.ports.files = std::make_unique<engine::DiskFiles>(content, dataDir);
+    config.ports.prefs = std::move(prefs);
+    config.ports.sound = engine::MakeMixerSound();
+    config.ports.http = engine::MakeCurlHttp();
+    config.ports.tcp = engine::MakeSocketTcp();
+    config.ports.reachability = engine::MakeInterfaceReachability();
+    config.ports.capture = window::MakeWindowCapture([&shown] { return shown; });
+    config.ports.urls = engine::MakeDesktopUrlOpener();
+    auto runtime = std::make_unique<engine::Runtime>(std::move(config));
+    core::Boot(*runtime, GameSettings(*settings));
+    runtime->Frame();
+
+    auto gameWindow = std::make_unique<window::GameWindow>(*runtime, content);
+    if (!gameWindow->Open()) return Fail("the window's views could not be loaded from " + content.string(), 1);
+    shown = &gameWindow->View();
+    QObject::connect(gameWindow.get(), &window::GameWindow::quitDone, &application, &QCoreApplication::quit);
+    window::QuitOnSignals([&gameWindow] { gameWindow->Quit(); });
+
+    const int status = QGuiApplication::exec();
+    gameWindow->Quit();
+    gameWindow.reset();
+    runtime.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}

@@ -1,0 +1,216 @@
+#include "window/game_window.h"
+
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScreen>
+#include <cmath>
+
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "window/art_provider.h"
+#include "window/items.h"
+#include "window/node_view.h"
+
+namespace window {
+namespace {
+
+/// Names are checked at most this often while something changes, and after every frame in tests.
+constexpr double kNameCheckSeconds = 0.5;
+
+QString Where(QQuickItem* item) {
+    const QQmlContext* context = qmlContext(item);
+    QString where = context ? context->baseUrl().fileName() : QStringLiteral("?");
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        auto* view = qobject_cast<NodeView*>(up->property("ui").value<QObject*>());
+        if (view && view->Node()) return where + " under " + view->path();
+    }
+    return where;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir)
+    : m_runtime(runtime), m_dataDir(std::move(dataDir)), m_view(std::make_unique<QQuickView>()) {
+    m_view->setTitle(QStringLiteral("浮生账"));
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->setColor(QColor(0x3b, 0x24, 0x20));
+    m_view->engine()->addImageProvider(QStringLiteral("art"), new ArtProvider(m_dataDir / "art"));
+    m_view->engine()->addImportPath(QString::fromStdString((m_dataDir / "qml").string()));
+
+    runtime.Scenes().onLoaded.Add([this](engine::Scene& scene) { OnSceneLoaded(scene); }, this);
+    if (auto* current = runtime.Scenes().Current()) m_scene = current;
+    NodeView::Of(runtime.Top());
+    RefreshTop();
+
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &GameWindow::Frame);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::UpdatePause);
+    connect(m_view.get(), &QWindow::visibilityChanged, this, &GameWindow::UpdatePause);
+    m_view->installEventFilter(this);
+}
+
+GameWindow::~GameWindow() {
+    m_frameTimer.stop();
+    if (engine::Runtime::Exists()) m_runtime.Scenes().onLoaded.RemoveAll(this);
+    // Items go before the views they read; views go with their nodes. A window that goes is no pause.
+    m_view->removeEventFilter(this);
+    m_view->disconnect(this);
+    disconnect(qGuiApp, nullptr, this, nullptr);
+    m_view.reset();
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The window is closing: the runtime quits first, while everything it may save is still there.
+    if (watched == m_view.get() && event->type() == QEvent::Close) Quit();
+    return QObject::eventFilter(watched, event);
+}
+
+bool GameWindow::Open(QSize size) {
+    m_view->setInitialProperties({{QStringLiteral("bridge"), QVariant::fromValue<QObject*>(this)}});
+    m_view->setSource(viewUrl(QStringLiteral("Root")));
+    if (m_view->status() != QQuickView::Ready) {
+        for (const auto& error : m_view->errors()) reportFailure(error.toString());
+        return false;
+    }
+    m_view->resize(size);
+    m_view->show();
+    const QScreen* screen = m_view->screen();
+    const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+    m_frameTimer.start(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
+    return true;
+}
+
+QQuickItem* GameWindow::Stage() const {
+    auto* root = m_view->rootObject();
+    return root ? root->findChild<QQuickItem*>(QStringLiteral("stage")) : nullptr;
+}
+
+double GameWindow::Scale() const {
+    const auto* stage = Stage();
+    return stage ? stage->scale() : 1.0;
+}
+
+void GameWindow::Frame() {
+    if (m_quitting || !engine::Runtime::Exists()) return;
+    m_runtime.Frame();
+    if (NodeView::FlushChildren()) m_namesDue = true;
+    if (NodeView::TakeShownChanges()) m_namesDue = true;
+    RefreshTop();
+    if (m_liftedWatchers > 0) RefreshLifted();
+    const double now = m_runtime.UnscaledTime();
+    if (m_namesDue && (m_runtime.IsStrict() || now - m_lastNameCheck >= kNameCheckSeconds)) {
+        m_namesDue = false;
+        m_lastNameCheck = now;
+        CheckNames();
+    }
+}
+
+void GameWindow::Quit() {
+    if (m_quitting) return;
+    m_quitting = true;
+    m_frameTimer.stop();
+    if (engine::Runtime::Exists()) m_runtime.Quit();
+    emit quitDone();
+}
+
+void GameWindow::OnSceneLoaded(engine::Scene& scene) {
+    m_scene = &scene;
+    NodeView::Of(scene);
+    m_namesDue = true;
+    emit sceneChanged();
+}
+
+QObject* GameWindow::Scene() const { return m_scene ? NodeView::Of(*m_scene) : nullptr; }
+
+QUrl GameWindow::SceneView() const { return m_scene ? viewUrl(QString::fromStdString(m_scene->View())) : QUrl(); }
+
+QUrl GameWindow::viewUrl(const QString& name) const {
+    return QUrl::fromLocalFile(QString::fromStdString((m_dataDir / "qml" / (name.toStdString() + ".qml")).string()));
+}
+
+void GameWindow::RefreshTop() {
+    QVariantList nodes;
+    for (engine::Node* child : m_runtime.Top().Children())
+        if (child->Property("view")) nodes << QVariant::fromValue<QObject*>(NodeView::Of(*child));
+    if (nodes == m_topNodes) return;
+    m_topNodes = nodes;
+    m_namesDue = true;
+    emit topNodesChanged();
+}
+
+void GameWindow::watchLifted(int delta) {
+    m_liftedWatchers = std::max(0, m_liftedWatchers + delta);
+    if (m_liftedWatchers > 0) {
+        RefreshLifted();
+    } else if (!m_liftedRects.isEmpty()) {
+        m_lifted.clear();
+        m_liftedRects.clear();
+        emit liftedRectsChanged();
+    }
+}
+
+void GameWindow::RefreshLifted() {
+    QQuickItem* stage = Stage();
+    if (!stage) return;
+    QVariantList rects;
+    QSet<const engine::Node*> lifted;
+    WalkItems(stage, [&](QQuickItem* item) {
+        auto* view = qobject_cast<NodeView*>(item->property("ui").value<QObject*>());
+        if (!view || !view->Node() || !view->Node()->IsShown() || !view->Node()->Flag("lifted")) return;
+        if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return;
+        // A node lifted for the player to tap is no use off screen: bring it in once, when it is lifted.
+        if (!m_lifted.contains(view->Node())) ScrollIntoView(item);
+        lifted.insert(view->Node());
+        rects << item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
+    });
+    m_lifted = lifted;
+    if (rects == m_liftedRects) return;
+    m_liftedRects = rects;
+    emit liftedRectsChanged();
+}
+
+bool GameWindow::CheckNames() {
+    QQuickItem* root = m_view->rootObject();
+    if (!root) return true;
+    bool allFound = true;
+    WalkItems(root, [&](QQuickItem* item) {
+        // Kit components default `ui` to null; a binding to a name the node lacks gives undefined.
+        if (item->metaObject()->indexOfProperty("ui") < 0 || item->property("ui").isValid()) return;
+        allFound = false;
+        if (m_reported.contains(item)) return;
+        m_reported.insert(item);
+        connect(item, &QObject::destroyed, this, [this, item] { m_reported.remove(item); });
+        reportFailure("a view names a node that does not exist: " + Where(item));
+    });
+    return allFound;
+}
+
+void GameWindow::reportFailure(const QString& what) const {
+    if (engine::Runtime::Exists()) engine::Runtime::Current().ReportFailure(what.toStdString());
+}
+
+void GameWindow::UpdatePause() {
+    const auto state = QGuiApplication::applicationState();
+    const auto shown = m_view->visibility();
+    // Lost focus is no pause: a player may watch the town while typing elsewhere.
+    SetPaused(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden || shown == QWindow::Minimized ||
+              shown == QWindow::Hidden);
+}
+
+void GameWindow::SetPaused(bool paused) {
+    if (paused == m_paused || m_quitting) return;
+    m_paused = paused;
+    if (paused) {
+        m_frameTimer.stop();
+        m_runtime.Pause();
+    } else {
+        m_runtime.Resume();
+        const QScreen* screen = m_view->screen();
+        const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+        m_frameTimer.start(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
+    }
+}
+
+}  // namespace window

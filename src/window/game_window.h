@@ -1,0 +1,103 @@
+// The window: shows the runtime's current scene and its top layer through the views under qml/, runs a
+// frame at the display rate, pauses when minimised or suspended, and quits through the runtime.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QSet>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantList>
+#include <filesystem>
+#include <memory>
+
+#include "engine/node.h"
+
+namespace engine {
+class Runtime;
+class Scene;
+}  // namespace engine
+
+namespace window {
+
+class GameWindow final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* scene READ Scene NOTIFY sceneChanged)
+    Q_PROPERTY(QUrl sceneView READ SceneView NOTIFY sceneChanged)
+    Q_PROPERTY(QVariantList topNodes READ TopNodes NOTIFY topNodesChanged)
+    Q_PROPERTY(QVariantList liftedRects READ LiftedRects NOTIFY liftedRectsChanged)
+public:
+    /// Design width, and the least design height a window shows (3:4); taller windows show more.
+    static constexpr int kDesignWidth = 540;
+    static constexpr int kDesignHeight = 960;
+    static constexpr int kLeastDesignHeight = 720;
+
+    /// `dataDir` is the folder that holds qml/ and art/.
+    GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir);
+    ~GameWindow() override;
+
+    /// Loads the root view and shows the window at this size in pixels.
+    bool Open(QSize size = {kDesignWidth, kDesignHeight});
+    QQuickView& View() { return *m_view; }
+    /// The item of design size that holds the scene and the top layer.
+    QQuickItem* Stage() const;
+    /// Design pixels to window pixels.
+    double Scale() const;
+
+    /// Runs one frame of the runtime and publishes what it changed. The timer calls it; so may a test.
+    void Frame();
+    /// Window closed or process told to stop: the runtime quits (pausing and finishing saves), then
+    /// `quitDone` fires. Once only.
+    void Quit();
+    bool IsQuitting() const { return m_quitting; }
+
+    /// Reports every item whose `ui` names a node that does not exist. True if all are found.
+    bool CheckNames();
+
+    QObject* Scene() const;
+    QUrl SceneView() const;
+    QVariantList TopNodes() const { return m_topNodes; }
+    QVariantList LiftedRects() const { return m_liftedRects; }
+
+    /// The address of a view by its file name without extension.
+    Q_INVOKABLE QUrl viewUrl(const QString& name) const;
+    /// A dimming that leaves holes for lifted nodes is shown (+1) or gone (-1).
+    Q_INVOKABLE void watchLifted(int delta);
+    Q_INVOKABLE void reportFailure(const QString& what) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void sceneChanged();
+    void topNodesChanged();
+    void liftedRectsChanged();
+    void quitDone();
+
+private:
+    void OnSceneLoaded(engine::Scene& scene);
+    void RefreshTop();
+    void RefreshLifted();
+    void UpdatePause();
+    void SetPaused(bool paused);
+
+    engine::Runtime& m_runtime;
+    std::filesystem::path m_dataDir;
+    std::unique_ptr<QQuickView> m_view;
+    QTimer m_frameTimer;
+    engine::Ref<engine::Scene> m_scene;
+    QVariantList m_topNodes;
+    QVariantList m_liftedRects;
+    QSet<const engine::Node*> m_lifted;
+    int m_liftedWatchers = 0;
+    bool m_paused = false;
+    bool m_quitting = false;
+    bool m_namesDue = true;
+    double m_lastNameCheck = -1;
+    QSet<QQuickItem*> m_reported;
+};
+
+}  // namespace window

@@ -1,0 +1,29 @@
+// Finding the items that show a node, for the window driver, kitview and the window's own checks.
+#pragma once
+
+#include <QRectF>
+#include <functional>
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace engine {
+class Node;
+}
+
+namespace window {
+
+/// Every visible item whose `ui` is the node's view, outermost first.
+std::vector<QQuickItem*> ItemsShowing(QQuickItem* root, const engine::Node& node);
+/// The item that takes the node's taps: the first that is a kit target, else the first at all.
+QQuickItem* ItemShowing(QQuickItem* root, const engine::Node& node);
+/// The item's rectangle in window pixels.
+QRectF WindowRect(const QQuickItem* item);
+/// Scrolls every list or page that holds the item until the item is in its view, as a player would
+/// before tapping it. True if it is then wholly inside the window.
+bool ScrollIntoView(QQuickItem* item);
+/// Calls `visit` on the item and on each of its descendants, depth first.
+void WalkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);
+
+}  // namespace window

@@ -1,0 +1,54 @@
+import QtQuick
+
+// A modal dialog of a panel node: it dims the screen, takes every tap outside itself, and carries a
+// title plaque (`title` or the panel's `ui.title`) and a close button (the panel's `btnClose`, when it
+// has one). Its children stack on the card, which scrolls if the window is too short for them.
+//
+// A closed panel has no items: a dialog is the root of a view file of its own, which the screen shows
+// with a Panel. That file's children name the panel's nodes through `ui`:
+//     Dialog { id: root; Label { ui: root.ui.txBody } }
+Item {
+    id: dialog
+
+    property var ui: null
+    property string title: dialog.ui?.title ?? ""
+    default property alias content: column.data
+    property int cardWidth: Theme.designWidth - 2 * Theme.margin - 24
+
+    anchors.fill: parent
+    z: dialog.ui?.layer ?? 100
+
+    NumberAnimation on opacity { from: 0; to: 1; duration: 140 }
+
+    Dimming {
+        anchors.fill: parent
+    }
+
+    Card {
+        id: card
+        anchors.centerIn: parent
+        width: dialog.cardWidth
+        title: dialog.title
+
+        Flickable {
+            width: parent.width
+            height: Math.min(column.implicitHeight, dialog.height - 2 * Theme.margin - Theme.plaqueHeight - card.inset - Theme.margin - 4)
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                width: parent.width
+                spacing: Theme.gap
+            }
+        }
+    }
+
+    CloseButton {
+        ui: dialog.ui?.btnClose ?? null
+        visible: dialog.ui?.btnClose?.active ?? false
+        x: card.x + card.width - width + 14
+        y: card.y - 14
+    }
+}

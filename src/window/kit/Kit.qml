@@ -1,0 +1,19 @@
+pragma Singleton
+import QtQuick
+
+// What every component shares at run time: the window's bridge, the stage and its scale.
+QtObject {
+    // The window's bridge (game_window.h); null until the root view has started.
+    property var bridge: null
+    // The design-sized item that holds the scene and the top layer.
+    property Item stage: null
+    // Window pixels per design pixel.
+    property real scale: 1
+
+    // The address of a picture of the art folder, drawn in a mode: "", "grey", "silhouette" or "round".
+    function art(key: string, mode: string): string {
+        if (!key)
+            return "";
+        return "image://art/" + key + (mode ? "?" + mode : "");
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+
+// One screen: a lacquer header with the figures given in `figures`, then the painted scene `sprite`
+// and the body, which scroll together when the window is short; a `footer` (a tab bar) stays below.
+Rectangle {
+    id: page
+
+    property var ui: null
+    property string sprite
+    property int sceneHeight: 230
+    property alias figures: figureRow.data
+    property alias footer: footerArea.data
+    property int footerHeight: 0
+    default property alias content: column.data
+    property alias body: body
+
+    color: Theme.paper
+    visible: page.ui?.active ?? true
+
+    Flickable {
+        id: body
+        objectName: "pageBody"
+        anchors.top: header.bottom
+        anchors.bottom: footerArea.top
+        width: parent.width
+        contentWidth: width
+        contentHeight: scene.height + column.implicitHeight + 2 * Theme.margin + Theme.gap
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickDeceleration: 2500
+
+        Picture {
+            id: scene
+            visible: page.sprite !== ""
+            width: body.width
+            height: page.sprite !== "" ? page.sceneHeight : 0
+            sprite: page.sprite
+            crop: true
+        }
+
+        Column {
+            id: column
+            x: Theme.margin
+            y: scene.height + Theme.margin + Theme.gap
+            width: body.width - 2 * Theme.margin
+            spacing: Theme.gap + Theme.plaqueHeight / 2 + 4
+        }
+
+        ScrollMark {
+            flickable: body
+        }
+    }
+
+    Rectangle {
+        id: header
+        width: parent.width
+        height: Theme.headerHeight
+        color: Theme.lacquer
+
+        Row {
+            id: figureRow
+            x: Theme.margin + 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 40
+        }
+
+        Rectangle {
+            y: parent.height - Theme.rule
+            width: parent.width
+            height: Theme.rule
+            color: Theme.gold
+        }
+    }
+
+    Item {
+        id: footerArea
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: page.footerHeight
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+
+// Rich text of a Label node: colour, bold and links only, already made safe by the engine (`ui.styled`).
+// A tapped link goes to the node through the runtime.
+Text {
+    id: label
+
+    property var ui: null
+    // Styled text given directly, for texts written in the view itself.
+    property string styled: label.ui?.styled ?? ""
+
+    text: label.styled
+    visible: label.ui?.active ?? true
+    textFormat: Text.StyledText
+    color: Theme.ink
+    linkColor: Theme.vermilion
+    font.pixelSize: Theme.body
+    wrapMode: Text.Wrap
+    lineHeight: 1.2
+    onLinkActivated: link => {
+        if (label.ui)
+            label.ui.link(link);
+    }
+
+    HoverHandler {
+        cursorShape: label.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+}

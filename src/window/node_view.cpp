@@ -1,0 +1,211 @@
+#include "window/node_view.h"
+
+#include <QQmlEngine>
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "window/input_record.h"
+
+namespace window {
+namespace {
+
+/// Views whose children changed in this frame; published together at its end.
+std::vector<QPointer<NodeView>>& DirtyViews() {
+    static std::vector<QPointer<NodeView>> views;
+    return views;
+}
+
+/// Names that QML reads on every view and that no node property or child may take.
+bool IsReserved(const QString& key) {
+    static const QStringList reserved{"rows",       "styled", "objectName", "tap",       "drag",        "type",
+                                      "submitEdit", "link",   "path",       "destroyed", "deleteLater", "valueChanged"};
+    return reserved.contains(key);
+}
+
+bool g_shownChanged = false;
+
+}  // namespace
+
+/// The node's observer. The node owns it; its end tells the view that the node is gone.
+class NodeLink final : public engine::Observer {
+public:
+    explicit NodeLink(NodeView* view) : m_view(view) {}
+    ~NodeLink() override {
+        if (m_view) m_view->Orphan();
+    }
+    void PropertyChanged(const std::string& key, const engine::Value& value) override {
+        if (m_view) m_view->Publish(key, value);
+    }
+    void ChildrenChanged() override {
+        if (m_view) m_view->ChildrenDirty();
+    }
+    NodeView* View() const { return m_view; }
+
+private:
+    QPointer<NodeView> m_view;
+};
+
+NodeView* NodeView::Of(engine::Node& node) {
+    if (auto* found = Find(node)) return found;
+    return new NodeView(node);
+}
+
+NodeView* NodeView::Find(const engine::Node& node) {
+    auto* link = dynamic_cast<NodeLink*>(node.observer.get());
+    return link ? link->View() : nullptr;
+}
+
+NodeView::NodeView(engine::Node& node) : QQmlPropertyMap(this, nullptr), m_node(&node) {
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    node.observer = std::make_unique<NodeLink>(this);
+    for (const auto& [key, value] : node.Properties()) Publish(key, value);
+    PublishChildren();
+}
+
+QVariant NodeView::ToVariant(const engine::Value& value) {
+    return std::visit(
+        [](const auto& v) -> QVariant {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return QString::fromStdString(v);
+            } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+                QVariantList list;
+                list.reserve(static_cast<qsizetype>(v.size()));
+                for (double d : v) list << d;
+                return list;
+            } else {
+                return QVariant(v);
+            }
+        },
+        value);
+}
+
+void NodeView::Publish(const std::string& key, const engine::Value& value) {
+    const QString name = QString::fromStdString(key);
+    if (IsReserved(name)) {
+        if (engine::Runtime::Exists())
+            engine::Runtime::Current().ReportFailure(m_node->Path() + ": the property name '" + key +
+                                                     "' is reserved by the window");
+        return;
+    }
+    insert(name, ToVariant(value));
+    if (key == "active") g_shownChanged = true;
+    if (key == "text" || key == "rich") PublishStyled();
+    if (key == "sprite" && engine::Runtime::Exists()) {
+        const auto* sprite = std::get_if<std::string>(&value);
+        auto& runtime = engine::Runtime::Current();
+        if (sprite && !sprite->empty() &&
+            !std::filesystem::exists(runtime.GetPorts().files->ContentPath("art/" + *sprite + ".svg")))
+            runtime.ReportFailure(m_node->Path() + ": missing picture " + *sprite);
+    }
+}
+
+void NodeView::PublishStyled() {
+    const std::string text = m_node->Text("text");
+    insert("styled",
+           QString::fromStdString(m_node->Flag("rich") ? engine::RichToStyled(text) : engine::PlainToStyled(text)));
+}
+
+void NodeView::ChildrenDirty() {
+    if (m_childrenDirty) return;
+    m_childrenDirty = true;
+    DirtyViews().emplace_back(this);
+}
+
+bool NodeView::FlushChildren() {
+    bool any = false;
+    // Publishing may make new views, whose children are published as they are made.
+    while (!DirtyViews().empty()) {
+        auto views = std::move(DirtyViews());
+        DirtyViews().clear();
+        for (auto& view : views) {
+            if (!view || !view->m_childrenDirty) continue;
+            view->m_childrenDirty = false;
+            if (view->m_node) view->PublishChildren();
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool NodeView::TakeShownChanges() { return std::exchange(g_shownChanged, false); }
+
+void NodeView::PublishChildren() {
+    QVariantList rows;
+    QStringList names;
+    for (engine::Node* child : m_node->Children()) {
+        if (child->Name().empty()) {
+            rows << QVariant::fromValue<QObject*>(Of(*child));
+            continue;
+        }
+        const QString name = QString::fromStdString(child->Name());
+        if (IsReserved(name)) {
+            if (engine::Runtime::Exists())
+                engine::Runtime::Current().ReportFailure(child->Path() + ": the name is reserved by the window");
+            continue;
+        }
+        names << name;
+        auto* view = Of(*child);
+        if (value(name).value<QObject*>() != view) insert(name, QVariant::fromValue<QObject*>(view));
+    }
+    // A named child that left reads null, never a view of something else.
+    for (const QString& key : keys()) {
+        if (names.contains(key) || !value(key).canConvert<QObject*>()) continue;
+        if (value(key).value<QObject*>() != nullptr && !m_node->Property(key.toStdString()))
+            insert(key, QVariant::fromValue<QObject*>(nullptr));
+    }
+    if (value("rows").toList() != rows) insert("rows", rows);
+}
+
+void NodeView::Orphan() {
+    m_node = nullptr;
+    std::erase_if(DirtyViews(), [this](const QPointer<NodeView>& view) { return view == this; });
+    deleteLater();
+}
+
+bool NodeView::tap() {
+    if (!m_node || !engine::Runtime::Exists()) return false;
+    engine::Node& node = *m_node;
+    const bool delivered = engine::Runtime::Current().Tap(node);
+    RecordInput(node, delivered);
+    return delivered;
+}
+
+bool NodeView::drag(double value) {
+    auto* slider = dynamic_cast<engine::Slider*>(m_node);
+    if (!slider || !engine::Runtime::Exists()) return false;
+    const bool delivered = engine::Runtime::Current().Drag(*slider, static_cast<float>(value));
+    RecordInput(*slider, delivered);
+    return delivered;
+}
+
+bool NodeView::type(const QString& text) {
+    auto* field = dynamic_cast<engine::InputField*>(m_node);
+    if (!field || !engine::Runtime::Exists()) return false;
+    const bool delivered = engine::Runtime::Current().Type(*field, text.toStdString(), false);
+    RecordInput(*field, delivered);
+    return delivered;
+}
+
+void NodeView::submitEdit() {
+    if (!m_node || !engine::Runtime::Exists()) return;
+    auto& runtime = engine::Runtime::Current();
+    if (runtime.Focused() == m_node) runtime.EndEdit();
+}
+
+bool NodeView::link(const QString& target) {
+    auto* label = dynamic_cast<engine::Label*>(m_node);
+    if (!label || !engine::Runtime::Exists()) return false;
+    const bool delivered = engine::Runtime::Current().TapLink(*label, target.toStdString());
+    RecordInput(*label, delivered);
+    return delivered;
+}
+
+QString NodeView::path() const { return m_node ? QString::fromStdString(m_node->Path()) : QString(); }
+
+}  // namespace window

@@ -1,0 +1,65 @@
+// The one bridge between the widget tree and QML: a node as QML sees it.
+#pragma once
+
+#include <QPointer>
+#include <QQmlPropertyMap>
+#include <QString>
+#include <QVariant>
+#include <string>
+
+#include "engine/node.h"
+
+namespace window {
+
+/// A node's properties, its named children as properties of their own, and `rows` for the unnamed
+/// children (the rows of a list). Made on demand, one per node; it outlives its node until the event
+/// loop next runs, so QML never holds a dangling object, and reads null for a child that is gone.
+///
+/// Input goes through the runtime, which decides whether a player could reach the node: a view never
+/// calls the node itself.
+class NodeView final : public QQmlPropertyMap {
+    Q_OBJECT
+public:
+    /// The node's view, made now if it has none.
+    static NodeView* Of(engine::Node& node);
+    /// The view of a node that has one, or null.
+    static NodeView* Find(const engine::Node& node);
+
+    /// Publishes the rows and named children of every view whose children changed since the last call:
+    /// once per frame, however many rows a frame added or removed. True if any changed.
+    static bool FlushChildren();
+    /// Whether a node was shown or hidden since the last call: a panel may have made or dropped items.
+    static bool TakeShownChanges();
+
+    /// The node shown, or null once it is gone.
+    engine::Node* Node() const { return m_node; }
+
+    Q_INVOKABLE bool tap();
+    Q_INVOKABLE bool drag(double value);
+    /// The player typed or pasted; the field takes the text (filtered) and keeps the focus.
+    Q_INVOKABLE bool type(const QString& text);
+    /// Enter, or the focus lost to nothing.
+    Q_INVOKABLE void submitEdit();
+    /// A link of a rich label was tapped.
+    Q_INVOKABLE bool link(const QString& target);
+    /// The node's path, for messages.
+    Q_INVOKABLE QString path() const;
+
+    static QVariant ToVariant(const engine::Value& value);
+
+private:
+    friend class NodeLink;
+    explicit NodeView(engine::Node& node);
+
+    void Publish(const std::string& key, const engine::Value& value);
+    void PublishStyled();
+    void ChildrenDirty();
+    void PublishChildren();
+    /// The node is being destroyed: forget it and go when the event loop next runs.
+    void Orphan();
+
+    engine::Node* m_node;
+    bool m_childrenDirty = false;
+};
+
+}  // namespace window

@@ -1,0 +1,152 @@
+// The game as a program: its options, and the refusals that must leave the player's data alone.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/ports/data_folder.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "lifeledger"; }
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Starts the game with these arguments, its output going to files in `dir`; returns its process id.
+pid_t Start(const std::vector<std::string>& args, const fs::path& dir) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QUICK_BACKEND", "software", 1);
+        std::vector<char*> argv;
+        const std::string game = Program().string();
+        argv.push_back(const_cast<char*>(game.c_str()));
+        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+Outcome Finish(pid_t pid, const fs::path& dir) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Slurp(dir / "out"), Slurp(dir / "err")};
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    Outcome Play(const std::vector<std::string>& args) { return Finish(Start(args, logs.Path()), logs.Path()); }
+    fs::path Write(const std::string& name, const std::string& text) {
+        const auto file = files.Path() / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+    /// Every file under the data folder with its size and time: what "untouched" means.
+    std::vector<std::string> Contents() {
+        std::vector<std::string> seen;
+        for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
+            seen.push_back(entry.path().string() + " " +
+                           std::to_string(entry.is_regular_file() ? entry.file_size() : 0) + " " +
+                           std::to_string(entry.last_write_time().time_since_epoch().count()));
+        return seen;
+    }
+
+    test::TempDir logs, files, data;
+};
+
+TEST_F(CommandLineTest, HelpAndVersion) {
+    const auto help = Play({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
+    EXPECT_NE(help.out.find("--settings FILE"), std::string::npos);
+    const auto version = Play({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("lifeledger ", 0), 0u) << version.out;
+}
+
+TEST_F(CommandLineTest, RefusalsSayOneLineAndTouchNothing) {
+    const std::string dataDir = data.Path().string();
+    const std::string blocked = Write("a-file", "not a folder").string() + "/data";
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir", dataDir, "--settings", "/no/such/settings.json"}, "cannot read the settings file"},
+        {{"--data-dir", dataDir, "--settings", Write("bad.json", "{\"gameServer\":").string()}, "not valid JSON"},
+        {{"--data-dir", dataDir, "--settings", Write("season.json", R"({"rankedSeason":"x"})").string()},
+         "rankedSeason"},
+        {{"--data-dir", blocked}, "cannot create the data folder"},
+    };
+    for (const auto& c : cases) {
+        const auto before = Contents();
+        const auto run = Play(c.args);
+        EXPECT_NE(run.status, 0) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(Contents(), before) << c.says;
+    }
+}
+
+TEST_F(CommandLineTest, SecondCopyOnTheSameFolderIsRefusedAndTheFirstQuitsCleanly) {
+    test::TempDir firstLogs;
+    const pid_t first = Start({"--data-dir", data.Path().string()}, firstLogs.Path());
+    // The first copy holds the folder's lock once it is up.
+    bool held = false;
+    for (int i = 0; i < 100 && !held; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const int fd = ::open((data.Path() / engine::DataFolderLock::kFileName).c_str(), O_RDWR);
+        if (fd >= 0) {
+            held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            ::close(fd);
+        }
+    }
+    ASSERT_TRUE(held) << Slurp(firstLogs.Path() / "err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto before = Contents();
+    const auto second = Play({"--data-dir", data.Path().string()});
+    EXPECT_NE(second.status, 0);
+    EXPECT_NE(second.err.find("another copy of the game is already using the data folder"), std::string::npos)
+        << second.err;
+    EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
+    EXPECT_EQ(Contents(), before);
+
+    kill(first, SIGTERM);
+    const auto ended = Finish(first, firstLogs.Path());
+    EXPECT_EQ(ended.status, 0) << ended.err;
+}
+
+}  // namespace

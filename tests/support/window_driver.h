@@ -1,0 +1,49 @@
+// The play script's driver for the real window: it finds the item that shows a node and clicks it with
+// real mouse events, so whatever covers the node takes the click, as it would from a player.
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <filesystem>
+#include <string>
+
+#include "support/driver.h"
+
+class QQuickItem;
+
+namespace window {
+class GameWindow;
+}
+
+namespace test {
+
+/// The test program's one QGuiApplication (offscreen, software renderer, the game's type face and its
+/// message handler), made on first use.
+void EnsureApplication();
+
+/// Where pictures of the window go: build/screens of the repository.
+std::filesystem::path ScreensDir();
+
+class WindowDriver final : public Driver {
+public:
+    explicit WindowDriver(window::GameWindow& window) : m_window(window) {}
+
+    bool Tap(engine::Node& node) override;
+    bool Drag(engine::Slider& slider, float value) override;
+    bool Type(engine::InputField& field, const std::string& text) override;
+    void Wait(double seconds) override;
+    void Picture(const std::string& name) override;
+
+    /// The item that shows the node, scrolled into view; null (and a failure) if the node is shown but
+    /// no item shows it.
+    QQuickItem* Reach(engine::Node& node);
+    /// A real click at a point of the window, in window pixels.
+    void ClickAt(QPointF point);
+    /// Lets the window run two frames and handle what they posted.
+    void Settle();
+
+private:
+    window::GameWindow& m_window;
+};
+
+}  // namespace test

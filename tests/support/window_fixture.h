@@ -1,0 +1,65 @@
+// A runtime on the system clock shown in an offscreen window, for tests of views and of the window
+// itself. Any QML warning or missing picture fails the test, as a failure of the runtime.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSize>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "support/temp_dir.h"
+#include "support/window_driver.h"
+#include "window/app_support.h"
+#include "window/game_window.h"
+#include "window/platform_ports.h"
+
+namespace test {
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        EnsureApplication();
+        engine::Runtime::Config config;
+        config.seed = 12345;
+        config.strict = true;
+        config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
+        config.ports.capture =
+            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
+        runtime = std::make_unique<engine::Runtime>(std::move(config));
+    }
+    ~WindowTest() override {
+        if (window) driver->Settle();
+        ExpectNoFailures();
+        driver.reset();
+        window.reset();
+        runtime.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// Loads the scene and opens the window on it at this size in pixels.
+    void Open(const std::string& scene, QSize size = {540, 960}) {
+        runtime->Scenes().Load(scene);
+        runtime->Frame();
+        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
+        ASSERT_TRUE(window->Open(size));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
+        driver = std::make_unique<WindowDriver>(*window);
+        driver->Settle();
+    }
+
+    void ExpectNoFailures() {
+        for (const auto& failure : runtime->Failures()) ADD_FAILURE() << failure.what;
+        runtime->ClearFailures();
+    }
+
+    TempDir dir;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<window::GameWindow> window;
+    std::unique_ptr<WindowDriver> driver;
+};
+
+}  // namespace test
