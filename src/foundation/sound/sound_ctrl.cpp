@@ -44,8 +44,11 @@ void SoundCtrl::LoadSound(const std::vector<SoundRow>& rows) {
         source.clip = Port().Load(file);
         if (source.clip == engine::SoundPort::kNoClip) {
             const std::string line = "音效文件无法读取：" + file.string();
-            if (runtime.IsStrict()) runtime.ReportFailure(line);
-            engine::Log().warn("{}", line);
+            if (runtime.IsStrict()) {
+                runtime.ReportFailure(line);
+            } else {
+                engine::Log().warn("{}", line);
+            }
         }
         dicSound.emplace(*type, source);
     }
