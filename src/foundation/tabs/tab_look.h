@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/node.h"
+#include "foundation/widgets/node_geometry.h"
 
 namespace TabLook {
 
@@ -14,11 +15,11 @@ namespace TabLook {
 inline constexpr const char* kNormalColor = "#6A5951FF";  // (0.415, 0.349, 0.317)
 inline constexpr const char* kHighColor = "#FF5918FF";    // (1, 0.349, 0.094)
 
-using Scale = std::array<double, 3>;
+using Scale = NodeGeometry::Vec3;
 
 /// The node's current "scale", (1, 1, 1) when it has none.
-Scale ReadScale(const engine::Node& node);
-void WriteScale(engine::Node& node, const Scale& scale);
+inline Scale ReadScale(const engine::Node& node) { return NodeGeometry::Scale(node); }
+inline void WriteScale(engine::Node& node, const Scale& scale) { NodeGeometry::SetScale(node, scale); }
 /// The node's current "width" and "height".
 std::array<double, 2> ReadSize(const engine::Node& node);
 void WriteSize(engine::Node& node, const std::array<double, 2>& size);
