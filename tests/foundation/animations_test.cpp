@@ -56,7 +56,7 @@ TEST_F(Animations, CoinsBurstShakeAndFlyThenAreDestroyed) {
 
     // The burst takes 33 steps, whatever lifetime1 says, and the shake 45.
     for (int i = 0; i < 78 + 24; ++i) Frame(kStep);  // and the shortest flight of 0.5 s
-    EXPECT_EQ(spawner.CoinCount(), 5u);  // no flight is quite that short in all five
+    EXPECT_EQ(spawner.CoinCount(), 5u);              // no flight is quite that short in all five
     for (int i = 0; i < 76; ++i) Frame(kStep);
     EXPECT_EQ(spawner.CoinCount(), 0u);
     EXPECT_EQ(sound->Started().size(), 1u);
@@ -119,8 +119,8 @@ TEST_F(Animations, TheIndustryVideoEntranceSwitchesTabsAndGoesOnWithTheMessages)
     engine::Animator industryPanel{&runtime->Top(), "industryPanel"};
     std::vector<std::string> calls;
     AniEventCommon events;
-    events.industryAd = {[&] { calls.push_back("clear"); }, [&] { calls.push_back("normalBar"); }, &bar,
-                         [&] { calls.push_back("button"); }, [&] { calls.push_back("hints"); }, &industryPanel};
+    events.industryAd = {[&] { calls.push_back("clear"); },  [&] { calls.push_back("normalBar"); }, &bar,
+                         [&] { calls.push_back("button"); }, [&] { calls.push_back("hints"); },     &industryPanel};
     events.Listen(entrance);
 
     entrance.Play("industryADBtn");
@@ -150,12 +150,9 @@ TEST(ClipTable, FaultsNameTheirRowAndColumn) {
         const char* text;
         int row, column;
     } cases[] = {
-        {"name,length,loop,events\na,1,yes,\na,2,no,\n", 3, 1},
-        {"name,length,loop,events\na,long,no,\n", 2, 2},
-        {"name,length,loop,events\na,1,maybe,\n", 2, 3},
-        {"name,length,loop,events\na,1,no,2:Late\n", 2, 4},
-        {"name,length,loop,events\na,1,no,0.5\n", 2, 4},
-        {"name,length,loop,events\na,1\n", 2, 3},
+        {"name,length,loop,events\na,1,yes,\na,2,no,\n", 3, 1}, {"name,length,loop,events\na,long,no,\n", 2, 2},
+        {"name,length,loop,events\na,1,maybe,\n", 2, 3},        {"name,length,loop,events\na,1,no,2:Late\n", 2, 4},
+        {"name,length,loop,events\na,1,no,0.5\n", 2, 4},        {"name,length,loop,events\na,1\n", 2, 3},
     };
     for (const auto& c : cases) {
         try {

@@ -25,9 +25,12 @@ protected:
 
     /// The unit words of the money texts.
     void AddUnits() {
-        for (const auto& [key, word] : {std::pair{"tx_code_unitW", "万"}, {"tx_code_unitM", "百万"},
-                                        {"tx_code_unitT", "千万"}, {"tx_code_unitE", "亿"},
-                                        {"tx_code_unitBE", "百亿"}, {"tx_code_unitQE", "千亿"},
+        for (const auto& [key, word] : {std::pair{"tx_code_unitW", "万"},
+                                        {"tx_code_unitM", "百万"},
+                                        {"tx_code_unitT", "千万"},
+                                        {"tx_code_unitE", "亿"},
+                                        {"tx_code_unitBE", "百亿"},
+                                        {"tx_code_unitQE", "千亿"},
                                         {"tx_code_unitWE", "万亿"}})
             AddText(key, word);
     }

@@ -24,7 +24,8 @@ protected:
             EXPECT_EQ(sound, SoundType::PopTab);
             hints.push_back(text);
         };
-        bar.btns = {engine::Ref<TabBase_Normal>(&club), engine::Ref<TabBase_Normal>(&bank), engine::Ref<TabBase_Normal>(&army)};
+        bar.btns = {engine::Ref<TabBase_Normal>(&club), engine::Ref<TabBase_Normal>(&bank),
+                    engine::Ref<TabBase_Normal>(&army)};
         club.objRelationCont = &clubPage;
         bank.objRelationCont = &bankPage;
         army.objRelationCont = &armyPage;

@@ -32,9 +32,7 @@ TEST_F(Widgets, AContentFitterGrowsPastItsFloor) {
 }
 
 TEST_F(Widgets, TallScreensLowerTheirElements) {
-    const struct {
-        double width, height, y;
-    } cases[] = {{1080, 2160, 100}, {1080, 2340, 68}};
+    const struct { double width, height, y; } cases[] = {{1080, 2160, 100}, {1080, 2340, 132}};
     for (const auto& c : cases) {
         AdaptDevice::SetScreen(c.width, c.height);
         AdaptDevice header{&runtime->Top(), "header"};

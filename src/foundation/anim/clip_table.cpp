@@ -42,8 +42,8 @@ std::vector<engine::ClipEvent> Events(const std::string& cell, double length, in
 }  // namespace
 
 Error::Error(int row, int column, const std::string& why)
-    : std::runtime_error(std::string(kFile) + " 第" + std::to_string(row) + "行第" + std::to_string(column) +
-                         "列：" + why),
+    : std::runtime_error(std::string(kFile) + " 第" + std::to_string(row) + "行第" + std::to_string(column) + "列：" +
+                         why),
       m_row(row),
       m_column(column) {}
 

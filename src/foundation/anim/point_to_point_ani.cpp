@@ -92,7 +92,7 @@ PointToPointAniCtrl::PointToPointAniCtrl(engine::Node* parent, std::string name,
 
 void PointToPointAniCtrl::Move() {
     for (int i = 0; i < createCount && p1 && p2; ++i) {
-        auto& coin = m_coins.Add("coin");
+        auto& coin = m_coins.Add("");  // rows of the list, which its view draws
         if (PreCoin) PreCoin(coin);
         coin.tag_test = true;
         coin.destroy = [this](PointToPointAni& done) { m_coins.Remove(done); };

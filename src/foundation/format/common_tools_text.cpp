@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <fmt/format.h>
 #include "engine/numbers.h"
 #include "engine/runtime.h"
-#include <fmt/format.h>
 #include "foundation/format/number_text.h"
 #include "foundation/format/random_names.h"
 #include "foundation/language/multi_language_ctrl.h"

@@ -17,7 +17,8 @@ std::map<int, std::string> BuildScales() {
     std::map<int, std::string> scales{{0, ""}, {3, ""}, {6, "M"}, {9, "B"}, {12, "T"}};
     for (int exponent = kFirstLetterScale; exponent <= kHighestScale; exponent += 3) {
         const int k = (exponent - kFirstLetterScale) / 3;
-        scales[exponent] = std::string(static_cast<std::size_t>(k / kLetters + 1), static_cast<char>('a' + k % kLetters));
+        scales[exponent] =
+            std::string(static_cast<std::size_t>(k / kLetters + 1), static_cast<char>('a' + k % kLetters));
     }
     return scales;
 }
@@ -69,7 +70,9 @@ MoneyDetail GetNumberDetails(double money) {
     return {money, NumberText::Grouped(money, 0), ""};
 }
 
-MoneyDetail GetNumberDetails(std::string_view money) { return GetNumberDetails(engine::ParseDouble(money).value_or(0)); }
+MoneyDetail GetNumberDetails(std::string_view money) {
+    return GetNumberDetails(engine::ParseDouble(money).value_or(0));
+}
 
 MoneyDetail GetMoney(double unformatted) { return GetNumberDetails(unformatted); }
 

@@ -86,7 +86,8 @@ std::string Grouped(double value, int decimals) {
     const std::string part(split, laid.end());
 
     std::string text;
-    const bool allZero = whole.find_first_not_of('0') == std::string::npos && part.find_first_not_of('0') == std::string::npos;
+    const bool allZero =
+        whole.find_first_not_of('0') == std::string::npos && part.find_first_not_of('0') == std::string::npos;
     if (negative && !allZero) text.push_back('-');
     text += GroupThousands(whole);
     if (!part.empty()) text += "." + part;

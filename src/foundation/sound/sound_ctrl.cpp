@@ -69,8 +69,7 @@ void SoundCtrl::InitBGM() {
 SoundCtrl::Source& SoundCtrl::GetAudioSource(SoundType type) {
     if (const auto found = dicSound.find(type); found != dicSound.end()) return found->second;
     const auto click = dicSound.find(SoundType::Click);
-    if (click == dicSound.end())
-        throw std::runtime_error("没有点击音效可代替：" + std::string(SoundTypeName(type)));
+    if (click == dicSound.end()) throw std::runtime_error("没有点击音效可代替：" + std::string(SoundTypeName(type)));
     return click->second;
 }
 
@@ -85,7 +84,7 @@ void SoundCtrl::PlaySource(SoundType type) {
     Source& source = GetAudioSource(type);
     if (source.voice != engine::SoundPort::kNoVoice) Port().Stop(source.voice);
     source.voice = source.clip == engine::SoundPort::kNoClip ? engine::SoundPort::kNoVoice
-                                                              : Port().Play(source.clip, source.loop, source.volume);
+                                                             : Port().Play(source.clip, source.loop, source.volume);
 }
 
 void SoundCtrl::Stop(SoundType type) {
@@ -107,10 +106,13 @@ void SoundCtrl::Play(SoundType type) {
 
 void SoundCtrl::Play(SoundType type, float delayTime) {
     if (!SoundOn()) return;
-    engine::Runtime::Current().Routines().Start(*this, [](SoundCtrl& ctrl, SoundType t, float delay) -> engine::Routine {
-        co_await engine::Seconds{delay};
-        ctrl.PlaySource(t);
-    }(*this, type, delayTime), "DelayPlay");
+    engine::Runtime::Current().Routines().Start(
+        *this,
+        [](SoundCtrl& ctrl, SoundType t, float delay) -> engine::Routine {
+            co_await engine::Seconds{delay};
+            ctrl.PlaySource(t);
+        }(*this, type, delayTime),
+        "DelayPlay");
 }
 
 void SoundCtrl::Play(SoundType type, const std::vector<SoundType>& listStopType) {

@@ -1,8 +1,8 @@
 #include "foundation/sound/sound_type.h"
 
 #include <array>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 namespace {
 

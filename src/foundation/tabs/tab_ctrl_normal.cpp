@@ -14,6 +14,7 @@ void TabBase_Normal::Init(TabCtrl_Normal* p_ctrl) {
 }
 
 void TabBase_Normal::ApplyLook(bool high) {
+    Set("selected", high);
     if (tag_useSelfSpriteAndColor) {
         if (normalSprite.empty() || highSprite.empty()) {
             TabLook::LogFault("没有同时放入自身常亮和高亮图");
@@ -102,8 +103,7 @@ void TabCtrl_Normal::ShowTargetTab(TabType_Normal type) {
         return;
     }
     const auto found = dicTab.find(type);
-    if (found == dicTab.end())
-        throw std::out_of_range(Name() + " 没有页签 " + std::to_string(static_cast<int>(type)));
+    if (found == dicTab.end()) throw std::out_of_range(Name() + " 没有页签 " + std::to_string(static_cast<int>(type)));
     TabBase_Normal* target = found->second;
     if (curTab && !curTab->HideCondition(target)) return;
     if (!target->ShowCondition(target)) return;

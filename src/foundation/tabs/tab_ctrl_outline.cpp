@@ -18,6 +18,7 @@ void TabBase_OutLine::SetOutline(bool on) {
 }
 
 bool TabBase_OutLine::ApplyLook(bool high) {
+    Set("selected", high);
     if (tag_useSelfSpriteAndColor) {
         if (normalSprite.empty() || highSprite.empty()) {
             TabLook::LogFault("没有同时放入自身常亮和高亮图");
@@ -107,8 +108,7 @@ void TabCtrl_OutLine::ShowTargetTab(TabType_OutLine type) {
         return;
     }
     const auto found = dicTab.find(type);
-    if (found == dicTab.end())
-        throw std::out_of_range(Name() + " 没有页签 " + std::to_string(static_cast<int>(type)));
+    if (found == dicTab.end()) throw std::out_of_range(Name() + " 没有页签 " + std::to_string(static_cast<int>(type)));
     TabBase_OutLine* target = found->second;
     if (curTab && !curTab->HideCondition(target)) return;
     if (!target->ShowCondition(target)) return;

@@ -10,8 +10,8 @@ void WriteFlatScale(engine::Node& node, const std::array<double, 2>& scale) {
 
 }  // namespace
 
-TabBase_Normal_RedPoint::TabBase_Normal_RedPoint(engine::Node* parent, std::string name,
-                                                 TabType_Normal_RedPoint type, bool active)
+TabBase_Normal_RedPoint::TabBase_Normal_RedPoint(engine::Node* parent, std::string name, TabType_Normal_RedPoint type,
+                                                 bool active)
     : engine::Button(parent, std::move(name), active), type(type) {}
 
 void TabBase_Normal_RedPoint::Init(TabCtrl_Normal_RedPoint* p_ctrl) {
@@ -23,6 +23,7 @@ void TabBase_Normal_RedPoint::Init(TabCtrl_Normal_RedPoint* p_ctrl) {
 }
 
 bool TabBase_Normal_RedPoint::ApplyLook(bool high) {
+    Set("selected", high);
     if (tag_useSelfSpriteAndColor) {
         if (normalSprite.empty() || highSprite.empty()) {
             TabLook::LogFault("没有同时放入自身常亮和高亮图");
@@ -116,8 +117,7 @@ void TabCtrl_Normal_RedPoint::ShowTargetTab(TabType_Normal_RedPoint type) {
         return;
     }
     const auto found = dicTab.find(type);
-    if (found == dicTab.end())
-        throw std::out_of_range(Name() + " 没有页签 " + std::to_string(static_cast<int>(type)));
+    if (found == dicTab.end()) throw std::out_of_range(Name() + " 没有页签 " + std::to_string(static_cast<int>(type)));
     TabBase_Normal_RedPoint* target = found->second;
     if (curTab && !curTab->HideCondition(target)) return;
     if (!target->ShowCondition(target)) return;

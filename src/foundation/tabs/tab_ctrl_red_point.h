@@ -17,8 +17,7 @@ class TabCtrl_Normal_RedPoint;
 
 class TabBase_Normal_RedPoint : public engine::Button {
 public:
-    TabBase_Normal_RedPoint(engine::Node* parent, std::string name, TabType_Normal_RedPoint type,
-                            bool active = true);
+    TabBase_Normal_RedPoint(engine::Node* parent, std::string name, TabType_Normal_RedPoint type, bool active = true);
 
     engine::CallbackList<> myEventDelegate;
     TabType_Normal_RedPoint type;

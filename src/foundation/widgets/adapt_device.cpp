@@ -30,6 +30,6 @@ void AdaptDevice::OnStart() {
 
 void AdaptDevice::Adapt() {
     NodeGeometry::Vec3 position = cur_position;
-    if (isNeedAdapt()) position[1] -= kShift;
+    if (isNeedAdapt()) position[1] += kShift;  // y runs down the screen
     NodeGeometry::SetPosition(*this, position);
 }

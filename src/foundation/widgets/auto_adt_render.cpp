@@ -1,5 +1,7 @@
 #include "foundation/widgets/auto_adt_render.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "foundation/widgets/node_geometry.h"
 #include "foundation/widgets/sorting_layers.h"
@@ -28,7 +30,7 @@ void AutoAdtRender::OnUpdate(double /*deltaTime*/) {
     const double y = NodeGeometry::Position(*this)[1];
     const double bottom = NodeGeometry::Position(*pos_bom)[1];
     const double top = NodeGeometry::Position(*pos_top)[1];
-    if (y >= bottom && y <= top) {
+    if (y >= std::min(bottom, top) && y <= std::max(bottom, top)) {
         SortingLayers::Set(*this, SortingLayers::LayerName(*t_render), SortingLayers::Order(*t_render) + offOrder);
     } else {
         SortingLayers::Set(*this, "Default", kHiddenOrder);

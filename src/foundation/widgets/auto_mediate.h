@@ -1,6 +1,6 @@
-// A scroll view that, when a drag ends, glides its nearest child to the centre. The snap positions are
-// worked out once, from the sizes the children have when the view is set up; children added later
-// have none.
+// A scroll view that, when a drag ends, glides its nearest child to the centre. The content's
+// "position" is its scroll offset: y grows as the list scrolls down, x falls as it scrolls right. The snap positions
+// are worked out once, from the sizes the children have when the view is set up; children added later have none.
 #pragma once
 
 #include <string>
@@ -13,8 +13,8 @@ public:
     /// The content's layout, as its layout group states it.
     struct Layout {
         enum class Kind { None, Vertical, Horizontal, Grid } kind = Kind::None;
-        double spacing = 0;       ///< vertical and horizontal groups
-        double cellWidth = 0;     ///< grids
+        double spacing = 0;    ///< vertical and horizontal groups
+        double cellWidth = 0;  ///< grids
         double cellHeight = 0;
         double spacingX = 0;
         double spacingY = 0;

@@ -23,7 +23,7 @@ public:
 namespace FitterSizeExtensions {
 /// Replaces the size callback of a content node.
 void CallBack(FitterSizeEvent& contentSizeFitter, std::function<void(FitterSizeEvent::Size)> change);
-}
+}  // namespace FitterSizeExtensions
 
 class ContentFitter : public engine::Panel {
 public:

@@ -11,6 +11,7 @@ bool HoleMask::IsRaycastLocationValid(double screenX, double screenY) const {
     if (!IsShown()) return true;
     const double x = Number("x");
     const double y = Number("y");
-    const bool inside = screenX >= x && screenX <= x + Number("width") && screenY >= y && screenY <= y + Number("height");
+    const bool inside =
+        screenX >= x && screenX <= x + Number("width") && screenY >= y && screenY <= y + Number("height");
     return !inside;
 }

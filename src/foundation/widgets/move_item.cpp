@@ -5,18 +5,21 @@
 
 #include "engine/log.h"
 
-MoveItem::MoveItem(engine::Node* parent, std::string name, bool active) : engine::Panel(parent, std::move(name), active) {
+MoveItem::MoveItem(engine::Node* parent, std::string name, bool active)
+    : engine::Panel(parent, std::move(name), active) {
     WantUpdates();
 }
 
 void MoveItem::OnStart() {
     const engine::Ref<MoveItem> self(this);
-    if (btnLeft) btnLeft->onClick.Add([self] {
-        if (self) self->MoveToRight();
-    });
-    if (btnRight) btnRight->onClick.Add([self] {
-        if (self) self->MoveToLeft();
-    });
+    if (btnLeft)
+        btnLeft->onClick.Add([self] {
+            if (self) self->MoveToRight();
+        });
+    if (btnRight)
+        btnRight->onClick.Add([self] {
+            if (self) self->MoveToLeft();
+        });
     if (btnLeft) btnLeft->SetActive(false);
     const auto origin = NodeGeometry::Position(*this);
     for (std::size_t i = 0; i < tfContent.size(); ++i) {
@@ -39,8 +42,10 @@ void MoveItem::OnUpdate(double deltaTime) {
         const auto position = NodeGeometry::Position(item);
         const NodeGeometry::Vec3 destination{position[0] - chosenX, position[1], position[2]};
         NodeGeometry::SetPosition(item, NodeGeometry::Lerp(position, destination, t));
-        const bool settling = static_cast<int>(i) == targetNumber && std::fabs(destination[0] - position[0]) < objInterval;
-        NodeGeometry::SetScale(item, NodeGeometry::Lerp(NodeGeometry::Scale(item), settling ? changeSize : initSize, t));
+        const bool settling =
+            static_cast<int>(i) == targetNumber && std::fabs(destination[0] - position[0]) < objInterval;
+        NodeGeometry::SetScale(item,
+                               NodeGeometry::Lerp(NodeGeometry::Scale(item), settling ? changeSize : initSize, t));
     }
 }
 

@@ -1,5 +1,5 @@
 // Where a node stands and how large it draws, as node properties that its view reads: "position"
-// (x, y, z in design units, y upward), "scale" (x, y, z), "width" and "height". The rules that move
+// (x, y, z in design units, y downward as on the screen), "scale" (x, y, z), "width" and "height". The rules that move
 // things (pulses, coin flights, carousels) write them; a view only draws them.
 #pragma once
 
