@@ -32,6 +32,8 @@ class TextReplace : public engine::Label, protected ReplaceSubscription {
 public:
     using engine::Label::Label;
     void Refesh();
+    /// A node made while its panel shows starts here; one shown later is told so at once.
+    void OnStart() override { OnShown(); }
     void OnShown() override;
     void OnHidden() override;
 };
@@ -40,6 +42,8 @@ class ImgReplace : public engine::Image, protected ReplaceSubscription {
 public:
     using engine::Image::Image;
     void Refesh();
+    /// A node made while its panel shows starts here; one shown later is told so at once.
+    void OnStart() override { OnShown(); }
     void OnShown() override;
     void OnHidden() override;
 };
@@ -50,6 +54,8 @@ public:
     /// Stores the key and the values for {0}, {1} ..., then refreshes.
     void doSet(std::string key, std::vector<std::string> arr = {});
     void Refesh();
+    /// A node made while its panel shows starts here; one shown later is told so at once.
+    void OnStart() override { OnShown(); }
     void OnShown() override;
     void OnHidden() override;
 
@@ -62,6 +68,8 @@ public:
     using engine::Image::Image;
     void doSet(std::string key);
     void Refesh();
+    /// A node made while its panel shows starts here; one shown later is told so at once.
+    void OnStart() override { OnShown(); }
     void OnShown() override;
     void OnHidden() override;
 
