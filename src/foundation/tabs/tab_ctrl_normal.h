@@ -22,6 +22,8 @@ public:
     /// Raised each time the tab is shown.
     engine::CallbackList<> myEventDelegate;
     TabType_Normal type;
+    /// The tab's own button, which is the tab itself; panels may replace its click actions.
+    engine::Button& btn{*this};
     /// Shown while the tab is active.
     engine::Ref<engine::Node> objRelationCont;
     engine::Ref<engine::Label> tx;

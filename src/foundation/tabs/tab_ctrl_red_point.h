@@ -21,6 +21,8 @@ public:
 
     engine::CallbackList<> myEventDelegate;
     TabType_Normal_RedPoint type;
+    /// The tab's own button, which is the tab itself; panels may replace its click actions.
+    engine::Button& btn{*this};
     engine::Ref<engine::Node> objRelationCont;
     engine::Ref<engine::Label> tx;
     engine::Ref<engine::Node> imgBtnMask;
