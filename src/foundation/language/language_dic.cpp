@@ -1,6 +1,17 @@
-#include <stdexcept>
+#include "foundation/language/language_dic.h"
 
-#include "foundation/language/language_packs.h"
+void LanguageTextDic::MakeDic(ReadExcel::GameDataTableParser& parse) {
+    AddPackRow(CN_content, TW_content, parse.GetFieldValue("keyName"), parse.GetFieldValue("CN_content"),
+               parse.GetFieldValue("TW_content"), true);
+}
 
-// The pack models read AutoLanguage/LanguageTextDic.data and AutoLanguage/LanguageImgDic.data.
-LanguagePacks LoadPackModels() { throw std::runtime_error("语言包模型尚未接入"); }
+void LanguageImgDic::MakeDic(ReadExcel::GameDataTableParser& parse) {
+    AddPackRow(CN_img_Path, TW_img_Path, parse.GetFieldValue("keyName"), parse.GetFieldValue("CN_img_Path"),
+               parse.GetFieldValue("TW_img_Path"), false);
+}
+
+LanguagePacks LoadPackModels() {
+    const auto& texts = LanguageTextDic::Instance();
+    const auto& images = LanguageImgDic::Instance();
+    return {&texts.CN_content, &texts.TW_content, &images.CN_img_Path, &images.TW_img_Path};
+}

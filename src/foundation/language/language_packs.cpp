@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "foundation/language/language_dic.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ std::string Cell(std::optional<std::string_view> cell, bool unescape, std::strin
 }
 
 }  // namespace
-
-LanguagePacks LoadPackModels();  // language_dic.cpp
 
 void SetLanguagePackSource(LanguagePackSource source) {
     engine::Runtime::Current().Single<SourceSlot>().source = std::move(source);
