@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/widgets/adapt_device.h"
+#include "foundation/widgets/auto_adt_render.h"
 #include "foundation/widgets/auto_mediate.h"
 #include "foundation/widgets/content_fitter.h"
 #include "foundation/widgets/ctrl_canvas.h"
@@ -112,6 +113,28 @@ TEST_F(Widgets, ALiftedCanvasTakesItsCompanionsAlongAndComesBack) {
     EXPECT_EQ(SortingLayers::Order(panel), 3);
     EXPECT_EQ(SortingLayers::Order(effects), 4);
     EXPECT_LT(SortingLayers::EngineLayer("Default", 40), SortingLayers::EngineLayer("System", -10));
+}
+
+TEST_F(Widgets, AWorldEffectShowsAboveThePanelOnlyInsideItsBand) {
+    engine::Panel industryPanel{&runtime->Top(), "industryPanel"};
+    SortingLayers::Set(industryPanel, "Default", 4);
+    engine::Panel top{&runtime->Top(), "top"}, bottom{&runtime->Top(), "bottom"};
+    NodeGeometry::SetPosition(top, {0, 100, 0});
+    NodeGeometry::SetPosition(bottom, {0, 700, 0});
+    AutoAdtRender sparkle{&runtime->Top(), "sparkle"};
+    sparkle.industryCanvas = [&]() -> engine::Node* { return &industryPanel; };
+    sparkle.pos_top = &top;
+    sparkle.pos_bom = &bottom;
+    NodeGeometry::SetPosition(sparkle, {0, 700, 0});  // on the edge: still inside
+    Frames(2);
+    EXPECT_EQ(SortingLayers::Order(sparkle), 5);
+    NodeGeometry::SetPosition(sparkle, {0, 720, 0});
+    Frame();
+    EXPECT_EQ(SortingLayers::Order(sparkle), -1);
+
+    AutoAdtRender idle{&runtime->Top(), "idle"};  // no panel handed in: it stays as it is
+    Frames(2);
+    EXPECT_FALSE(idle.isInit);
 }
 
 }  // namespace
