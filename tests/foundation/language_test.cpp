@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -146,6 +147,29 @@ TEST_F(ShippedTexts, EveryTextOfTheDisplayHalfIsThere) {
         EXPECT_GE(names.size(), list.least) << list.key;
         for (const auto& name : names) EXPECT_FALSE(name.empty()) << list.key;
     }
+}
+
+TEST_F(ShippedTexts, EveryNamedSoundHasARowAndAClipThatLoads) {
+    auto port = std::make_unique<test::RecordingSound>();
+    auto* sound = port.get();
+    runtime->GetPorts().sound = std::move(port);
+    SoundDBModel::Instance().Init();  // an unreadable clip is a failure of this runtime
+    for (int member = 1; member < kSoundTypeCount; ++member) {
+        const bool voice = member >= static_cast<int>(SoundType::FereBeforeMg_Male_1001) &&
+                           member <= static_cast<int>(SoundType::FereWelcome_Female_3015);
+        if (voice) continue;  // partners' voices follow the partner table
+        const std::string name(SoundTypeName(static_cast<SoundType>(member)));
+        EXPECT_NE(std::find(sound->clips.begin(), sound->clips.end(), name), sound->clips.end()) << name;
+        EXPECT_TRUE(std::filesystem::exists(runtime->GetPorts().files->ContentPath("Sound/" + name + ".wav"))) << name;
+    }
+    // The three pieces of music loop.
+    auto& ctrl = SoundCtrl::instance();
+    ctrl.PlayMainBg(true);
+    ctrl.PlayGameBg(true);
+    ctrl.PlayChallengeBg(true);
+    ASSERT_EQ(sound->voices.size(), 3u);
+    for (const auto& voice : sound->voices) EXPECT_TRUE(voice.loop) << voice.clip;
+    EXPECT_EQ(sound->Started(), (std::vector<std::string>{"BgmMain", "BgmGame", "HookDuringSpeed"}));
 }
 
 }  // namespace
