@@ -94,16 +94,6 @@ std::optional<foundation::Settings> ReadSettings(const std::filesystem::path& fi
     return settings;
 }
 
-core::Settings GameSettings(const foundation::Settings& file) {
-    core::Settings settings;
-    settings.gameServer = file.gameServer;
-    settings.timeService = file.timeService;
-    settings.announcementHost = file.announcementHost;
-    settings.complianceService = file.complianceService;
-    settings.rankedSeason = file.rankedSeason;
-    return settings;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,7 +139,7 @@ int main(int argc, char** argv) {
     config.ports.capture = window::MakeWindowCapture([&shown] { return shown; });
     config.ports.urls = engine::MakeDesktopUrlOpener();
     auto runtime = std::make_unique<engine::Runtime>(std::move(config));
-    core::Boot(*runtime, GameSettings(*settings));
+    core::Boot(*runtime, *settings);
     runtime->Frame();
 
     auto gameWindow = std::make_unique<window::GameWindow>(*runtime, content);

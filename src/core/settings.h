@@ -1,22 +1,11 @@
-// The addresses of the outside services and the ranked season, as the app reads them from its settings
-// file. An address left empty is served by a local stand-in.
+// The game reads the player's settings file as the foundation parses it: one definition for the app,
+// the boot and every feature that needs an address.
 #pragma once
 
-#include <string>
+#include "foundation/settings.h"
 
 namespace core {
 
-struct Settings {
-    /// The game server, "host:port".
-    std::string gameServer;
-    /// The time service, "host" or "host:port"; the port is 8052 unless given.
-    std::string timeService;
-    /// The host of the announcement, version and update files.
-    std::string announcementHost;
-    /// The compliance service, a base address.
-    std::string complianceService;
-    /// The ranked season to play; 0 for the one the save holds.
-    int rankedSeason = 0;
-};
+using Settings = foundation::Settings;
 
 }  // namespace core
