@@ -1,0 +1,79 @@
+// What core calls of the foundation's sound table, tab groups and tutorial.
+#include "core/game/game_ctrl.h"
+#include "core/game/game_sys_btn_ctrl.h"
+#include "core/links/links.h"
+#include "core/menu/main_ctrl.h"
+#include "core/messages/game_hint_ctrl.h"
+#include "core/messages/main_hint_ctrl.h"
+#include "core/run/game_data_controller.h"
+#include "foundation/loading/file_ctrl.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/sound/sound_ctrl.h"
+#include "foundation/tables/abstract_db_model.h"
+#include "foundation/tabs/tab_ctrl_normal.h"
+
+namespace core {
+namespace {
+
+/// The sound table: an id and the name of an audio file.
+class SoundRecord : public AbstractEntity {
+public:
+    std::string SoundName;
+};
+
+class SoundDBModel : public AbstractDBModel<SoundDBModel, SoundRecord> {
+public:
+    std::string FileName() const override { return "Sound.data"; }
+    SoundRecord MakeEntity(ReadExcel::GameDataTableParser& parse) override {
+        SoundRecord row;
+        row.ID = Util::ToInt(parse.GetFieldValue("ID"));
+        row.SoundName = Util::ToText(parse.GetFieldValue("SoundName"));
+        return row;
+    }
+};
+
+void InitSounds() {
+    std::vector<SoundRow> rows;
+    for (const auto& row : SoundDBModel::Instance().GetList()) rows.push_back(SoundRow{row.ID, row.SoundName});
+    SoundCtrl::Switches switches{[]() -> bool& { return PlayerPrfsTools::PlayData().tag_Sound; },
+                                 []() -> bool& { return PlayerPrfsTools::PlayData().tag_BgSound; }};
+    SoundCtrl::instance().Init(rows, std::move(switches));
+}
+
+}  // namespace
+
+namespace links {
+void AddFoundationGameParts(GameScene&) {}
+void AddFoundationMainParts(MainScene&) {}
+void AddFoundationLoadSteps(FileCtrlSteps& steps) { steps.Sound = InitSounds; }
+}  // namespace links
+
+void GameSysBtnCtrl::HideTabs(TabCtrl_Normal& tabs) { tabs.HideAll(); }
+
+void GameSysBtnCtrl::OpenFirstTab(TabCtrl_Normal& tabs, bool normalBar) {
+    auto game = GameCtrl::instance;
+    if (normalBar && game && game->ScenarioBansIndustries()) {
+        tabs.ShowTargetTab(TabType_Normal::Martket);
+    } else {
+        tabs.ShowFirstTab();
+    }
+}
+
+// The tutorial of the first life.
+void GameCtrl::ContinueTutorial() {}
+void GameCtrl::TutorialMarketStep() {
+    // The first year turn of the tutorial life opens on the market.
+    if (GameDataController::Instance().yearNum != 1) return;
+    HideFamilyPanel();
+    if (m_systemController) m_systemController->ShowTargetTab(TabType_Normal::Martket);
+    ContinueTutorial();
+}
+void GameCtrl::TutorialShowMaskMessage() {}
+void GameHintCtrl::TutorialContinueAtChainEnd() {}
+void MainCtrl::StartGuide() {}
+void MainCtrl::CloseStartGuide() {}
+void MainHintCtrl::BeginStartGuide() {}
+void MainCtrl::ArchiveInit() {}
+void MainCtrl::OpenArchive() {}
+
+}  // namespace core
