@@ -7,6 +7,7 @@
 #include "core/menu/main_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
+#include "core/scenes/scene_loading_ctrl.h"
 #include "engine/ports/local.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
@@ -121,9 +122,20 @@ bool GameFixture::WaitForLife(double seconds) {
     return WaitUntil(
         [this] {
             return Game() && core::GameDataController::Instance().sceneType == core::SceneType::Game &&
-                   core::Global::Instance().isGameStart;
+                   core::Global::Instance().isGameStart && !core::SceneLoadingCtrl::Instance().objLoading.IsShown();
         },
         seconds);
+}
+
+std::string GameFixture::ShownModals() const {
+    std::string paths;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.IsShown()) return;
+        if (node.IsModal()) paths += node.Path() + " ";
+        for (const auto* child : node.Children()) visit(*child);
+    };
+    for (const auto* root : m_runtime->Roots()) visit(*root);
+    return paths;
 }
 
 std::vector<std::string> GameFixture::TakeFailures() {

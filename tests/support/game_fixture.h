@@ -69,6 +69,8 @@ public:
     /// Waits until a life has started; false when it did not.
     bool WaitForLife(double seconds = 30);
 
+    /// The paths of the modal nodes that are shown, for failure messages.
+    std::string ShownModals() const;
     /// The failures the runtime reported so far, cleared.
     std::vector<std::string> TakeFailures();
     const std::filesystem::path& DataDir() const { return m_dataDir; }

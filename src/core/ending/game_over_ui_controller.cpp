@@ -184,7 +184,7 @@ void GameOverUIController::ComposeOpening() {
 
 void GameOverUIController::ComposeHouse() {
     auto game = GameCtrl::instance;
-    const std::string house = Highlight(game ? Util::ToLanguageText(game->CurrentHouseNameKey()) : std::string());
+    const std::string house = Highlight(game ? game->CurrentHouseName() : std::string());
     const int family = (game ? game->ChildCount() : 0) + static_cast<int>(m_Player->listFere.size()) + 1;
     const std::string size = Highlight(std::to_string(family));
     const std::string pattern = Util::ToLanguageText("tx_code_gameover_house");

@@ -362,8 +362,8 @@ public:
         std::optional<std::string> childName;
     };
     std::optional<ChildEvaluationText> ChildEvaluation() const;
-    /// The text key of the current house's name.
-    std::string CurrentHouseNameKey() const;
+    /// The current house's name, "" without a house.
+    std::string CurrentHouseName() const;
     void Achievement1005();
     /// One row under `container` for each achievement reached in this life.
     void AddAchievementRows(engine::Panel& container, std::vector<std::unique_ptr<engine::Node>>& rows);

@@ -42,7 +42,7 @@ void GameCtrl::GiveGoodsFree(int, int, bool) {}
 std::string GameCtrl::GoodsName(int) const { return ""; }
 double GameCtrl::HousesValue() const { return 0; }
 double GameCtrl::BankBuildCost() const { return 0; }
-std::string GameCtrl::CurrentHouseNameKey() const { return ""; }
+std::string GameCtrl::CurrentHouseName() const { return ""; }
 
 // The popups of the economy that the chains open.
 bool GameHintCtrl::OpenBankHint(const HintEvent&) { return false; }

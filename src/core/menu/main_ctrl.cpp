@@ -268,8 +268,8 @@ void MainCtrl::CheckQualifyBtnColor() {
     objQualify.SetActive(open);
     imgQualifyBtnLock.SetActive(!open);
     if (!open) return;
-    iconBigLv.SetSprite(Util::ToLanguageImg(QualifyBigIcon()));
-    iconSmallLv.SetSprite(Util::ToLanguageImg(QualifySmallIcon()));
+    iconBigLv.SetSprite(QualifyBigIcon());
+    iconSmallLv.SetSprite(QualifySmallIcon());
 }
 
 void MainCtrl::CheckDramaBtnColor() {

@@ -218,6 +218,7 @@ public:
     int TalentAllLv() const;
     bool QualifyHidden() const;
     int QualifyBigLv() const;
+    /// The pictures of the current tier and level, and the level's name.
     std::string QualifyBigIcon() const;
     std::string QualifySmallIcon() const;
     bool HookTutorialDone() const;

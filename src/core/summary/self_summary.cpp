@@ -46,9 +46,9 @@ void SelfSummary::UpdateUI() {
     objQualify.SetActive(ranked);
     objTxQualifyNotOpen.SetActive(!ranked);
     if (ranked) {
-        iconBigLv.SetSprite(Util::ToLanguageImg(menu->QualifyBigIcon()));
-        iconSmallLv.SetSprite(Util::ToLanguageImg(menu->QualifySmallIcon()));
-        txLv.SetText(Util::ToLanguageText(menu->QualifyLevelName()));
+        iconBigLv.SetSprite(menu->QualifyBigIcon());
+        iconSmallLv.SetSprite(menu->QualifySmallIcon());
+        txLv.SetText(menu->QualifyLevelName());
     }
     const bool scenarios = menu && menu->QualifyBigLv() > kScenarioBigLv;
     objTxDramaOpen.SetActive(scenarios);
