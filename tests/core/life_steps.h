@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_ctrl.h"
+#include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/scenes/game_scene.h"

@@ -72,9 +72,9 @@ double MoneyOf(const Record& record) {
 
 MsgSummaryItem_Income::MsgSummaryItem_Income(engine::Node* parent, const IncomeHintEvent& record)
     : engine::Panel(parent, "item") {
-    icon.SetSprite(Util::ToLanguageImg(record.ImgName));
+    if (!record.ImgName.empty()) icon.SetSprite(Util::ToLanguageImg(record.ImgName));
     txProperty.SetText(record.textContent);
-    tx_Name.SetText(Util::ToLanguageText(record.income_name));
+    if (!record.income_name.empty()) tx_Name.SetText(Util::ToLanguageText(record.income_name));
     income_tip.SetText(record.income_type);
 }
 
