@@ -8,44 +8,17 @@
 #include "core/run/game_data_controller.h"
 #include "foundation/loading/file_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "foundation/sound/sound_ctrl.h"
-#include "foundation/tables/abstract_db_model.h"
+#include "foundation/sound/sound_db_model.h"
 #include "foundation/tabs/tab_ctrl_normal.h"
 
 namespace core {
-namespace {
-
-/// The sound table: an id and the name of an audio file.
-class SoundRecord : public AbstractEntity {
-public:
-    std::string SoundName;
-};
-
-class SoundDBModel : public AbstractDBModel<SoundDBModel, SoundRecord> {
-public:
-    std::string FileName() const override { return "Sound.data"; }
-    SoundRecord MakeEntity(ReadExcel::GameDataTableParser& parse) override {
-        SoundRecord row;
-        row.ID = Util::ToInt(parse.GetFieldValue("ID"));
-        row.SoundName = Util::ToText(parse.GetFieldValue("SoundName"));
-        return row;
-    }
-};
-
-void InitSounds() {
-    std::vector<SoundRow> rows;
-    for (const auto& row : SoundDBModel::Instance().GetList()) rows.push_back(SoundRow{row.ID, row.SoundName});
-    SoundCtrl::Switches switches{[]() -> bool& { return PlayerPrfsTools::PlayData().tag_Sound; },
-                                 []() -> bool& { return PlayerPrfsTools::PlayData().tag_BgSound; }};
-    SoundCtrl::instance().Init(rows, std::move(switches));
-}
-
-}  // namespace
 
 namespace links {
 void AddFoundationGameParts(GameScene&) {}
 void AddFoundationMainParts(MainScene&) {}
-void AddFoundationLoadSteps(FileCtrlSteps& steps) { steps.Sound = InitSounds; }
+void AddFoundationLoadSteps(FileCtrlSteps& steps) {
+    steps.Sound = [] { SoundDBModel::Instance().Init(); };
+}
 }  // namespace links
 
 void GameSysBtnCtrl::HideTabs(TabCtrl_Normal& tabs) { tabs.HideAll(); }
