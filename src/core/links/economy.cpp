@@ -13,58 +13,58 @@
 namespace core {
 
 namespace links {
-void AddEconomyGameParts(GameScene&) {}
-void AddEconomyMainParts(MainScene&) {}
-void AddEconomyLoadSteps(FileCtrlSteps&) {}
+CORE_UNTIL_LANDED void AddEconomyGameParts(GameScene&) {}
+CORE_UNTIL_LANDED void AddEconomyMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddEconomyLoadSteps(FileCtrlSteps&) {}
 }  // namespace links
 
 // Begin-game steps.
-void GameCtrl::GoodsBuyInit() {}
-void GameCtrl::WarehouseViewEmpty() {}
-void GameCtrl::IndustriesInit() {}
-void GameCtrl::HousesInit() {}
-void GameCtrl::MarketFirstRoll() {}
-void GameCtrl::WarehouseViewUpdate() {}
-void GameCtrl::BankInit() {}
-void GameCtrl::WarehouseViewRebuild() {}
+CORE_UNTIL_LANDED void GameCtrl::GoodsBuyInit() {}
+CORE_UNTIL_LANDED void GameCtrl::WarehouseViewEmpty() {}
+CORE_UNTIL_LANDED void GameCtrl::IndustriesInit() {}
+CORE_UNTIL_LANDED void GameCtrl::HousesInit() {}
+CORE_UNTIL_LANDED void GameCtrl::MarketFirstRoll() {}
+CORE_UNTIL_LANDED void GameCtrl::WarehouseViewUpdate() {}
+CORE_UNTIL_LANDED void GameCtrl::BankInit() {}
+CORE_UNTIL_LANDED void GameCtrl::WarehouseViewRebuild() {}
 
 // Year-turn steps.
-void GameCtrl::HouseSkillsYear() {}
-void GameCtrl::MarketReroll() {}
-void GameCtrl::IndustriesYear() {}
-void GameCtrl::BankYear() {}
-void GameCtrl::UpdateUI_AssetLv() {}
+CORE_UNTIL_LANDED void GameCtrl::HouseSkillsYear() {}
+CORE_UNTIL_LANDED void GameCtrl::MarketReroll() {}
+CORE_UNTIL_LANDED void GameCtrl::IndustriesYear() {}
+CORE_UNTIL_LANDED void GameCtrl::BankYear() {}
+CORE_UNTIL_LANDED void GameCtrl::UpdateUI_AssetLv() {}
 
 // Values and views.
-bool GameCtrl::WarehousePanelOpen() const { return false; }
-void GameCtrl::WarehouseCountUpdate() {}
-void GameCtrl::GiveGoodsFree(int, int, bool) {}
-std::string GameCtrl::GoodsName(int) const { return ""; }
-double GameCtrl::HousesValue() const { return 0; }
-double GameCtrl::BankBuildCost() const { return 0; }
-std::string GameCtrl::CurrentHouseName() const { return ""; }
+CORE_UNTIL_LANDED bool GameCtrl::WarehousePanelOpen() const { return false; }
+CORE_UNTIL_LANDED void GameCtrl::WarehouseCountUpdate() {}
+CORE_UNTIL_LANDED void GameCtrl::GiveGoodsFree(int, int, bool) {}
+CORE_UNTIL_LANDED std::string GameCtrl::GoodsName(int) const { return ""; }
+CORE_UNTIL_LANDED double GameCtrl::HousesValue() const { return 0; }
+CORE_UNTIL_LANDED double GameCtrl::BankBuildCost() const { return 0; }
+CORE_UNTIL_LANDED std::string GameCtrl::CurrentHouseName() const { return ""; }
 
 // The popups of the economy that the chains open.
-bool GameHintCtrl::OpenBankHint(const HintEvent&) { return false; }
-bool GameHintCtrl::OpenBankRiskQuestion() { return false; }
-bool GameHintCtrl::OpenAssetLvHint(const HintEvent&) { return false; }
-bool MainHintCtrl::OpenStore() { return false; }
-void MainCtrl::StoreInit() {}
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenBankHint(const HintEvent&) { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenBankRiskQuestion() { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenAssetLvHint(const HintEvent&) { return false; }
+CORE_UNTIL_LANDED bool MainHintCtrl::OpenStore() { return false; }
+CORE_UNTIL_LANDED void MainCtrl::StoreInit() {}
 
 // The hero's warehouse and land.
-void Player::BuyPackRoom(std::int64_t count, double perRoomPrice) {
+CORE_UNTIL_LANDED void Player::BuyPackRoom(std::int64_t count, double perRoomPrice) {
     item_MaxCount += count;
     money -= static_cast<double>(count) * perRoomPrice;
 }
 
-void Player::BuyPackRoom(double count, double perRoomPrice) {
+CORE_UNTIL_LANDED void Player::BuyPackRoom(double count, double perRoomPrice) {
     item_MaxCount += engine::RoundToLong(count);
     money -= count * perRoomPrice;
 }
 
-void Player::UpdatePackTotalMoney(bool) {}
-void Player::UpdateDuration() {}
-void Player::CalGoodsChangeMood() {}
-double Player::GetTotalIndustryMoney() { return totalIndustryMoney; }
+CORE_UNTIL_LANDED void Player::UpdatePackTotalMoney(bool) {}
+CORE_UNTIL_LANDED void Player::UpdateDuration() {}
+CORE_UNTIL_LANDED void Player::CalGoodsChangeMood() {}
+CORE_UNTIL_LANDED double Player::GetTotalIndustryMoney() { return totalIndustryMoney; }
 
 }  // namespace core

@@ -10,59 +10,59 @@
 namespace core {
 
 namespace links {
-void AddEventsGameParts(GameScene&) {}
-void AddEventsMainParts(MainScene&) {}
-void AddEventsLoadSteps(FileCtrlSteps&) {}
+CORE_UNTIL_LANDED void AddEventsGameParts(GameScene&) {}
+CORE_UNTIL_LANDED void AddEventsMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddEventsLoadSteps(FileCtrlSteps&) {}
 }  // namespace links
 
 // Begin-game steps.
-void GameCtrl::ScenarioInit() {}
-void GameCtrl::ScenarioBeforeGameInit() {}
-void GameCtrl::ScenarioAfterGameInit() {}
-void GameCtrl::ArmyInit() {}
-void GameCtrl::YearlyEventsInit() {}
-void GameCtrl::PoetryInit() {}
-void GameCtrl::SaltMinesInit() {}
+CORE_UNTIL_LANDED void GameCtrl::ScenarioInit() {}
+CORE_UNTIL_LANDED void GameCtrl::ScenarioBeforeGameInit() {}
+CORE_UNTIL_LANDED void GameCtrl::ScenarioAfterGameInit() {}
+CORE_UNTIL_LANDED void GameCtrl::ArmyInit() {}
+CORE_UNTIL_LANDED void GameCtrl::YearlyEventsInit() {}
+CORE_UNTIL_LANDED void GameCtrl::PoetryInit() {}
+CORE_UNTIL_LANDED void GameCtrl::SaltMinesInit() {}
 
 // Year-turn steps.
-void GameCtrl::ScenarioYearHooks() {}
-void GameCtrl::SaltMineIncome() {}
-void GameCtrl::ArmyYear() {}
-void GameCtrl::SaltMinesNextYear() {}
-void GameCtrl::YearlyRandomEvent() {}
+CORE_UNTIL_LANDED void GameCtrl::ScenarioYearHooks() {}
+CORE_UNTIL_LANDED void GameCtrl::SaltMineIncome() {}
+CORE_UNTIL_LANDED void GameCtrl::ArmyYear() {}
+CORE_UNTIL_LANDED void GameCtrl::SaltMinesNextYear() {}
+CORE_UNTIL_LANDED void GameCtrl::YearlyRandomEvent() {}
 
 // The scenario's rule flags: none is set outside a scenario.
-bool GameCtrl::MoodBannedByScenario() const { return false; }
-bool GameCtrl::ScenarioGameOverDirectly() const { return false; }
-bool GameCtrl::ScenarioBansChallenge() const { return false; }
-bool GameCtrl::ScenarioBansBusinessPanel() const { return false; }
-bool GameCtrl::ScenarioBansIndustries() const { return false; }
-bool GameCtrl::ScenarioIgnoresAchievements() const { return false; }
-bool GameHintCtrl::ScenarioShowsOwnSummary() const { return false; }
-bool GameHintCtrl::ScenarioIgnoresAssetLvHint() const { return false; }
+CORE_UNTIL_LANDED bool GameCtrl::MoodBannedByScenario() const { return false; }
+CORE_UNTIL_LANDED bool GameCtrl::ScenarioGameOverDirectly() const { return false; }
+CORE_UNTIL_LANDED bool GameCtrl::ScenarioBansChallenge() const { return false; }
+CORE_UNTIL_LANDED bool GameCtrl::ScenarioBansBusinessPanel() const { return false; }
+CORE_UNTIL_LANDED bool GameCtrl::ScenarioBansIndustries() const { return false; }
+CORE_UNTIL_LANDED bool GameCtrl::ScenarioIgnoresAchievements() const { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::ScenarioShowsOwnSummary() const { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::ScenarioIgnoresAssetLvHint() const { return false; }
 
 // Values.
-double GameCtrl::SaltMinesValue() const { return 0; }
-bool GameCtrl::ChallengePlaying() const { return false; }
+CORE_UNTIL_LANDED double GameCtrl::SaltMinesValue() const { return 0; }
+CORE_UNTIL_LANDED bool GameCtrl::ChallengePlaying() const { return false; }
 
 // Without the challenge there is nothing to offer: declining the extra years leads to the confirmation.
-void GameCtrl::TryChallengeOffer() {
+CORE_UNTIL_LANDED void GameCtrl::TryChallengeOffer() {
     if (objEnsureGameoverTab) objEnsureGameoverTab->Show();
 }
 
 // The popups of the events that the chains open.
-void GameHintCtrl::OpenScenarioMessageTab() {}
-bool GameHintCtrl::OpenArmyResult(events::ArmyFightRecordData&) { return false; }
-bool GameHintCtrl::OpenDailyEvent() { return false; }
-bool GameHintCtrl::OpenBusinessTip(const HintEvent&) { return false; }
-void GameHintCtrl::OpenChallengeOffer() {}
-void GameHintCtrl::SetBusinessTipWait(bool, bool) {}
-void GameHintCtrl::ScenarioChainRanEmpty() {}
+CORE_UNTIL_LANDED void GameHintCtrl::OpenScenarioMessageTab() {}
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenArmyResult(events::ArmyFightRecordData&) { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenDailyEvent() { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenBusinessTip(const HintEvent&) { return false; }
+CORE_UNTIL_LANDED void GameHintCtrl::OpenChallengeOffer() {}
+CORE_UNTIL_LANDED void GameHintCtrl::SetBusinessTipWait(bool, bool) {}
+CORE_UNTIL_LANDED void GameHintCtrl::ScenarioChainRanEmpty() {}
 
 // The menu.
-void MainCtrl::ScenarioPickerInit() {}
-void MainCtrl::OpenScenarioPicker() {}
-void MainCtrl::ScenarioPanelJumpSeason() {}
-std::string MainCtrl::ScenarioName(int) const { return ""; }
+CORE_UNTIL_LANDED void MainCtrl::ScenarioPickerInit() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenScenarioPicker() {}
+CORE_UNTIL_LANDED void MainCtrl::ScenarioPanelJumpSeason() {}
+CORE_UNTIL_LANDED std::string MainCtrl::ScenarioName(int) const { return ""; }
 
 }  // namespace core

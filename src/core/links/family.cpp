@@ -11,63 +11,65 @@
 namespace core {
 
 namespace links {
-void AddFamilyGameParts(GameScene&) {}
-void AddFamilyMainParts(MainScene&) {}
-void AddFamilyLoadSteps(FileCtrlSteps&) {}
+CORE_UNTIL_LANDED void AddFamilyGameParts(GameScene&) {}
+CORE_UNTIL_LANDED void AddFamilyMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddFamilyLoadSteps(FileCtrlSteps&) {}
 }  // namespace links
 
 // Begin-game steps.
-void GameCtrl::ResetBanquetLevelUpHint() {}
-void GameCtrl::ChildrenPanelInit() {}
-void GameCtrl::MoodEventsInit() {}
-void GameCtrl::EntertainmentInit() {}
-void GameCtrl::BanquetsInit() {}
+CORE_UNTIL_LANDED void GameCtrl::ResetBanquetLevelUpHint() {}
+CORE_UNTIL_LANDED void GameCtrl::ChildrenPanelInit() {}
+CORE_UNTIL_LANDED void GameCtrl::MoodEventsInit() {}
+CORE_UNTIL_LANDED void GameCtrl::EntertainmentInit() {}
+CORE_UNTIL_LANDED void GameCtrl::BanquetsInit() {}
 
 // Year-turn steps.
-void GameCtrl::ResetFeatureYearFlags() {}
-void GameCtrl::MoodEvents() {}
-void GameCtrl::ChildrenYear() {}
-void GameCtrl::ChildUpkeep() {}
-void GameCtrl::PartnerIncidents() {}
-void GameCtrl::HideFamilyPanel() {}
+CORE_UNTIL_LANDED void GameCtrl::ResetFeatureYearFlags() {}
+CORE_UNTIL_LANDED void GameCtrl::MoodEvents() {}
+CORE_UNTIL_LANDED void GameCtrl::ChildrenYear() {}
+CORE_UNTIL_LANDED void GameCtrl::ChildUpkeep() {}
+CORE_UNTIL_LANDED void GameCtrl::PartnerIncidents() {}
+CORE_UNTIL_LANDED void GameCtrl::HideFamilyPanel() {}
 
 // Values and effects.
-const MoodAmounts& GameCtrl::MoodAmountsOfLife() const {
+CORE_UNTIL_LANDED const MoodAmounts& GameCtrl::MoodAmountsOfLife() const {
     static const MoodAmounts kDefaults;
     return kDefaults;
 }
-void GameCtrl::BanquetReputationChanged() {}
-void GameCtrl::DatingEmptyRollRateUpdate(float) {}
-void GameCtrl::HighMoodPartnerCheck() {}
-std::string GameCtrl::ChildName(family::ChildEntity&) const { return ""; }
-bool GameCtrl::ChildIsMale(family::ChildEntity&) const { return false; }
-int GameCtrl::ChildCount() const { return 0; }
-double GameCtrl::PartnerRollCount() const { return 0; }
+CORE_UNTIL_LANDED void GameCtrl::BanquetReputationChanged() {}
+CORE_UNTIL_LANDED void GameCtrl::DatingEmptyRollRateUpdate(float) {}
+CORE_UNTIL_LANDED void GameCtrl::HighMoodPartnerCheck() {}
+CORE_UNTIL_LANDED std::string GameCtrl::ChildName(family::ChildEntity&) const { return ""; }
+CORE_UNTIL_LANDED bool GameCtrl::ChildIsMale(family::ChildEntity&) const { return false; }
+CORE_UNTIL_LANDED int GameCtrl::ChildCount() const { return 0; }
+CORE_UNTIL_LANDED double GameCtrl::PartnerRollCount() const { return 0; }
 
 // The end of a life.
-void GameCtrl::ChildEvaluationTableInit() {}
-std::string GameCtrl::SpouseLines() const { return ""; }
-std::optional<GameCtrl::ChildEvaluationText> GameCtrl::ChildEvaluation() const { return std::nullopt; }
+CORE_UNTIL_LANDED void GameCtrl::ChildEvaluationTableInit() {}
+CORE_UNTIL_LANDED std::string GameCtrl::SpouseLines() const { return ""; }
+CORE_UNTIL_LANDED std::optional<GameCtrl::ChildEvaluationText> GameCtrl::ChildEvaluation() const {
+    return std::nullopt;
+}
 
 // The hero's spouses.
-void Player::ClearFereLoveTime() {}
+CORE_UNTIL_LANDED void Player::ClearFereLoveTime() {}
 
 // The popups of the family that the chains open.
-void GameHintCtrl::RefreshDatingItems() {}
-bool GameHintCtrl::OpenFirstSpouseChoice() { return false; }
-bool GameHintCtrl::OpenBanquetAward(const std::string&) { return false; }
-bool GameHintCtrl::OpenBanquetLevelUp(const std::string&) { return false; }
-bool GameHintCtrl::OpenFere3007Choice() { return false; }
-bool GameHintCtrl::OpenFereIncident() { return false; }
-bool GameHintCtrl::OpenChildJobQuestion(family::ChildEntity&) { return false; }
-void GameHintCtrl::RemoveUnmarriedPregnant() {}
-bool GameHintCtrl::OpenChildNaming(family::FerePersonBase&) { return false; }
-bool GameHintCtrl::OpenFereEncounter(const HintEvent&) { return false; }
-bool GameHintCtrl::OpenFereCombineTip(const HintEvent&) { return false; }
-void GameHintCtrl::ShowDateRedPoint() {}
-void GameHintCtrl::BanquetChainRanEmpty() {}
-void GameHintCtrl::GetPregnentFere() {}
-bool MainHintCtrl::OpenFereHint(const HintWithFereEvent&) { return false; }
-bool MainHintCtrl::OpenFereSexChoice() { return false; }
+CORE_UNTIL_LANDED void GameHintCtrl::RefreshDatingItems() {}
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenFirstSpouseChoice() { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenBanquetAward(const std::string&) { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenBanquetLevelUp(const std::string&) { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenFere3007Choice() { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenFereIncident() { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenChildJobQuestion(family::ChildEntity&) { return false; }
+CORE_UNTIL_LANDED void GameHintCtrl::RemoveUnmarriedPregnant() {}
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenChildNaming(family::FerePersonBase&) { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenFereEncounter(const HintEvent&) { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenFereCombineTip(const HintEvent&) { return false; }
+CORE_UNTIL_LANDED void GameHintCtrl::ShowDateRedPoint() {}
+CORE_UNTIL_LANDED void GameHintCtrl::BanquetChainRanEmpty() {}
+CORE_UNTIL_LANDED void GameHintCtrl::GetPregnentFere() {}
+CORE_UNTIL_LANDED bool MainHintCtrl::OpenFereHint(const HintWithFereEvent&) { return false; }
+CORE_UNTIL_LANDED bool MainHintCtrl::OpenFereSexChoice() { return false; }
 
 }  // namespace core

@@ -14,9 +14,9 @@
 namespace core {
 
 namespace links {
-void AddFoundationGameParts(GameScene&) {}
-void AddFoundationMainParts(MainScene&) {}
-void AddFoundationLoadSteps(FileCtrlSteps& steps) {
+CORE_UNTIL_LANDED void AddFoundationGameParts(GameScene&) {}
+CORE_UNTIL_LANDED void AddFoundationMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddFoundationLoadSteps(FileCtrlSteps& steps) {
     steps.Sound = [] { SoundDBModel::Instance().Init(); };
 }
 }  // namespace links
@@ -33,7 +33,7 @@ void GameSysBtnCtrl::OpenFirstTab(TabCtrl_Normal& tabs, bool normalBar) {
 }
 
 // The tutorial of the first life.
-void GameCtrl::ContinueTutorial() {}
+CORE_UNTIL_LANDED void GameCtrl::ContinueTutorial() {}
 void GameCtrl::TutorialMarketStep() {
     // The first year turn of the tutorial life opens on the market.
     if (GameDataController::Instance().yearNum != 1) return;
@@ -41,12 +41,12 @@ void GameCtrl::TutorialMarketStep() {
     if (m_systemController) m_systemController->ShowTargetTab(TabType_Normal::Martket);
     ContinueTutorial();
 }
-void GameCtrl::TutorialShowMaskMessage() {}
-void GameHintCtrl::TutorialContinueAtChainEnd() {}
-void MainCtrl::StartGuide() {}
-void MainCtrl::CloseStartGuide() {}
-void MainHintCtrl::BeginStartGuide() {}
-void MainCtrl::ArchiveInit() {}
-void MainCtrl::OpenArchive() {}
+CORE_UNTIL_LANDED void GameCtrl::TutorialShowMaskMessage() {}
+CORE_UNTIL_LANDED void GameHintCtrl::TutorialContinueAtChainEnd() {}
+CORE_UNTIL_LANDED void MainCtrl::StartGuide() {}
+CORE_UNTIL_LANDED void MainCtrl::CloseStartGuide() {}
+CORE_UNTIL_LANDED void MainHintCtrl::BeginStartGuide() {}
+CORE_UNTIL_LANDED void MainCtrl::ArchiveInit() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenArchive() {}
 
 }  // namespace core

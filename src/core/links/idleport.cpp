@@ -7,15 +7,15 @@
 namespace core {
 
 namespace links {
-void AddIdlePortMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddIdlePortMainParts(MainScene&) {}
 }  // namespace links
 
-void MainCtrl::HookInitRender() {}
-void MainCtrl::HookInit() {}
-void MainCtrl::OpenHook() {}
-bool MainCtrl::HookTutorialDone() const { return PlayerPrfsTools::PlayData().tag_onHookGuid; }
-bool MainCtrl::HookNeedsAttention() const { return false; }
-bool MainHintCtrl::OpenHookPopup(const HintEvent&) { return false; }
-void MainHintCtrl::SetHookOfflineTimes(double) {}
+CORE_UNTIL_LANDED void MainCtrl::HookInitRender() {}
+CORE_UNTIL_LANDED void MainCtrl::HookInit() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenHook() {}
+CORE_UNTIL_LANDED bool MainCtrl::HookTutorialDone() const { return PlayerPrfsTools::PlayData().tag_onHookGuid; }
+CORE_UNTIL_LANDED bool MainCtrl::HookNeedsAttention() const { return false; }
+CORE_UNTIL_LANDED bool MainHintCtrl::OpenHookPopup(const HintEvent&) { return false; }
+CORE_UNTIL_LANDED void MainHintCtrl::SetHookOfflineTimes(double) {}
 
 }  // namespace core

@@ -13,34 +13,34 @@
 namespace core {
 
 namespace links {
-void AddOnlineGameParts(GameScene&) {}
-void AddOnlineMainParts(MainScene&) {}
-void AddOnlineLoadSteps(FileCtrlSteps&) {}
+CORE_UNTIL_LANDED void AddOnlineGameParts(GameScene&) {}
+CORE_UNTIL_LANDED void AddOnlineMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddOnlineLoadSteps(FileCtrlSteps&) {}
 }  // namespace links
 
-std::optional<bool> AppOlderThanServer() { return std::nullopt; }
-std::string NetVersion() { return "0.0.0"; }
+CORE_UNTIL_LANDED std::optional<bool> AppOlderThanServer() { return std::nullopt; }
+CORE_UNTIL_LANDED std::string NetVersion() { return "0.0.0"; }
 
 // The ranked life.
-bool GameCtrl::RankedLife() const { return false; }
-bool GameCtrl::RankedHidden() const { return false; }
-std::optional<double> GameCtrl::RankedStartingCash() const { return std::nullopt; }
-void GameCtrl::RankedLifeSetUp() {}
-void GameCtrl::RankedMatchShow() {}
-void GameCtrl::RankedRivalsYear() {}
-bool GameCtrl::RankedRivalsAllRetired() { return true; }
-void GameCtrl::RankedPlayedFullGame() {}
-void GameCtrl::RankedSettlementOpen() {}
-void GameCtrl::RankedSettlementHeartBeat() {}
-std::optional<float> GameCtrl::RankedTalentMul() const { return std::nullopt; }
-void GameCtrl::RankedPointsWon(std::int32_t) {}
-void GameCtrl::ScenarioRanklist(bool) {}
+CORE_UNTIL_LANDED bool GameCtrl::RankedLife() const { return false; }
+CORE_UNTIL_LANDED bool GameCtrl::RankedHidden() const { return false; }
+CORE_UNTIL_LANDED std::optional<double> GameCtrl::RankedStartingCash() const { return std::nullopt; }
+CORE_UNTIL_LANDED void GameCtrl::RankedLifeSetUp() {}
+CORE_UNTIL_LANDED void GameCtrl::RankedMatchShow() {}
+CORE_UNTIL_LANDED void GameCtrl::RankedRivalsYear() {}
+CORE_UNTIL_LANDED bool GameCtrl::RankedRivalsAllRetired() { return true; }
+CORE_UNTIL_LANDED void GameCtrl::RankedPlayedFullGame() {}
+CORE_UNTIL_LANDED void GameCtrl::RankedSettlementOpen() {}
+CORE_UNTIL_LANDED void GameCtrl::RankedSettlementHeartBeat() {}
+CORE_UNTIL_LANDED std::optional<float> GameCtrl::RankedTalentMul() const { return std::nullopt; }
+CORE_UNTIL_LANDED void GameCtrl::RankedPointsWon(std::int32_t) {}
+CORE_UNTIL_LANDED void GameCtrl::ScenarioRanklist(bool) {}
 
 // The game server.
-void GameCtrl::SendHeartBeat() {}
+CORE_UNTIL_LANDED void GameCtrl::SendHeartBeat() {}
 
-void GameCtrl::ReportLife(const std::string& openid, const std::string& name, int age, std::int64_t money,
-                          int curIntegral) {
+CORE_UNTIL_LANDED void GameCtrl::ReportLife(const std::string& openid, const std::string& name, int age,
+                                            std::int64_t money, int curIntegral) {
     if (engine::Runtime::Current().GetPorts().reachability->Current() == engine::Reachability::Kind::NotReachable) {
         engine::Log().info("没网");
         return;
@@ -50,17 +50,19 @@ void GameCtrl::ReportLife(const std::string& openid, const std::string& name, in
 }
 
 // The menu.
-void MainCtrl::SetRankedMode(bool) {}
-void MainCtrl::RankedGradeInit() {}
-void MainCtrl::OpenQualifyEnter() {}
-void MainCtrl::OpenRanklist() {}
-bool MainCtrl::QualifyHidden() const { return false; }
-int MainCtrl::QualifyBigLv() const { return static_cast<int>(PlayerPrfsTools::PlayData().m_CurQualifyingMsg.bigLv); }
-std::string MainCtrl::QualifyBigIcon() const { return ""; }
-std::string MainCtrl::QualifySmallIcon() const { return ""; }
-std::string MainCtrl::QualifyLevelName() const { return ""; }
-void MainCtrl::ArmAnnouncement(int) {}
-void MainCtrl::OpenAnnouncementPanel() {}
-void MainHintCtrl::OpenAnnouncement() {}
+CORE_UNTIL_LANDED void MainCtrl::SetRankedMode(bool) {}
+CORE_UNTIL_LANDED void MainCtrl::RankedGradeInit() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenQualifyEnter() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenRanklist() {}
+CORE_UNTIL_LANDED bool MainCtrl::QualifyHidden() const { return false; }
+CORE_UNTIL_LANDED int MainCtrl::QualifyBigLv() const {
+    return static_cast<int>(PlayerPrfsTools::PlayData().m_CurQualifyingMsg.bigLv);
+}
+CORE_UNTIL_LANDED std::string MainCtrl::QualifyBigIcon() const { return ""; }
+CORE_UNTIL_LANDED std::string MainCtrl::QualifySmallIcon() const { return ""; }
+CORE_UNTIL_LANDED std::string MainCtrl::QualifyLevelName() const { return ""; }
+CORE_UNTIL_LANDED void MainCtrl::ArmAnnouncement(int) {}
+CORE_UNTIL_LANDED void MainCtrl::OpenAnnouncementPanel() {}
+CORE_UNTIL_LANDED void MainHintCtrl::OpenAnnouncement() {}
 
 }  // namespace core

@@ -12,59 +12,61 @@
 namespace core {
 
 namespace links {
-void AddProgressionGameParts(GameScene&) {}
-void AddProgressionMainParts(MainScene&) {}
-void AddProgressionLoadSteps(FileCtrlSteps&) {}
+CORE_UNTIL_LANDED void AddProgressionGameParts(GameScene&) {}
+CORE_UNTIL_LANDED void AddProgressionMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddProgressionLoadSteps(FileCtrlSteps&) {}
 }  // namespace links
 
 // Begin-game steps.
-void GameCtrl::EquippedHeirloomsInit() {}
-void GameCtrl::HeirloomTrialCheck() {}
-void GameCtrl::HeirloomPanelInit() {}
-void GameCtrl::ContinuousHeirloomSkills() {}
-void GameCtrl::TalentsAct() {}
-void GameCtrl::DailyMissionsLifeInit() {}
+CORE_UNTIL_LANDED void GameCtrl::EquippedHeirloomsInit() {}
+CORE_UNTIL_LANDED void GameCtrl::HeirloomTrialCheck() {}
+CORE_UNTIL_LANDED void GameCtrl::HeirloomPanelInit() {}
+CORE_UNTIL_LANDED void GameCtrl::ContinuousHeirloomSkills() {}
+CORE_UNTIL_LANDED void GameCtrl::TalentsAct() {}
+CORE_UNTIL_LANDED void GameCtrl::DailyMissionsLifeInit() {}
 
 // Year-turn steps.
-void GameCtrl::FireHeirloomSkill(int) {}
-void GameCtrl::YearAchievements() {}
+CORE_UNTIL_LANDED void GameCtrl::FireHeirloomSkill(int) {}
+CORE_UNTIL_LANDED void GameCtrl::YearAchievements() {}
 
 // Achievements and missions.
-std::optional<double> GameCtrl::AchievementValue(int) const { return std::nullopt; }
-std::optional<double> GameCtrl::ChallengeTarget() const { return AchievementValue(1013); }
-void GameCtrl::DailyMissionExecute(int, double, bool) {}
-void GameCtrl::Achievement1005() {}
-void GameCtrl::AddAchievementRows(engine::Panel&, std::vector<std::unique_ptr<engine::Node>>&) {}
-void GameCtrl::FillHeirloomRow(MsgSummaryItem_Heirloom&, progression::HeirloomEntity&) {}
+CORE_UNTIL_LANDED std::optional<double> GameCtrl::AchievementValue(int) const { return std::nullopt; }
+CORE_UNTIL_LANDED std::optional<double> GameCtrl::ChallengeTarget() const { return AchievementValue(1013); }
+CORE_UNTIL_LANDED void GameCtrl::DailyMissionExecute(int, double, bool) {}
+CORE_UNTIL_LANDED void GameCtrl::Achievement1005() {}
+CORE_UNTIL_LANDED void GameCtrl::AddAchievementRows(engine::Panel&, std::vector<std::unique_ptr<engine::Node>>&) {}
+CORE_UNTIL_LANDED void GameCtrl::FillHeirloomRow(MsgSummaryItem_Heirloom&, progression::HeirloomEntity&) {}
 
 // The popups of the progression that the chains open.
-void GameHintCtrl::PlayHeirloom4009(bool) {}
-bool GameHintCtrl::OpenHeirloomTrial() { return false; }
-void GameHintCtrl::FireHeirloom4002() {}
-bool GameHintCtrl::OpenHeirloomHint(const HeirloomHintEvent&) { return false; }
-bool GameHintCtrl::AchievementPopupShowing() const { return false; }
-bool GameHintCtrl::OpenAchievementPopup(int) { return false; }
-void MainHintCtrl::OpenSignInTab() {}
+CORE_UNTIL_LANDED void GameHintCtrl::PlayHeirloom4009(bool) {}
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenHeirloomTrial() { return false; }
+CORE_UNTIL_LANDED void GameHintCtrl::FireHeirloom4002() {}
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenHeirloomHint(const HeirloomHintEvent&) { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::AchievementPopupShowing() const { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenAchievementPopup(int) { return false; }
+CORE_UNTIL_LANDED void MainHintCtrl::OpenSignInTab() {}
 
 // The menu.
-void MainCtrl::CareerAchievement(int, double) {}
-void MainCtrl::TalentsInit() {}
-void MainCtrl::TalentRedPoint() {}
-void MainCtrl::HeirloomPanelsInit() {}
-void MainCtrl::HeirloomLotteryUpdate() {}
-void MainCtrl::HeirloomFreeTimeShow(float) {}
-void MainCtrl::ResyncHeirloomFreeTime() {}
-void MainCtrl::DailyMissionsInit() {}
-void MainCtrl::DailyMissionUpdate() {}
-void MainCtrl::TalentGuide() {}
-void MainCtrl::OpenSignIn() {}
-void MainCtrl::OpenAchievements() {}
-void MainCtrl::OpenHeirlooms() {}
-void MainCtrl::SignInRefreshTime(const std::string&) {}
-bool MainCtrl::HeirloomMarkedAny() const { return PlayerPrfsTools::PlayData().heirloomSaveList.curMarkID != 0; }
+CORE_UNTIL_LANDED void MainCtrl::CareerAchievement(int, double) {}
+CORE_UNTIL_LANDED void MainCtrl::TalentsInit() {}
+CORE_UNTIL_LANDED void MainCtrl::TalentRedPoint() {}
+CORE_UNTIL_LANDED void MainCtrl::HeirloomPanelsInit() {}
+CORE_UNTIL_LANDED void MainCtrl::HeirloomLotteryUpdate() {}
+CORE_UNTIL_LANDED void MainCtrl::HeirloomFreeTimeShow(float) {}
+CORE_UNTIL_LANDED void MainCtrl::ResyncHeirloomFreeTime() {}
+CORE_UNTIL_LANDED void MainCtrl::DailyMissionsInit() {}
+CORE_UNTIL_LANDED void MainCtrl::DailyMissionUpdate() {}
+CORE_UNTIL_LANDED void MainCtrl::TalentGuide() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenSignIn() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenAchievements() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenHeirlooms() {}
+CORE_UNTIL_LANDED void MainCtrl::SignInRefreshTime(const std::string&) {}
+CORE_UNTIL_LANDED bool MainCtrl::HeirloomMarkedAny() const {
+    return PlayerPrfsTools::PlayData().heirloomSaveList.curMarkID != 0;
+}
 
 /// The sum of the current levels of all talents, as the save holds them.
-int MainCtrl::TalentAllLv() const {
+CORE_UNTIL_LANDED int MainCtrl::TalentAllLv() const {
     int total = 0;
     for (const auto& leaf : PlayerPrfsTools::PlayData().talentSave.allLeaves) total += leaf.curLevel;
     return total;

@@ -12,21 +12,21 @@
 namespace core {
 
 namespace links {
-void AddServicesGameParts(GameScene&) {}
-void AddServicesMainParts(MainScene&) {}
-void AddServicesLoadSteps(FileCtrlSteps&) {}
+CORE_UNTIL_LANDED void AddServicesGameParts(GameScene&) {}
+CORE_UNTIL_LANDED void AddServicesMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddServicesLoadSteps(FileCtrlSteps&) {}
 }  // namespace links
 
-std::string FirstSceneName() { return kMainScene; }
+CORE_UNTIL_LANDED std::string FirstSceneName() { return kMainScene; }
 
-void GameCtrl::ShareInit() {}
-void GameCtrl::HideIndustryVideoButton() {}
-void GameCtrl::ShareEndScreen() {}
-bool GameHintCtrl::CashGiftOfferAppears() { return false; }
-bool GameHintCtrl::OpenMoodVideoResult(const HintEvent&) { return false; }
+CORE_UNTIL_LANDED void GameCtrl::ShareInit() {}
+CORE_UNTIL_LANDED void GameCtrl::HideIndustryVideoButton() {}
+CORE_UNTIL_LANDED void GameCtrl::ShareEndScreen() {}
+CORE_UNTIL_LANDED bool GameHintCtrl::CashGiftOfferAppears() { return false; }
+CORE_UNTIL_LANDED bool GameHintCtrl::OpenMoodVideoResult(const HintEvent&) { return false; }
 
 // No video is ready: the offer says so and shows again.
-void GameCtrl::ShowRetireVideo(BeforeGameOver& offer) {
+CORE_UNTIL_LANDED void GameCtrl::ShowRetireVideo(BeforeGameOver& offer) {
     if (hintCtrl) {
         hintCtrl->ShowOtherInformEventHint(Util::ToLanguageText("tx_code_hasntCinemaTip"), SoundType::PopTab, true,
                                            HintType_GameOther::Common);
@@ -34,13 +34,13 @@ void GameCtrl::ShowRetireVideo(BeforeGameOver& offer) {
     }
     offer.Show();
 }
-void GameCtrl::ShowAvoidVideo() {}
-void GameCtrl::ShowDoubleTalentVideo() {}
+CORE_UNTIL_LANDED void GameCtrl::ShowAvoidVideo() {}
+CORE_UNTIL_LANDED void GameCtrl::ShowDoubleTalentVideo() {}
 
-void MainCtrl::NameListsInit() {}
-void MainCtrl::DiamondVideoWidgetsUpdate() {}
-void MainCtrl::OpenNamingPanel() {}
-void MainCtrl::OpenRenamePanel() {}
-void MainCtrl::RequestVersion() {}
+CORE_UNTIL_LANDED void MainCtrl::NameListsInit() {}
+CORE_UNTIL_LANDED void MainCtrl::DiamondVideoWidgetsUpdate() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenNamingPanel() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenRenamePanel() {}
+CORE_UNTIL_LANDED void MainCtrl::RequestVersion() {}
 
 }  // namespace core
