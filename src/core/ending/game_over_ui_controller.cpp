@@ -1,4 +1,5 @@
 #include "core/ending/game_over_ui_controller.h"
+#include "core/ui/caption.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,7 @@ OverGuideStep::OverGuideStep(engine::Node* parent, std::string name, std::string
     : engine::Panel(parent, std::move(name), false) {
     SetLayer(engine::layer::kGuide);
     txText.SetText(Util::ToLanguageText(textKey));
+    SetCaption(btnNext, "tx_ui_next");
 }
 
 void OverGuideStep::ChangeToGuid() {
@@ -75,6 +77,11 @@ GameOverUIController::GameOverUIController(engine::Node* parent)
     SetLayer(engine::layer::kPopup - 1);
     SetModal(true);
     base_text.SetRich(true);
+    for (auto* ok : {&Ok_Button, &Ok_Button_ACM}) SetCaption(*ok, "tx_ui_backToHall");
+    for (auto* share : {&Share_Button, &Share_Button_ACM}) SetCaption(*share, "tx_ui_share");
+    for (auto* back : {&objBackToQualifying, &objBackToQualifying2}) SetCaption(*back, "tx_ui_backToRanked");
+    SetCaption(btnDetial, "tx_ui_detail");
+    SetCaption(btnCloseDetial, "tx_ui_close");
     btnScreen.onClick.Add([this] { OnScreenTap(); });
     m_guideStory.btnNext.SetActive(true);
     m_guideStory.target = &m_guideStory.btnNext;

@@ -11,6 +11,7 @@
 #include "core/ending/over_talent_p_data.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace core {
 
@@ -59,13 +60,14 @@ public:
     std::int32_t GetSciencePoint();
 
     // --- The screen --------------------------------------------------------------------------------------------
-    engine::Image imgScene{this, "imgScene"};
     /// Any tap on the screen; two within `interval` complete it at once.
     engine::Button btnScreen{this, "btnScreen"};
     engine::Label base_text{this, "base_text"};
     engine::Panel content{this, "content"};
     engine::Label record_UI{&content, "record_UI"};
     engine::Panel money_Obj{this, "money_Obj", false};
+    TextReplace tx_ui_maxAssets{&money_Obj, "tx_ui_maxAssets"};
+    TextReplace tx_ui_finalAssets{&money_Obj, "tx_ui_finalAssets"};
     engine::Label maxMoney_text{&money_Obj, "maxMoney_text"};
     engine::Label finalMoney_text{&money_Obj, "finalMoney_text"};
     engine::Panel Button_Obj{this, "Button_Obj", false};

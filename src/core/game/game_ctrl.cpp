@@ -1,5 +1,6 @@
 // The hub of a life: its creation, the begin-game routine and the life screen's figures.
 #include "core/game/game_ctrl.h"
+#include "core/ui/caption.h"
 
 #include "core/ending/game_over_ui_controller.h"
 #include "core/game/game_sys_btn_ctrl.h"
@@ -40,6 +41,12 @@ GameCtrl::GameCtrl(engine::Node* parent) : engine::Panel(parent, "GameCtrl") {
         slider->SetRange(0, kMoodMiddle);
         slider->SetInteractable(false);
     }
+    SetCaption(btnNextYear, "tx_ui_nextYear");
+    SetCaption(btnSummary, "tx_ui_lastYearAccounts");
+    SetCaption(btnMenu, "tx_ui_menu");
+    SetCaption(btnCloseIntrduce, "tx_ui_beginLife");
+    SetCaption(objBBCBtn, "tx_ui_businessPanel");
+    SetCaption(objBtnQualifyPKMsg, "tx_ui_rivals");
     btnNextYear.onClick.Add([this] { OnClickNextYear(); });
     // The introduction is modal: the life begins when the player closes it.
     intrduce_Obj.SetLayer(engine::layer::kPopup);
@@ -103,6 +110,7 @@ void GameCtrl::BeginStep1_ClearAndScenario() {
     global.tag_finishRanklistNationalLoad_game = global.tag_finishRanklistLastLoad_game = false;
     global.tag_finishDRHasRewardLoad_game = global.tag_finishDRNoRewardLoad_game = Drama_Season::None;
     ResetAgeMarks();
+    ShowHero();
 }
 
 void GameCtrl::DecideWarmLife() {
@@ -122,6 +130,13 @@ void GameCtrl::ResetAgeMarks() {
     imgKeepAgeNextyear.SetSprite(spNextYear);
     normal_age_Obj.SetActive(true);
     keep_age_Obj.SetActive(false);
+}
+
+void GameCtrl::ShowHero() {
+    // The hero is of the sex opposite to the partners that the life offers.
+    const bool heroine = PlayerPrfsTools::PlayData().fereSex == Sex::Male;
+    imgHero.SetSprite(heroine ? "people/hero_female_portrait" : "people/hero_male_portrait");
+    UpdateScene(m_Player->GetTotalMoney());
 }
 
 void GameCtrl::BeginStep2_RunState() {
@@ -222,12 +237,21 @@ void GameCtrl::OnUpdate(double) {
     if (Global::Instance().isGameStart) UpdateHud();
 }
 
+void GameCtrl::UpdateScene(double totalAssets) {
+    constexpr double kWellOff = 1e6, kRich = 1e8;
+    imgScene.SetSprite(totalAssets >= kRich      ? "scenes/life_rich"
+                       : totalAssets >= kWellOff ? "scenes/life_middle"
+                                                 : "scenes/life_poor");
+}
+
 void GameCtrl::UpdateHud() {
     const double cash = m_Player->money;
     money_UI.SetText(CommonTools::NumToChinese(cash));
     if (cash > current_Money && m_moneyChangeAni.IsShown()) m_moneyChangeAni.Play(kMoneyChangeClip);
     current_Money = cash;
-    totalMoney_UI.SetText(CommonTools::NumToChinese(m_Player->GetTotalMoney()));
+    const double total = m_Player->GetTotalMoney();
+    totalMoney_UI.SetText(CommonTools::NumToChinese(total));
+    UpdateScene(total);
     // A two-sided gauge: blue below the middle, red above it.
     const int mood = m_Player->mood;
     sdMood_red.SetActive(mood > kMoodMiddle);

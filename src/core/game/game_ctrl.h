@@ -20,6 +20,7 @@
 #include "engine/clip.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace economy {
 class GoodsShop;
@@ -150,7 +151,15 @@ public:
     Player* m_Player = nullptr;
 
     // --- The life screen -------------------------------------------------------------------------------------------
+    /// The painted scene shows how the hero lives: poor, well off or rich.
     engine::Image imgScene{this, "imgScene"};
+    engine::Image imgHero{this, "imgHero"};
+    TextReplace tx_ui_cash{this, "tx_ui_cash"};
+    TextReplace tx_ui_totalAssets{this, "tx_ui_totalAssets"};
+    TextReplace tx_ui_reputation{this, "tx_ui_reputation"};
+    TextReplace tx_ui_age{this, "tx_ui_age"};
+    TextReplace tx_ui_retireAge{this, "tx_ui_retireAge"};
+    TextReplace tx_ui_mood{this, "tx_ui_mood"};
     engine::Label money_UI{this, "money_UI"};
     engine::Label totalMoney_UI{this, "totalMoney_UI"};
     engine::Label yera_UI{this, "yera_UI"};
@@ -181,8 +190,8 @@ public:
     engine::Image objBBCImg{&objBBCBtn, "objBBCImg"};
     engine::Panel objBBCRed{&objBBCBtn, "objBBCRed", false};
     engine::Panel objBBCLeft{this, "objBBCLeft", false};
-    std::array<std::string, 2> bbc_SpritesList{"ui/business_locked_female", "ui/business_open_female"};
-    std::array<std::string, 2> bbc_SpritesList_male{"ui/business_locked_male", "ui/business_open_male"};
+    std::array<std::string, 2> bbc_SpritesList{"ui/padlock", "ui/seal_stamp"};
+    std::array<std::string, 2> bbc_SpritesList_male{"ui/padlock", "ui/seal_stamp"};
     engine::Panel objGoodsRed{this, "objGoodsRed", false};
     engine::Panel notAD_Obj{this, "notAD_Obj", false};
     /// The introduction that opens a normal life outside the tutorial.
@@ -404,6 +413,8 @@ private:
     void EndLife();
     // The HUD.
     void UpdateHud();
+    void ShowHero();
+    void UpdateScene(double totalAssets);
 
     bool m_lifeEnded = false;
 };

@@ -1,4 +1,5 @@
 #include "core/game/game_menu_ctrl.h"
+#include "core/ui/caption.h"
 
 #include "core/game/game_ctrl.h"
 #include "core/run/game_data_controller.h"
@@ -21,6 +22,7 @@ void MakePopup(engine::Panel& panel) {
 GameMenuCtrl::TextPanel::TextPanel(engine::Node* parent, std::string name)
     : engine::Panel(parent, std::move(name), false) {
     MakePopup(*this);
+    SetCaption(btnClose, "tx_ui_close");
     btnClose.onClick.Add([this] {
         Play(SoundType::Close);
         SetActive(false);
@@ -31,6 +33,8 @@ GameMenuCtrl::RetirePanel::RetirePanel(engine::Node* parent, std::string name)
     : engine::Panel(parent, std::move(name), false) {
     MakePopup(*this);
     txText.SetText(Util::ToLanguageText("tx_code_aheadRetireAsk"));
+    SetCaption(btnOk, "tx_ui_retireNow");
+    SetCaption(btnCancel, "tx_ui_thinkAgain");
     // Hidden before the life ends, so that the question cannot end it twice.
     btnOk.onClick.Add([this] {
         SetActive(false);
@@ -50,6 +54,10 @@ GameMenuCtrl::GameMenuCtrl(engine::Node* parent)
     MakePopup(*this);
     help_obj.txText.SetText(Util::ToLanguageText("tx_ui_gameHelp"));
     about_obj.txText.SetText(Util::ToLanguageText("tx_ui_about"));
+    SetCaption(btnRetire, "tx_ui_retire");
+    SetCaption(btnHelp, "tx_ui_help");
+    SetCaption(btnAbout, "tx_ui_aboutBtn");
+    SetCaption(btnClose, "tx_ui_close");
     btnRetire.onClick.Add([this] { ClickRetire(); });
     btnHelp.onClick.Add([this] { ClickShowHelp(); });
     btnAbout.onClick.Add([this] { ClickShowAbout(); });

@@ -3,6 +3,7 @@
 
 #include "core/menu/sound_switch.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace core {
 
@@ -19,6 +20,7 @@ public:
     void ClickShowAbout();
     void OnClickClose();
 
+    TextReplace tx_ui_menu{this, "tx_ui_menu"};
     SoundSwitch soundSwitch{this, "soundSwitch", SoundSwitch::Kind::Effects};
     SoundSwitch bgSoundSwitch{this, "bgSoundSwitch", SoundSwitch::Kind::Music};
     engine::Button btnRetire{this, "btnRetire"};

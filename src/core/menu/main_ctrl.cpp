@@ -1,5 +1,6 @@
 // The menu's hub: the load of the process, the init steps of every entry, and the menu's buttons.
 #include "core/menu/main_ctrl.h"
+#include "core/ui/caption.h"
 
 #include "core/hero/player.h"
 #include "core/menu/main_loading.h"
@@ -39,6 +40,14 @@ MainCtrl::MainCtrl(engine::Node* parent) : engine::Panel(parent, "MainCtrl") {
     objClan.SetModal(true);
     objAniMask.SetLayer(engine::layer::kOverlay);
     objAniMask.SetModal(true);
+    const std::pair<engine::Button*, const char*> captions[] = {
+        {&btnStart, "tx_ui_startLife"},   {&btnQualify, "tx_ui_qualify"},    {&btnDrama, "tx_ui_drama"},
+        {&btnSignIn, "tx_ui_signIn"},     {&btnClan, "tx_ui_clan"},          {&btnAchievement, "tx_ui_achievement"},
+        {&btnRanklist, "tx_ui_ranklist"}, {&btnHeirloom, "tx_ui_heirloom"},  {&btnHook, "tx_ui_hook"},
+        {&btnArchive, "tx_ui_archive"},   {&btnSelfSummary, "tx_ui_career"}, {&btnMenu, "tx_ui_settings"},
+        {&btnCloseClan, "tx_ui_close"},
+    };
+    for (const auto& [button, key] : captions) SetCaption(*button, key);
     btnStart.onClick.Add([this] {
         // A player without a name is asked for one; the naming leads on to the start of the first life.
         CheckName();

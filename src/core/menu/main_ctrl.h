@@ -11,6 +11,7 @@
 #include "core/game/game_ctrl.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace economy {
 class StoreCtrl;
@@ -104,6 +105,8 @@ public:
 
     // --- The menu screen ------------------------------------------------------------------------------------------
     engine::Image imgScene{this, "imgScene"};
+    TextReplace tx_ui_talentPoint{this, "tx_ui_talentPoint"};
+    TextReplace tx_ui_diamond{this, "tx_ui_diamond"};
     engine::Label txName{this, "txName"};
     engine::Label txTalentPoint{this, "txTalentPoint"};
     engine::Label txDiamond{this, "txDiamond"};

@@ -1,4 +1,5 @@
 #include "core/menu/main_loading.h"
+#include "core/ui/caption.h"
 
 #include "core/links/links.h"
 #include "core/menu/main_ctrl.h"
@@ -20,6 +21,8 @@ MainLoading::MainLoading(engine::Node* parent) : engine::Panel(parent, "MainLoad
     ageTipPanel.SetLayer(engine::layer::kPopup);
     ageTipPanel.SetModal(true);
     txAgeTip.SetText(Util::ToLanguageText("tx_ui_ageTip"));
+    SetCaption(btnAgeTip, "tx_ui_ageTipBtn");
+    SetCaption(btnCloseAgeTip, "tx_ui_close");
     btnAgeTip.onClick.Add([this] { AgeTipEvent(); });
     btnCloseAgeTip.onClick.Add([this] {
         SoundCtrl::instance().Play(SoundType::Close);

@@ -1,4 +1,5 @@
 #include "core/menu/main_menu_ctrl.h"
+#include "core/ui/caption.h"
 
 #include "core/menu/main_ctrl.h"
 #include "foundation/language/multi_language_ctrl.h"
@@ -20,6 +21,11 @@ MainMenuCtrl::MainMenuCtrl(engine::Node* parent)
     soundSwitch.InitState();
     bgSoundSwitch.InitState();
     txAbout.SetText(Util::ToLanguageText("tx_ui_about"));
+    SetCaption(btnAnnounce, "tx_ui_announce");
+    SetCaption(btnAbout, "tx_ui_aboutBtn");
+    SetCaption(btnRename, "tx_ui_rename");
+    SetCaption(btnClose, "tx_ui_close");
+    SetCaption(btnCloseAbout, "tx_ui_close");
     btnAnnounce.onClick.Add([this] { ClickAnnounce(); });
     btnAbout.onClick.Add([this] { ClickAbout(); });
     btnRename.onClick.Add([this] { ShowRewriteName(); });

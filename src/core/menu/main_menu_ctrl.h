@@ -3,6 +3,7 @@
 
 #include "core/menu/sound_switch.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace core {
 
@@ -17,6 +18,7 @@ public:
     void ClickAbout();
     void ShowRewriteName();
 
+    TextReplace tx_ui_settingsTitle{this, "tx_ui_settingsTitle"};
     SoundSwitch soundSwitch{this, "soundSwitch", SoundSwitch::Kind::Effects};
     SoundSwitch bgSoundSwitch{this, "bgSoundSwitch", SoundSwitch::Kind::Music};
     engine::Button btnAnnounce{this, "btnAnnounce"};

@@ -1,4 +1,5 @@
 #include "core/menu/sound_switch.h"
+#include "core/ui/caption.h"
 
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -12,6 +13,7 @@ SoundSwitch::SoundSwitch(engine::Node* parent, std::string name, Kind kind)
                                          : std::array<std::string, 2>{"ui/music_on", "ui/music_off"};
     slider.SetRange(0, 1);
     slider.SetInteractable(false);
+    SetCaption(btn, kind == Kind::Effects ? "tx_ui_sound" : "tx_ui_music");
     btn.onClick.Add([this] { Click(); });
 }
 

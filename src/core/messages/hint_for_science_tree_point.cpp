@@ -1,4 +1,5 @@
 #include "core/messages/hint_for_science_tree_point.h"
+#include "core/ui/caption.h"
 
 #include "core/game/game_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
@@ -21,6 +22,9 @@ HintForScienceTreePoint::HintForScienceTreePoint(engine::Node* parent)
     SetModal(true);
     for (auto* button : {&objBtn_GetAtOnce, &objBtn_Close, &btnBgBt}) button->onClick.Add([this] { Close(); });
     objBtn_AD.onClick.Add([this] { WatchAD(); });
+    SetCaption(objBtn_GetAtOnce, "tx_ui_takePoints");
+    SetCaption(objBtn_AD, "tx_ui_triplePoints");
+    SetCaption(objBtn_Close, "tx_ui_close");
 }
 
 void HintForScienceTreePoint::SetMsg(const std::string& points) {

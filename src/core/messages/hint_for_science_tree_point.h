@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace core {
 
@@ -20,6 +21,7 @@ public:
     void ShareWithoutReward() { SetActive(false); }
     void Close();
 
+    TextReplace tx_ui_pointsWon{this, "tx_ui_pointsWon"};
     engine::Label txTitlePoiont{this, "txTitlePoiont"};
     /// The popup's background, pressable only after the video.
     engine::Button btnBgBt{this, "btnBgBt"};

@@ -1,4 +1,5 @@
 #include "core/messages/message_box.h"
+#include "core/ui/caption.h"
 
 #include "foundation/sound/sound_ctrl.h"
 
@@ -9,6 +10,7 @@ MessageBox::MessageBox(engine::Node* parent, std::string name, std::function<voi
     // A message box is a popup of its chain: nothing under it can be tapped until it is closed.
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    SetCaption(btnClose, "tx_ui_ok");
     btnClose.onClick.Add([this] {
         SoundCtrl::instance().Play(SoundType::Close);
         Hide();

@@ -1,4 +1,5 @@
 #include "core/messages/mod_event_tip.h"
+#include "core/ui/caption.h"
 
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
@@ -23,6 +24,8 @@ ModEventTip::ModEventTip(engine::Node* parent) : engine::Panel(parent, "ModEvent
         slider->SetRange(0, kMoodMiddle);
         slider->SetInteractable(false);
     }
+    SetCaption(btnOk, "tx_ui_soBeIt");
+    SetCaption(ad_Obj, "tx_ui_avoidByVideo");
     btnOk.onClick.Add([this] { OnClickOK(); });
     ad_Obj.onClick.Add([this] { OnClickAd(); });
 }

@@ -5,6 +5,8 @@
 #include "core/retire/ensure_game_over.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
+#include "core/ui/caption.h"
+#include "engine/text.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/sound/sound_ctrl.h"
@@ -24,7 +26,10 @@ void MakePopup(engine::Panel& panel) {
 BeforeGameOver::BeforeGameOver(engine::Node* parent) : engine::Panel(parent, "beforeGameOver_UI", false) {
     MakePopup(*this);
     txTitle.SetText(Util::ToLanguageText("tx_ui_retireOffer"));
-    txDiamondCost.SetText(std::to_string(costDiamond));
+    SetCaption(fere_btn, "tx_ui_extendFree");
+    SetCaption(ad_btn, "tx_ui_extendVideo");
+    SetCaption(btnRetireNow, "tx_ui_retireNow");
+    SetCaption(btnClose, "tx_ui_close");
     fere_btn.onClick.Add([this] { FereRetired(); });
     ad_btn.onClick.Add([this] { DelayRetiredShowAd(); });
     diamond_btn.onClick.Add([this] { DelayRetiredCostDiamond(); });
@@ -39,7 +44,7 @@ void BeforeGameOver::OnShown() {
     const bool firstLife = PlayerPrfsTools::PlayData().allRound == 0;
     fere_btn.SetActive(firstLife);
     ad_btn.SetActive(!firstLife);
-    txDiamondCost.SetText(std::to_string(costDiamond));
+    diamond_btn.Set("text", engine::Format(Util::ToLanguageText("tx_ui_extendDiamond"), {std::to_string(costDiamond)}));
 }
 
 void BeforeGameOver::Extend() {
@@ -84,6 +89,8 @@ void BeforeGameOver::RetireNow() {
 EnsureGameOver::EnsureGameOver(engine::Node* parent) : engine::Panel(parent, "objEnsureGameoverTab", false) {
     MakePopup(*this);
     txTitle.SetText(Util::ToLanguageText("tx_ui_ensureRetire"));
+    SetCaption(btnOk, "tx_ui_writeInGenealogy");
+    SetCaption(btnCancel, "tx_ui_thinkAgain");
     // The panel hides before the life ends, so that its OK cannot end a life twice.
     btnOk.onClick.Add([this] {
         SetActive(false);

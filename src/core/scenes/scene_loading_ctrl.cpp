@@ -23,6 +23,9 @@ SceneLoadingCtrl& SceneLoadingCtrl::Instance() {
 }
 
 SceneLoadingCtrl::SceneLoadingCtrl() : engine::Panel(&engine::Runtime::Current().Top(), "SceneLoadingCtrl") {
+    // The window draws a top-layer node by the view it names.
+    Set("view", std::string("SceneLoading"));
+    SetLayer(engine::layer::kOverlay);
     objLoading.SetLayer(engine::layer::kOverlay);
     objLoading.SetModal(true);
     sd.SetRange(0, kFinished);

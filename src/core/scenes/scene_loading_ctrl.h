@@ -11,6 +11,7 @@
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace core {
 
@@ -29,6 +30,7 @@ public:
     engine::Panel objLoading{this, "objLoading", false};
     engine::Slider sd{&objLoading, "sd"};
     engine::Label txProcess{&objLoading, "txProcess"};
+    TextReplace tx_ui_loading{&objLoading, "tx_ui_loading"};
     int currentProgress = 0;
     int targetProgress = kHeld;
     std::shared_ptr<engine::SceneLoad> async;

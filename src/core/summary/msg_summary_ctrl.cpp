@@ -1,4 +1,5 @@
 #include "core/summary/msg_summary_ctrl.h"
+#include "core/ui/caption.h"
 
 #include <cmath>
 
@@ -123,6 +124,7 @@ MsgSummaryCtrl::MsgSummaryCtrl(engine::Node* parent) : engine::Panel(parent, "Ms
     SetLayer(engine::layer::kPopup);
     SetModal(true);
     psMoneyRain = {&psMoneyRain1, &psMoneyRain2, &psMoneyRain3};
+    SetCaption(btnClose, "tx_ui_ok");
     btnClose.onClick.Add([this] { OnClickClose(); });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/clip.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 #include "tsl/ordered_map.h"
 
 namespace core {
@@ -41,8 +42,8 @@ struct MsgSummaryItem_Child : engine::Panel {
     engine::Image icon{this, "icon"};
     engine::Label txName{this, "txName"};
     engine::Label txContent{this, "txContent"};
-    std::string spMale = "people/child_male";
-    std::string spFemale = "people/child_female";
+    std::string spMale = "people/child_boy_small_head";
+    std::string spFemale = "people/child_girl_small_head";
 };
 
 struct MsgSummaryItem_Heirloom : engine::Panel {
@@ -114,6 +115,7 @@ public:
     /// The effect chosen this year, kept from year to year; -1 before the first.
     int targetPs = -1;
     int rainSoundIndex = 0;
+    TextReplace tx_ui_summaryTitle{this, "tx_ui_summaryTitle"};
     engine::Panel rfContent{this, "rfContent"};
     engine::Label all_Income_text{this, "all_Income_text"};
     engine::Button btnClose{this, "btnClose"};

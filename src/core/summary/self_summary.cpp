@@ -1,4 +1,5 @@
 #include "core/summary/self_summary.h"
+#include "core/ui/caption.h"
 
 #include "core/menu/main_ctrl.h"
 #include "core/run/game_data_controller.h"
@@ -24,6 +25,8 @@ std::string Grouped(double value) { return NumberText::Grouped(value, 0); }
 SelfSummary::SelfSummary(engine::Node* parent) : engine::Panel(parent, "SelfSummary", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    SetCaption(btnRename, "tx_ui_rename");
+    SetCaption(btnClose, "tx_ui_close");
     btnRename.onClick.Add([this] { ShowRewriteName(); });
     btnClose.onClick.Add([this] {
         SoundCtrl::instance().Play(SoundType::Close);

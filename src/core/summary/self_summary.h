@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace core {
 
@@ -15,6 +16,7 @@ public:
     void ShowRewriteName();
     void OnShown() override { UpdateUI(); }
 
+    TextReplace tx_ui_career{this, "tx_ui_career"};
     engine::Label txName{this, "txName"};
     engine::Label tx{this, "tx"};
     engine::Panel objQualify{this, "objQualify", false};
