@@ -1,35 +1,64 @@
 #include "core/boot.h"
 
+#include "core/links/links.h"
+#include "core/menu/main_ctrl.h"
+#include "core/scenes/game_scene.h"
+#include "core/scenes/main_scene.h"
+#include "core/scenes/scene_loading_ctrl.h"
+#include "core/service/common_place.h"
+#include "engine/clip.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
-#include "engine/widgets.h"
+#include "foundation/save/player_prfs_tools.h"
 
 namespace core {
 namespace {
 
-struct BootState {
+struct SettingsHolder {
     Settings settings;
 };
 
-/// The first scene until the game's own start is in: the game's name on paper.
-class TitleScene final : public engine::Scene {
-public:
-    TitleScene() : Scene(kMainScene) { txTitle.SetText("浮生账"); }
-    std::string View() const override { return "BootTitle"; }
-    engine::Label txTitle{this, "txTitle"};
-};
+/// The clips that the rules of a life play; their length is all that the rules see of them.
+void AddCoreClips(engine::ClipLibrary& clips) {
+    const engine::Clip ours[] = {
+        {"moneyChange", 0.5, false, {}},
+        {"moneyRain", 2.0, false, {}},
+    };
+    for (const auto& clip : ours)
+        if (!clips.Find(clip.name)) clips.Add(clip);
+}
+
+void HookSaveService() {
+    auto& hooks = PlayerPrfsTools::Hooks();
+    hooks.RefreshMenuAfterDailyReset = [] {
+        if (auto menu = MainCtrl::instance) menu->RefreshAfterDailyReset();
+    };
+    hooks.UpdateAramaShow_Main = [] {
+        if (auto menu = MainCtrl::instance) menu->ScenarioPanelJumpSeason();
+    };
+}
 
 }  // namespace
 
-void Boot(engine::Runtime& runtime, const Settings& settings) {
-    runtime.Single<BootState>().settings = settings;
-    runtime.Scenes().Register(kMainScene, [] { return std::make_unique<TitleScene>(); });
-    runtime.Scenes().Load(kMainScene);
+const Settings& CurrentSettings() {
+    if (!engine::Runtime::Exists()) {
+        static const Settings kNone;
+        return kNone;
+    }
+    return engine::Runtime::Current().Single<SettingsHolder>().settings;
 }
 
-const Settings& CurrentSettings() {
-    static const Settings kNone;
-    return engine::Runtime::Exists() ? engine::Runtime::Current().Single<BootState>().settings : kNone;
+void Boot(engine::Runtime& runtime, const Settings& settings) {
+    runtime.Single<SettingsHolder>().settings = settings;
+    AddCoreClips(runtime.Clips());
+    HookSaveService();
+    auto& scenes = runtime.Scenes();
+    scenes.Register(kMainScene, [] { return std::make_unique<MainScene>(); });
+    scenes.Register(kGameScene, [] { return std::make_unique<GameScene>(); });
+    SceneLoadingCtrl::Instance();
+    // The first request of the time service tells the save service how many days it has been running.
+    CommonPlace::Instance().GetOnlineTime();
+    scenes.Load(FirstSceneName());
 }
 
 }  // namespace core

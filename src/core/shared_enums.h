@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+// Kept with the save record, which stores them: the sex of partners and children (None 0, Male 1,
+// Female 2) and the weekday (None 0, Monday D1 to Sunday D7).
+enum class Sex;
+enum class Time_Day;
+
 namespace core {
 
 /// The hero's mood state. Only Normal and Boom are ever set: Boom is the collapse that follows the
@@ -15,14 +20,8 @@ enum class SceneType : std::int32_t { None = 0, Main = 1, Game = 2, Loading = 3 
 /// A child's property and job type; also the type of an industry.
 enum class ChildPropertyType : std::int32_t { None = 0, Scholar = 1, Farmer = 2, Artisan = 3, Merchant = 4 };
 
-/// The sex of a partner, a child, or of the partners that lives offer.
-enum class Sex : std::int32_t { None = 0, Male = 1, Female = 2 };
-
 /// Scenario seasons; S1 to S4 are played.
 enum class Drama_Season : std::int32_t { None = 0, S1, S2, S3, S4, S5, S6, S7 };
-
-/// A weekday: Monday D1 to Sunday D7.
-enum class Time_Day : std::int32_t { None = 0, D1, D2, D3, D4, D5, D6, D7 };
 
 /// Which bar of system buttons the life screen shows.
 enum class SysBtnState : std::int32_t { NormalGame = 0, BBCGame = 1 };

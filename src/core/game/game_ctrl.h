@@ -8,13 +8,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/hero/mood_amounts.h"
 #include "core/shared_enums.h"
 #include "engine/callback_list.h"
 #include "engine/clip.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace economy {
 class GoodsShop;
@@ -26,6 +32,7 @@ class HouseCtrl;
 class BankCtrl;
 }  // namespace economy
 namespace family {
+class ChildEntity;
 class FamilyCtrl;
 class FereCtrl;
 class ChildCtrl;
@@ -51,7 +58,8 @@ class HintForScienceTreePoint_Drama;
 }  // namespace events
 namespace progression {
 class HeirloomShow_Game;
-}
+class HeirloomEntity;
+}  // namespace progression
 namespace online {
 class QualifyPKMsg;
 class QualifyingSettlement;
@@ -62,10 +70,8 @@ class DramaRanklistCtrl;
 namespace services {
 class ShareCtrl;
 }
-namespace foundation {
 class GuidCtrl;
 class TabCtrl_Normal;
-}  // namespace foundation
 
 namespace core {
 
@@ -79,6 +85,7 @@ class GameMenuCtrl;
 class BeforeGameOver;
 class EnsureGameOver;
 class ModEventTip;
+struct MsgSummaryItem_Heirloom;
 
 /// How an image is drawn: as it is, greyed out, or as a silhouette.
 enum class Material { Normal, Gray, Silhouette };
@@ -130,9 +137,9 @@ public:
     online::HintForScienceTreePoint_Qualify* hintForScienceTreePoint_quailty = nullptr;
     online::DramaRanklistCtrl* dramaRanklistCtrl = nullptr;
     services::ShareCtrl* m_ShareCtrl = nullptr;
-    foundation::GuidCtrl* m_GuidCtrl = nullptr;
+    ::GuidCtrl* m_GuidCtrl = nullptr;
     /// The normal bar's tab group.
-    foundation::TabCtrl_Normal* m_systemController = nullptr;
+    ::TabCtrl_Normal* m_systemController = nullptr;
     GameHintCtrl* hintCtrl = nullptr;
     MsgSummaryCtrl* msgSummaryCtrl = nullptr;
     HintForScienceTreePoint* hintForScienceTreePoint = nullptr;
@@ -144,7 +151,15 @@ public:
     Player* m_Player = nullptr;
 
     // --- The life screen -------------------------------------------------------------------------------------------
+    /// The painted scene shows how the hero lives: poor, well off or rich.
     engine::Image imgScene{this, "imgScene"};
+    engine::Image imgHero{this, "imgHero"};
+    TextReplace tx_ui_cash{this, "tx_ui_cash"};
+    TextReplace tx_ui_totalAssets{this, "tx_ui_totalAssets"};
+    TextReplace tx_ui_reputation{this, "tx_ui_reputation"};
+    TextReplace tx_ui_age{this, "tx_ui_age"};
+    TextReplace tx_ui_retireAge{this, "tx_ui_retireAge"};
+    TextReplace tx_ui_mood{this, "tx_ui_mood"};
     engine::Label money_UI{this, "money_UI"};
     engine::Label totalMoney_UI{this, "totalMoney_UI"};
     engine::Label yera_UI{this, "yera_UI"};
@@ -175,8 +190,8 @@ public:
     engine::Image objBBCImg{&objBBCBtn, "objBBCImg"};
     engine::Panel objBBCRed{&objBBCBtn, "objBBCRed", false};
     engine::Panel objBBCLeft{this, "objBBCLeft", false};
-    std::array<std::string, 2> bbc_SpritesList{"ui/business_locked_female", "ui/business_open_female"};
-    std::array<std::string, 2> bbc_SpritesList_male{"ui/business_locked_male", "ui/business_open_male"};
+    std::array<std::string, 2> bbc_SpritesList{"ui/padlock", "ui/seal_stamp"};
+    std::array<std::string, 2> bbc_SpritesList_male{"ui/padlock", "ui/seal_stamp"};
     engine::Panel objGoodsRed{this, "objGoodsRed", false};
     engine::Panel notAD_Obj{this, "notAD_Obj", false};
     /// The introduction that opens a normal life outside the tutorial.
@@ -303,14 +318,77 @@ public:
     bool ScenarioBansChallenge() const;
     bool ScenarioBansBusinessPanel() const;
     /// Total assets from which the end-of-life challenge is offered (achievement 1013's target).
-    double ChallengeTarget() const;
+    std::optional<double> ChallengeTarget() const;
     /// In a ranked life: whether every rival has retired (the first call shows their board).
     bool RankedRivalsAllRetired();
     void RankedPlayedFullGame();
     bool RankedLife() const;
     bool RankedHidden() const;
+    /// A ranked life starts with its tier's rival cash.
+    std::optional<double> RankedStartingCash() const;
     void ContinueTutorial();
-    void TutorialShowsMarketTab();
+    bool ChallengePlaying() const;
+    bool WarehousePanelOpen() const;
+    void WarehouseViewRebuild();
+    double SaltMinesValue() const;
+    double HousesValue() const;
+    double BankBuildCost() const;
+    /// The mood amounts of this life's mood-event controller, or their defaults.
+    const MoodAmounts& MoodAmountsOfLife() const;
+    /// The banquet's part of a reputation change.
+    void BanquetReputationChanged();
+    bool ScenarioIgnoresAchievements() const;
+    /// The `value` of an achievement's table row, when the table has it.
+    std::optional<double> AchievementValue(int id) const;
+    void DailyMissionExecute(int id, double value, bool isSetValue);
+    /// In a scenario life: its result screen, left early or at retirement.
+    void ScenarioRanklist(bool leaveEarly);
+    bool ScenarioBansIndustries() const;
+    /// Declining the extra years: the end-of-life challenge when it is due, else the confirmation.
+    void TryChallengeOffer();
+    void TutorialShowMaskMessage();
+    void HideFamilyPanel();
+    /// Free goods of this life's market into the warehouse, as many as fit.
+    void GiveGoodsFree(int goodID, int count, bool ifShowHint);
+    std::string GoodsName(int goodID) const;
+    void WarehouseCountUpdate();
+    void DatingEmptyRollRateUpdate(float rollNullFereRate);
+    /// After the high-mood event: partner 2005 may appear.
+    void HighMoodPartnerCheck();
+    std::string ChildName(family::ChildEntity& child) const;
+    bool ChildIsMale(family::ChildEntity& child) const;
+    int ChildCount() const;
+    /// The paid partner rolls of this life.
+    double PartnerRollCount() const;
+    void FillHeirloomRow(MsgSummaryItem_Heirloom& row, progression::HeirloomEntity& heirloom);
+    // The end of a life.
+    void ChildEvaluationTableInit();
+    /// The life story's lines about the spouses, "" for none.
+    std::string SpouseLines() const;
+    /// The life story's sentence about the children: a text key, and the child it names.
+    struct ChildEvaluationText {
+        std::string textKey;
+        std::optional<std::string> childName;
+    };
+    std::optional<ChildEvaluationText> ChildEvaluation() const;
+    /// The current house's name, "" without a house.
+    std::string CurrentHouseName() const;
+    void Achievement1005();
+    /// One row under `container` for each achievement reached in this life.
+    void AddAchievementRows(engine::Panel& container, std::vector<std::unique_ptr<engine::Node>>& rows);
+    void RankedSettlementOpen();
+    void RankedSettlementHeartBeat();
+    /// The talent-point multiplier of the player's finishing place in a ranked life.
+    std::optional<float> RankedTalentMul() const;
+    void RankedPointsWon(std::int32_t points);
+    void SendHeartBeat();
+    /// Reports the finished life to the game server.
+    void ReportLife(const std::string& openid, const std::string& name, int age, std::int64_t money, int curIntegral);
+    void ShareEndScreen();
+    /// The five-more-years video; when none can be shown the offer comes back.
+    void ShowRetireVideo(BeforeGameOver& offer);
+    void ShowAvoidVideo();
+    void ShowDoubleTalentVideo();
 
     void OnUpdate(double deltaTime) override;
 
@@ -335,6 +413,10 @@ private:
     void EndLife();
     // The HUD.
     void UpdateHud();
+    void ShowHero();
+    void UpdateScene(double totalAssets);
+
+    bool m_lifeEnded = false;
 };
 
 }  // namespace core

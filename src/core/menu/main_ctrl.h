@@ -11,6 +11,7 @@
 #include "core/game/game_ctrl.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace economy {
 class StoreCtrl;
@@ -104,6 +105,8 @@ public:
 
     // --- The menu screen ------------------------------------------------------------------------------------------
     engine::Image imgScene{this, "imgScene"};
+    TextReplace tx_ui_talentPoint{this, "tx_ui_talentPoint"};
+    TextReplace tx_ui_diamond{this, "tx_ui_diamond"};
     engine::Label txName{this, "txName"};
     engine::Label txTalentPoint{this, "txTalentPoint"};
     engine::Label txDiamond{this, "txDiamond"};
@@ -218,15 +221,37 @@ public:
     int TalentAllLv() const;
     bool QualifyHidden() const;
     int QualifyBigLv() const;
+    /// The pictures of the current tier and level, and the level's name.
     std::string QualifyBigIcon() const;
     std::string QualifySmallIcon() const;
     bool HookTutorialDone() const;
     bool HookNeedsAttention() const;
     bool HeirloomMarkedAny() const;
-    void CheckAnnouncement();
+    std::string QualifyLevelName() const;
+    /// The announcement opens with the menu's chain; type 1 carries the update button.
+    void ArmAnnouncement(int type);
+    void OpenAnnouncementPanel();
+    void OpenRenamePanel();
+    /// After a pause, the free heirloom box's countdown is set again from the clock.
+    void ResyncHeirloomFreeTime();
+    void ScenarioPanelJumpSeason();
+    std::string ScenarioName(int id) const;
+
+    void SetRankedMode(bool ranked);
+    void HeirloomFreeTimeShow(float seconds);
+    /// Tells the seven-day sign-in that the day has changed.
+    void SignInRefreshTime(const std::string& stamp);
+    /// The daily reset's refresh of the open menu.
+    void RefreshAfterDailyReset();
+    void DailyMissionUpdate();
+
+    /// The hub is created: the load of the process, then the achievement dot.
+    void OnStart() override;
 
 private:
     engine::Routine StartInit();
+    /// Asks the version number of the channel configuration's address, once per process.
+    void RequestVersion();
     void RefuseWithMessage(const std::string& text);
 };
 

@@ -69,27 +69,23 @@ public:
 
     // --- Queueing entries (every subsystem) ------------------------------------------------------------
     /// The common call: an ordinary message on the normal information queue.
-    void ShowOtherInformEventHint(const std::string& text, foundation::SoundType sound, bool ifPlaySound,
-                                  HintType_GameOther type);
+    void ShowOtherInformEventHint(const std::string& text, SoundType sound, bool ifPlaySound, HintType_GameOther type);
     /// The same on the front queue, which comes before the summary (marriage).
-    void ShowOtherInformEventHint2(const std::string& text, foundation::SoundType sound, bool ifPlaySound,
-                                   HintType_GameOther type);
+    void ShowOtherInformEventHint2(const std::string& text, SoundType sound, bool ifPlaySound, HintType_GameOther type);
     /// A message for the mood-video result popup; queued like ShowOtherInformEventHint.
-    void ShowModEventHint(const std::string& text, foundation::SoundType sound, bool ifPlaySound,
-                          HintType_GameOther type);
+    void ShowModEventHint(const std::string& text, SoundType sound, bool ifPlaySound, HintType_GameOther type);
     /// A special mood event; `action` is the popup's consequence when the player accepts.
-    void ShowModEventHint(const std::string& text, std::function<void()> action, HintParam param,
-                          foundation::SoundType sound);
+    void ShowModEventHint(const std::string& text, std::function<void()> action, HintParam param, SoundType sound);
     void ShowCashNotEnough();
     /// Nothing while the scenario asks to skip asset-level messages.
     void ShowAssetLvHint(const std::string& text, int level);
     void ShowStartBBCEventHint(const std::string& text, BBCHint kind);
     void ShowStartChallengeEventHint(const std::string& text);
     /// A met-a-partner popup, on the front queue when `front`.
-    void ShowFereEncounter(family::FerePersonBase& fere, const std::string& text, bool front);
+    void ShowFereEncounter(engine::Ref<family::FerePersonBase> fere, const std::string& text, bool front);
     /// A business-panel message; `wait` and `open` go to the business tip.
     void ShowBBCOpenHint(const std::string& text, bool wait, bool open);
-    void ShowBankEventHint(const std::string& text, foundation::SoundType sound);
+    void ShowBankEventHint(const std::string& text, SoundType sound);
     void ShowItemEventHint(const std::string& text);
     void ShowAchievementEventHint(const std::string& text);
     /// Queues an achievement popup unless that id is already waiting.
@@ -98,9 +94,9 @@ public:
     void ShowBanquetAwardHint(const std::string& text);
     /// The talent-point award at the end of a life (the points as text).
     void ShowScienceTreeInformEventHint(const std::string& text);
-    void ShowHeirloomHint(progression::HeirloomEntity& heirloom, const std::string& words, int otherParam);
+    void ShowHeirloomHint(engine::Ref<progression::HeirloomEntity> heirloom, const std::string& words, int otherParam);
     void ShowChildPayBackHint(const std::string& text);
-    void ShowChildAskJobHint(family::ChildEntity& child);
+    void ShowChildAskJobHint(engine::Ref<family::ChildEntity> child);
     /// Drops the children that left with a partner from the job questions, keeping the order.
     void EnsureChildAskJobHint();
     void ShowSetChildNameEventHint() { tag_SetChildName = true; }
@@ -129,9 +125,9 @@ public:
     void RecordBBC(IncomeHintEvent hint, BBCState kind, const std::string& incomeType);
     void RecordFere(family::FerePersonBase& fere, SummaryHintType type);
     void RecordFereForFere3007(family::FerePersonBase& fere, const std::string& text);
-    void RecordChild(family::ChildEntity& child, const std::string& text, SummaryHintType type,
+    void RecordChild(engine::Ref<family::ChildEntity> child, const std::string& text, SummaryHintType type,
                      std::optional<double> value);
-    void RecordHeirloom_Summary(progression::HeirloomEntity& heirloom);
+    void RecordHeirloom_Summary(engine::Ref<progression::HeirloomEntity> heirloom);
     /// Whether any box of the summary has a record.
     bool CheckSummaryShow() const;
 
@@ -224,8 +220,7 @@ public:
     Player* m_Player = nullptr;
 
 private:
-    HintEvent MakeEvent(const std::string& text, foundation::SoundType sound, bool ifPlaySound,
-                        HintType_GameOther type) const;
+    HintEvent MakeEvent(const std::string& text, SoundType sound, bool ifPlaySound, HintType_GameOther type) const;
     /// Finishes showing an information item by its kind.
     void ShuntOtherHintMsg(const HintEvent& item);
     void PlayGameOtherHintCommonSound(const HintEvent& item);
@@ -237,6 +232,45 @@ private:
     bool ShowQueues();
     bool ShowClosingQuestions();
     void ChainRanEmpty();
+    /// One of the chain's own boxes is open.
+    bool BoxOpen() const;
+
+    // Popups of other features (bodies in core/links/). Each opener gives false when its popup is
+    // absent, so that the chain never stops on a popup that cannot open.
+    void RefreshDatingItems();
+    bool OpenFirstSpouseChoice();
+    void PlayHeirloom4009(bool play);
+    bool OpenBanquetAward(const std::string& text);
+    bool OpenHeirloomTrial();
+    bool ScenarioShowsOwnSummary() const;
+    void OpenScenarioMessageTab();
+    void FireHeirloom4002();
+    bool OpenHeirloomHint(const HeirloomHintEvent& record);
+    bool OpenArmyResult(events::ArmyFightRecordData& record);
+    bool OpenBankHint(const HintEvent& item);
+    bool AchievementPopupShowing() const;
+    bool OpenAchievementPopup(int id);
+    bool OpenBanquetLevelUp(const std::string& text);
+    bool OpenFere3007Choice();
+    bool OpenBankRiskQuestion();
+    bool OpenDailyEvent();
+    bool OpenFereIncident();
+    bool OpenChildJobQuestion(family::ChildEntity& child);
+    void RemoveUnmarriedPregnant();
+    bool OpenChildNaming(family::FerePersonBase& fere);
+    bool CashGiftOfferAppears();
+    bool OpenBusinessTip(const HintEvent& item);
+    bool OpenFereEncounter(const HintEvent& item);
+    bool OpenAssetLvHint(const HintEvent& item);
+    bool OpenMoodVideoResult(const HintEvent& item);
+    bool OpenFereCombineTip(const HintEvent& item);
+    void OpenChallengeOffer();
+    void ShowDateRedPoint();
+    void SetBusinessTipWait(bool wait, bool open);
+    bool ScenarioIgnoresAssetLvHint() const;
+    void BanquetChainRanEmpty();
+    void ScenarioChainRanEmpty();
+    void TutorialContinueAtChainEnd();
 };
 
 }  // namespace core

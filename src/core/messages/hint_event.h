@@ -8,9 +8,7 @@
 #include "core/shared_enums.h"
 #include "engine/object.h"
 
-namespace foundation {
-enum class SoundType : std::int32_t;
-}
+enum class SoundType;
 namespace family {
 class FerePersonBase;
 }
@@ -61,7 +59,7 @@ struct HintEvent {
     bool tag_showChallengeBtn = false;           ///< not read by the chain
     HintType_GameOther type_gameOther = HintType_GameOther::None;
     HintType_MainOther type_mainOther = HintType_MainOther::None;
-    foundation::SoundType soundType{};  ///< SoundType::None is 0
+    SoundType soundType{};  ///< SoundType::None is 0
     HintParam param;
 
     /// The boxed number of `param`, or nothing.
@@ -73,7 +71,7 @@ struct HintWithFereEvent {
     std::string text;
     int ID = 0;  ///< the partner id
     bool tag_turnOver = false;
-    foundation::SoundType soundType{};
+    SoundType soundType{};
 };
 
 }  // namespace core

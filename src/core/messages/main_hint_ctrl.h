@@ -52,10 +52,9 @@ public:
 
     // --- Queueing entries ------------------------------------------------------------------------------------
     /// The common call of the meta game.
-    void ShowMainOtherHint(const std::string& text, foundation::SoundType sound, bool ifPlaySound,
-                           HintType_MainOther type);
+    void ShowMainOtherHint(const std::string& text, SoundType sound, bool ifPlaySound, HintType_MainOther type);
     /// A message spoken by partner `id`, its portrait mirrored when `turnOver`.
-    void ShowFereHint(int id, const std::string& text, foundation::SoundType sound, bool turnOver);
+    void ShowFereHint(int id, const std::string& text, SoundType sound, bool turnOver);
     void ShowTalentNotEnough();
     void ShowDiamondNotEnough();
     /// The offline income of the idle port; `times` goes to the popup.
@@ -108,9 +107,19 @@ public:
     progression::DailyMissionHint* dailyMissionHint = nullptr;
 
 private:
-    HintEvent MakeEvent(const std::string& text, foundation::SoundType sound, bool ifPlaySound,
-                        HintType_MainOther type) const;
+    HintEvent MakeEvent(const std::string& text, SoundType sound, bool ifPlaySound, HintType_MainOther type) const;
     void ShuntOtherHintMsg(const HintEvent& item);
+    bool BoxOpen() const;
+
+    // Popups of other features (bodies in core/links/); an opener gives false when its popup is absent.
+    void OpenAnnouncement();
+    bool OpenFereHint(const HintWithFereEvent& item);
+    bool OpenStore();
+    bool OpenFereSexChoice();
+    void OpenSignInTab();
+    void BeginStartGuide();
+    bool OpenHookPopup(const HintEvent& item);
+    void SetHookOfflineTimes(double times);
 };
 
 }  // namespace core

@@ -28,9 +28,7 @@ class DailyEventData;
 namespace progression {
 class AchievementData;
 }
-namespace foundation {
 struct AchievementSave;
-}
 
 namespace core {
 
@@ -43,8 +41,8 @@ public:
     std::string talentVersion = "1.0.0";
     /// Hour of the daily reset, China time.
     int RefreshTimeHour = 5;
-    std::vector<std::string> listProvinceName, listMaleName, listFemaleName, listNetLastName, listNetFirstName,
-        listBankName;
+    // The random-name lists live with the name pickers of the foundation (RandomNameLists); init_main
+    // fills them.
     /// This life's goods, per-life copies by goods id, shared by market, warehouse and skills.
     tsl::ordered_map<int, std::shared_ptr<economy::GoodsData>> itemMidDatas;
     std::vector<std::shared_ptr<economy::IndustryData>> currentIndustry;
@@ -106,10 +104,10 @@ public:
     float fereWelcomeDelay = 1;
     bool tag_testWarm = false;
     bool tag_beginShowBanquetMsg = false;
-    Time_Day dramaCurDay = Time_Day::None;
+    Time_Day dramaCurDay{};
     bool tag_actDrama = false;
     Drama_Season drama_season = Drama_Season::None;
-    tsl::ordered_map<int, foundation::AchievementSave*> dicACMSave;
+    tsl::ordered_map<int, AchievementSave*> dicACMSave;
     tsl::ordered_map<int, progression::AchievementData*> dicACMOriData;
     /// The achievements reached in this life, in the order reached.
     tsl::ordered_map<int, progression::AchievementData*> dicACMRecord;
@@ -137,7 +135,7 @@ public:
     Time_Day GetCurDay() const;
     /// Counts a marriage with this partner in the save, for the save's partner sex.
     void RecordFere(int fereId);
-    foundation::AchievementSave* GetAchievementSave(int id) const;
+    AchievementSave* GetAchievementSave(int id) const;
     /// Adds the achievement's row to this life's list unless it is there.
     void RecordAchievement(int id);
     /// The device's anonymous player id, made once.

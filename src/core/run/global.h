@@ -9,9 +9,7 @@
 #include "core/shared_enums.h"
 #include "engine/routine.h"
 
-namespace foundation {
-struct StringToStruct;
-}
+class StringToStruct;
 
 namespace core {
 
@@ -81,10 +79,9 @@ public:
     bool achieve_Achievement = false;
 
     /// Splits a skill-parameter text at ";" and appends one parsed entry per part.
-    static void SetSkillParamsList(std::vector<foundation::StringToStruct>& list, const std::string& text);
+    static void SetSkillParamsList(std::vector<StringToStruct>& list, const std::string& text);
     /// The first entry with this key and level, or null.
-    static const foundation::StringToStruct* GetParam(const std::vector<foundation::StringToStruct>& list, int skillID,
-                                                      int levelID);
+    static const StringToStruct* GetParam(const std::vector<StringToStruct>& list, int skillID, int levelID);
     /// The display name of a weekday, or "" for None.
     static std::string GetDayName(Time_Day day);
 };

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The life's record lines at leisure.
+Dialog {
+    id: root
+}

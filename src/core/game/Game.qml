@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The life screen: the hero's fortune at a glance over the painted scene of the house, the hero, the
+// age and the mood, and the round next-year button. Every panel of the life opens over it.
+Page {
+    id: root
+
+    required property var ui
+    readonly property var hub: root.ui.GameCtrl
+
+    sprite: root.hub.imgScene.sprite
+    sceneHeight: 270
+    footerHeight: 112
+    figures: [
+        Figure { caption: root.hub.tx_ui_cash.text; ui: root.hub.money_UI },
+        Figure { caption: root.hub.tx_ui_totalAssets.text; ui: root.hub.totalMoney_UI },
+        Figure { caption: root.hub.tx_ui_reputation.text; ui: root.hub.reputation_UI }
+    ]
+    footer: LifeFooter { hub: root.hub; width: root.width; height: root.footerHeight }
+
+    Card {
+        width: parent.width
+
+        Row {
+            spacing: Theme.gap
+
+            Portrait {
+                ui: root.hub.imgHero
+                width: 132
+                height: 132
+            }
+
+            Column {
+                spacing: Theme.gap
+                width: parent.parent.width - 132 - Theme.gap
+
+                Row {
+                    spacing: Theme.gap
+                    Label { text: root.hub.tx_ui_age.text; color: Theme.fadedInk }
+                    Label { ui: root.hub.yera_UI; font.bold: true }
+                    Label { text: root.hub.tx_ui_retireAge.text; color: Theme.fadedInk }
+                    Label { ui: root.hub.maxYera_UI; font.bold: true }
+                }
+
+                MoodGauge {
+                    caption: root.hub.tx_ui_mood.text
+                    red: root.hub.sdMood_red
+                    blue: root.hub.sdMood_blue
+                    width: parent.width
+                }
+
+                Flow {
+                    width: parent.width
+                    spacing: Theme.gap
+                    Button { ui: root.hub.btnSummary; tone: "paper" }
+                    Button { ui: root.hub.objBBCBtn; tone: "gold" }
+                    Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
+                }
+            }
+        }
+    }
+
+    // Core's panels of a life. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
+    Panel { parent: root; ui: root.hub.intrduce_Obj; view: "LifeIntroduction" }
+    Panel { parent: root; ui: root.ui.MsgSummaryCtrl; view: "YearSummary" }
+    Panel { parent: root; ui: root.ui.beforeGameOver_UI; view: "RetireOffer" }
+    Panel { parent: root; ui: root.ui.objEnsureGameoverTab; view: "EnsureRetire" }
+    Panel { parent: root; ui: root.ui.GameMenuCtrl; view: "GameMenu" }
+    Panel { parent: root; ui: root.ui.help_obj; view: "CoreTextPanel" }
+    Panel { parent: root; ui: root.ui.about_obj; view: "CoreTextPanel" }
+    Panel { parent: root; ui: root.ui.retire_obj; view: "RetireQuestion" }
+    Panel { parent: root; ui: root.ui.GameOverUIController; view: "GameOverScreen" }
+    Panel { parent: root; ui: root.ui.ModEventTip; view: "MoodEventPopup" }
+    Panel { parent: root; ui: root.ui.HintForScienceTreePoint; view: "TalentPointPopup" }
+    Panel { parent: root; ui: root.ui.GameHintCtrl.hint_UI; view: "CoreMessageBox" }
+    Panel { parent: root; ui: root.ui.GameHintCtrl.hint_UI_Left; view: "CoreMessageBox" }
+    Panel { parent: root; ui: root.ui.GameHintCtrl.objGoodsMsg; view: "CoreMessageBox" }
+    Panel { parent: root; ui: root.ui.GameHintCtrl.objBeEngagedFail; view: "CoreMessageBox" }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+
+// The bottom of the life screen: the menu button, and the round next-year button with the age on it.
+Rectangle {
+    id: footer
+
+    required property var hub
+
+    color: Theme.lacquer
+
+    Rectangle {
+        width: parent.width
+        height: Theme.rule
+        color: Theme.gold
+    }
+
+    Button {
+        ui: footer.hub.btnMenu
+        tone: "paper"
+        x: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Tappable {
+        id: nextYear
+
+        ui: footer.hub.btnNextYear
+        x: footer.width - width - Theme.margin
+        y: -28
+        width: 130
+        height: 130
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: nextYear.available ? Theme.vermilion : Theme.disabled
+            border.color: Theme.gold
+            border.width: 4
+        }
+
+        Label {
+            ui: footer.hub.yera_UI
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 18
+            color: Theme.card
+            font.pixelSize: Theme.big
+            font.bold: true
+            wrapMode: Text.NoWrap
+        }
+
+        Label {
+            text: footer.hub.btnNextYear.text
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 78
+            color: footer.hub.keep_age_Obj.active ? Theme.card : Theme.gold
+            wrapMode: Text.NoWrap
+        }
+    }
+}

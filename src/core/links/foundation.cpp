@@ -1,0 +1,52 @@
+// What core calls of the foundation's sound table, tab groups and tutorial.
+#include "core/game/game_ctrl.h"
+#include "core/game/game_sys_btn_ctrl.h"
+#include "core/links/links.h"
+#include "core/menu/main_ctrl.h"
+#include "core/messages/game_hint_ctrl.h"
+#include "core/messages/main_hint_ctrl.h"
+#include "core/run/game_data_controller.h"
+#include "foundation/loading/file_ctrl.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/sound/sound_db_model.h"
+#include "foundation/tabs/tab_ctrl_normal.h"
+
+namespace core {
+
+namespace links {
+CORE_UNTIL_LANDED void AddFoundationGameParts(GameScene&) {}
+CORE_UNTIL_LANDED void AddFoundationMainParts(MainScene&) {}
+CORE_UNTIL_LANDED void AddFoundationLoadSteps(FileCtrlSteps& steps) {
+    steps.Sound = [] { SoundDBModel::Instance().Init(); };
+}
+}  // namespace links
+
+void GameSysBtnCtrl::HideTabs(TabCtrl_Normal& tabs) { tabs.HideAll(); }
+
+void GameSysBtnCtrl::OpenFirstTab(TabCtrl_Normal& tabs, bool normalBar) {
+    auto game = GameCtrl::instance;
+    if (normalBar && game && game->ScenarioBansIndustries()) {
+        tabs.ShowTargetTab(TabType_Normal::Martket);
+    } else {
+        tabs.ShowFirstTab();
+    }
+}
+
+// The tutorial of the first life.
+CORE_UNTIL_LANDED void GameCtrl::ContinueTutorial() {}
+void GameCtrl::TutorialMarketStep() {
+    // The first year turn of the tutorial life opens on the market.
+    if (GameDataController::Instance().yearNum != 1) return;
+    HideFamilyPanel();
+    if (m_systemController) m_systemController->ShowTargetTab(TabType_Normal::Martket);
+    ContinueTutorial();
+}
+CORE_UNTIL_LANDED void GameCtrl::TutorialShowMaskMessage() {}
+CORE_UNTIL_LANDED void GameHintCtrl::TutorialContinueAtChainEnd() {}
+CORE_UNTIL_LANDED void MainCtrl::StartGuide() {}
+CORE_UNTIL_LANDED void MainCtrl::CloseStartGuide() {}
+CORE_UNTIL_LANDED void MainHintCtrl::BeginStartGuide() {}
+CORE_UNTIL_LANDED void MainCtrl::ArchiveInit() {}
+CORE_UNTIL_LANDED void MainCtrl::OpenArchive() {}
+
+}  // namespace core

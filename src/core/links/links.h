@@ -1,0 +1,61 @@
+// Where core meets the other features. Each feature has one file in this folder that holds everything
+// core needs of it: the controllers it adds to the two scenes, its steps of the table loader, and the
+// bodies of the hub members through which core calls it (declared with the hubs). Until a feature lands,
+// its file does nothing: a call into it has no controller to reach. A feature that lands defines the
+// same functions in its own folder, and its definitions replace these.
+#pragma once
+
+/// Marks a body in this folder that stands until its feature lands: the feature's own definition,
+/// wherever it lives, takes its place when the program is linked, so the two never clash.
+#define CORE_UNTIL_LANDED [[gnu::weak]]
+
+#include <optional>
+#include <string>
+
+struct FileCtrlSteps;
+
+namespace core {
+
+class GameScene;
+class MainScene;
+
+/// Every feature's controllers of a life, and of the menu.
+void AddGameSceneParts(GameScene& scene);
+void AddMainSceneParts(MainScene& scene);
+/// The table loader's steps of every feature.
+FileCtrlSteps TableLoadSteps();
+/// The name of the first scene of the process: the start scene of the compliance layer, or the menu.
+std::string FirstSceneName();
+
+/// Whether this build is older than the version the server names; nothing when that cannot be told.
+std::optional<bool> AppOlderThanServer();
+/// The version the server names, "0.0.0" before its reply.
+std::string NetVersion();
+
+namespace links {
+// One function of each kind per feature, called in this order by the composers above.
+void AddEconomyGameParts(GameScene& scene);
+void AddFamilyGameParts(GameScene& scene);
+void AddEventsGameParts(GameScene& scene);
+void AddProgressionGameParts(GameScene& scene);
+void AddOnlineGameParts(GameScene& scene);
+void AddServicesGameParts(GameScene& scene);
+void AddFoundationGameParts(GameScene& scene);
+void AddEconomyMainParts(MainScene& scene);
+void AddFamilyMainParts(MainScene& scene);
+void AddEventsMainParts(MainScene& scene);
+void AddProgressionMainParts(MainScene& scene);
+void AddIdlePortMainParts(MainScene& scene);
+void AddOnlineMainParts(MainScene& scene);
+void AddServicesMainParts(MainScene& scene);
+void AddFoundationMainParts(MainScene& scene);
+void AddEconomyLoadSteps(FileCtrlSteps& steps);
+void AddFamilyLoadSteps(FileCtrlSteps& steps);
+void AddEventsLoadSteps(FileCtrlSteps& steps);
+void AddProgressionLoadSteps(FileCtrlSteps& steps);
+void AddOnlineLoadSteps(FileCtrlSteps& steps);
+void AddServicesLoadSteps(FileCtrlSteps& steps);
+void AddFoundationLoadSteps(FileCtrlSteps& steps);
+}  // namespace links
+
+}  // namespace core

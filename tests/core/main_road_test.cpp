@@ -1,0 +1,103 @@
+// The main road of the game, played by taps: the menu, a whole life, the end screen, and back for a
+// second life that inherits nothing of the first.
+#include <gtest/gtest.h>
+
+#include "core/ending/game_over_ui_controller.h"
+#include "core/hero/player.h"
+#include "core/menu/main_ctrl.h"
+#include "core/run/global.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "life_steps.h"
+
+namespace {
+
+using test::GameFixture;
+
+/// Reads the end screen through: the story, the award, and the OK button back to the menu.
+void LeaveEndScreen(GameFixture& game) {
+    auto& scene = test::LifeScene(game);
+    auto& over = scene.gameOver;
+    ASSERT_TRUE(over.IsShown());
+    // Two taps close together complete the story at once.
+    ASSERT_TRUE(game.Tap(over.btnScreen));
+    ASSERT_TRUE(game.Tap(over.btnScreen));
+    ASSERT_TRUE(over.tag_ShowAllRecordFinished);
+    for (int step = 0; step < 10 && !over.Ok_Button.IsShown() && !over.Ok_Button_ACM.IsShown(); ++step) {
+        if (auto* next = over.guid_list.empty() ? nullptr : &over.guid_list.front()->btnNext; next && next->IsShown()) {
+            ASSERT_TRUE(game.Tap(*next));
+        }
+        test::ReadMessages(game);
+    }
+    engine::Button& ok = over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM;
+    ASSERT_TRUE(game.Tap(ok));
+    ASSERT_TRUE(game.WaitForMenu());
+}
+
+TEST(MainRoad, AWholeLifeByTapsAndASecondLifeThatInheritsNothing) {
+    GameFixture game({.save = GameFixture::NamedPlayer()});
+    test::StartLife(game);
+    auto& player = core::Player::Instance();
+    EXPECT_EQ(core::GameDataController::Instance().year, 18);
+    EXPECT_EQ(player.money, 100000);
+
+    // What the skills and the partners of a life leave on the hero.
+    player.ChangeReputation(700);
+    player.adjFere_2005 = 0.3;
+    player.discount_BuyLand_talent = 0.2;
+    player.tag_keepMood50 = true;
+    player.rollNullFereRate = 0.5f;
+    core::GameDataController::Instance().bugLand = 3;
+
+    test::PlayUntilAge(game, 60);
+    auto& scene = test::LifeScene(game);
+    // The retirement age: the first life is offered five more years for free.
+    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    ASSERT_TRUE(scene.offer.IsShown());
+    ASSERT_TRUE(scene.offer.fere_btn.IsShown());
+    EXPECT_FALSE(scene.offer.ad_btn.IsShown());
+    ASSERT_TRUE(game.Tap(scene.offer.fere_btn));
+    test::ReadMessages(game);
+    EXPECT_EQ(core::GameDataController::Instance().year, 61);
+    EXPECT_EQ(player.year_Max, 65);
+
+    test::PlayUntilAge(game, 65);
+    // After the free years no offer comes again: the confirmation does.
+    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    EXPECT_FALSE(scene.offer.IsShown());
+    ASSERT_TRUE(scene.ensure.IsShown());
+    EXPECT_EQ(core::GameDataController::Instance().year, 65);
+    ASSERT_TRUE(game.Tap(scene.ensure.btnOk));
+    EXPECT_FALSE(core::Global::Instance().isGameStart);
+
+    const auto& save = PlayerPrfsTools::PlayData();
+    EXPECT_EQ(save.allRound, 1);
+    EXPECT_EQ(save.retireMoneyAvg, 100000);
+    EXPECT_GT(save.talentPoint, 180);
+    EXPECT_EQ(save.wellKnownTime, 0);
+    EXPECT_EQ(save.littleFameTime, 1);
+    LeaveEndScreen(game);
+
+    test::StartLife(game);
+    EXPECT_EQ(core::GameDataController::Instance().year, 18);
+    EXPECT_EQ(player.money, 100000);
+    EXPECT_EQ(player.year_Max, 60);
+    EXPECT_EQ(player.GetReputation(), 0);
+    EXPECT_EQ(player.adjFere_2005, 0);
+    EXPECT_EQ(player.discount_BuyLand_talent, 0);
+    EXPECT_FALSE(player.tag_keepMood50);
+    EXPECT_EQ(player.rollNullFereRate, 1.0f);
+    EXPECT_EQ(player.GetPlayerRecord().size(), 1u);
+    EXPECT_EQ(core::GameDataController::Instance().bugLand, 0);
+    EXPECT_FALSE(game.Game()->ifChosead);
+    EXPECT_FALSE(game.Game()->tag_sureADTab);
+    // The second life pays its extra years: the video, and diamonds, are offered instead.
+    test::PlayUntilAge(game, 60);
+    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    auto& second = test::LifeScene(game);
+    ASSERT_TRUE(second.offer.IsShown());
+    EXPECT_FALSE(second.offer.fere_btn.IsShown());
+    EXPECT_TRUE(second.offer.ad_btn.IsShown());
+    test::ExpectNoFailures(game);
+}
+
+}  // namespace
