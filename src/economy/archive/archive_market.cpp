@@ -58,7 +58,7 @@ void Archive_MarketBtn::ShowLocked(const std::string& name) {
 void Archive_MarketBtn::Init(std::int32_t id) {
     goodsID = id;
     if (const auto* row = GoodsDataDBModel::Instance().Get(id)) {
-        Img_Head.SetSprite(row->iconDefaultName);
+        Img_Head.SetSprite(Img(row->iconDefaultName));
         Text_GoodsName.SetText(row->GetName());
     }
     const GoodsState* state = FirstState(id);

@@ -97,14 +97,14 @@ void BankArea::UpdateUI() {
     txName.SetActive(true);
     txBuilding.SetActive(false);
     switch (state) {
-        case BankState::WaitBuild: bg.SetSprite(oriData->icon_waitBuild); break;
+        case BankState::WaitBuild: bg.SetSprite(Img(oriData->icon_waitBuild)); break;
         case BankState::Building:
-            bg.SetSprite(oriData->icon_builded);
+            bg.SetSprite(Img(oriData->icon_builded));
             btn.SetInteractable(false);
             txName.SetActive(false);
             txBuilding.SetActive(true);
             break;
-        case BankState::Builded: bg.SetSprite(oriData->icon_builded); break;
+        case BankState::Builded: bg.SetSprite(Img(oriData->icon_builded)); break;
         case BankState::None: break;
     }
 }

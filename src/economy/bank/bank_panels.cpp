@@ -113,7 +113,7 @@ std::string BankAreaDetail::GetSuckSpeedWord(double rate_up) {
 void BankAreaDetail::Init(BankArea& branch) {
     area = branch;
     const BankData& row = *branch.oriData;
-    icon.SetSprite(row.icon_builded);
+    icon.SetSprite(Img(row.icon_builded));
     txName.SetText(Tx(row.name) + Tx("tx_ui_fenHao"));
     for (engine::Node* node : std::initializer_list<engine::Node*>{
              &btnBuild, &btnSeal, &txBuildCost, &txManageCost, &txMarketAmount, &txAssetRate, &txSuck, &txSuckSpeed})

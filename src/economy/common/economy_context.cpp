@@ -21,6 +21,8 @@ core::GameHintCtrl* Hints() { return core::GameHintCtrl::instance.get(); }
 
 std::string Tx(std::string_view key) { return Util::ToLanguageText(key); }
 
+std::string Img(std::string_view key) { return key.empty() ? std::string() : Util::ToLanguageImg(key); }
+
 std::string TxF(std::string_view key, std::initializer_list<std::string_view> values) {
     return engine::Format(Util::ToLanguageText(key), values);
 }

@@ -28,6 +28,8 @@ core::GameHintCtrl* Hints();
 
 /// The text of a language key.
 std::string Tx(std::string_view key);
+/// The picture of an image key of a table ("" for an empty key).
+std::string Img(std::string_view key);
 /// The text of a key with its {0}, {1}… filled in.
 std::string TxF(std::string_view key, std::initializer_list<std::string_view> values);
 /// The common money text in Chinese units.

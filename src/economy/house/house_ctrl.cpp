@@ -40,7 +40,7 @@ HouseMsg::HouseMsg(engine::Node* parent, HouseCtrl& houses) : engine::Panel(pare
 void HouseMsg::SetMsg(const HouseData& house) {
     const auto& hero = Hero();
     txName.SetText(Tx(house.name));
-    icon.SetSprite(house.iconName);
+    icon.SetSprite(Img(house.iconName));
     txDescribe.SetText(Tx(house.houseDiscribe));
     txValue.SetText(TxF("tx_code_houseValue", {Grouped(house.price)}));
     txReputation.SetText(TxF("tx_code_houseReputation", {Digits(house.HouseReputation(hero.adjHouseReputationUp))}));
@@ -80,7 +80,7 @@ void HouseUpGradeItem::Init(const HouseData& house, int arrange) {
     const double price = HouseCtrl::GetDiscountPrice(house);
     txPrice.SetText(TxF("tx_code_houseUpgradeMoney", {CommonTools::NumToChinese(price)}));
     txName.SetText(Tx(house.name));
-    icon.SetSprite(house.iconName);
+    icon.SetSprite(Img(house.iconName));
     txMsg.SetText(TxF("tx_code_houseMsgTemp2", {Digits(house.fereLimit), Digits(house.childLimit),
                                                 Digits(house.HouseReputation(hero.adjHouseReputationUp))}));
     Tint(btnUpgrade, hero.money >= price);

@@ -26,7 +26,7 @@ void Industry_Choose_Item::Init() {
     choose_Btn.Set("color", btn_colorBlock[known ? 0 : 1]);
     typeGroup.SetActive(known);
     if (known) {
-        industry_Image.SetSprite(m_data.iconPath);
+        industry_Image.SetSprite(Img(m_data.iconPath));
         industry_Name.SetText(Tx(m_data.name));
         choose_Btn.SetInteractable(true);
         txType.SetText(GetChildPropertyWord(m_data.industryType));

@@ -31,7 +31,7 @@ public:
     engine::Panel typeGroup{this, "typeGroup"};
     engine::Label txType{&typeGroup, "txType"};
     /// [0] choosable, [1] unknown.
-    std::array<std::string, 2> bg_sprite{"industry/choose_known", "industry/choose_unknown"};
+    std::array<std::string, 2> bg_sprite{"ui/scroll_tile", "ui/padlock"};
     std::array<std::string, 2> btn_colorBlock{"#FFFFFFFF", "#9C9386FF"};
 
     void Init();

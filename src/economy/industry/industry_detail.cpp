@@ -52,7 +52,7 @@ void IndustryDetail::UpdateUI() {
     const IndustryData* industry = slot ? slot->GetData() : nullptr;
     if (!industry) return;
     title.SetText(Tx(industry->name));
-    icon.SetSprite(industry->open_iconPath);
+    icon.SetSprite(Img(industry->open_iconPath));
     txValue.SetText(Money(industry->cur_Value));
     txType.SetText(slot->txType.GetText());
     if (const auto* child = industry->childEntity.get()) {

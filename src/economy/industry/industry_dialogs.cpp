@@ -72,7 +72,7 @@ void Industry_UpLevel::InitUI() {
     const Industry_Type_pf* slot = m_slot.get();
     if (!slot || !slot->GetData()) return;
     const IndustryData& data = *slot->GetData();
-    icon_Image.SetSprite(data.iconPath);
+    icon_Image.SetSprite(Img(data.iconPath));
     level_Text.SetText(Digits(data.cur_level));
     if (data.cur_level > IndustryData::kPricedLevels - 1) {
         cost_Tip.SetText(Tx("tx_code_UpMaxTip"));
@@ -140,7 +140,7 @@ void Industry_DownLevel::InitUI() {
     const Industry_Type_pf* slot = m_slot.get();
     if (!slot || !slot->GetData()) return;
     const IndustryData& data = *slot->GetData();
-    icon_Image.SetSprite(data.iconPath);
+    icon_Image.SetSprite(Img(data.iconPath));
     level_Text.SetText(Digits(data.cur_level));
     sale_Money = data.GetSaleMoney();
     sale_Tip.SetText(TxF("tx_code_SaleEarnTip", {Tx(data.name), ShortMoney(sale_Money)}));
@@ -204,7 +204,7 @@ void Industry_Sup::InitUI() {
     const Industry_Type_pf* slot = m_slot.get();
     if (!slot || !slot->GetData()) return;
     const IndustryData& data = *slot->GetData();
-    icon_Image.SetSprite(data.iconPath);
+    icon_Image.SetSprite(Img(data.iconPath));
     level_Text.SetText(TxF("tx_ui_LevelShow", {Digits(data.cur_level)}));
     const bool owing = data.cur_Incom < 0;
     loss_Obj.SetActive(owing);

@@ -201,7 +201,7 @@ void Industry_Type_pf::SupIndustry(double supMoney) {
 
 void Industry_Type_pf::SetFixedTexts() {
     if (hasInit) return;
-    industry_Icon.SetSprite(m_data->iconPath);
+    industry_Icon.SetSprite(Img(m_data->iconPath));
     industry_Name.SetText(Tx(m_data->name));
     txType.SetText(GetChildPropertyWord(m_data->industryType));
     hasInit = true;
@@ -214,12 +214,12 @@ void Industry_Type_pf::RefreshUI() {
     bg_Image.SetSprite(bg_sprites[built ? 1 : 0]);
     state_Icon.SetActive(built);
     if (built && state == IndustryState::Open) {
-        state_Icon.SetSprite(m_data->open_iconPath);
+        state_Icon.SetSprite(Img(m_data->open_iconPath));
         open_Obj.SetActive(true);
         buil_Obj.SetActive(false);
         Refesh_OpendUI();
     } else if (built) {
-        state_Icon.SetSprite(m_data->build_iconPath);
+        state_Icon.SetSprite(Img(m_data->build_iconPath));
         open_Obj.SetActive(false);
         buil_Obj.SetActive(true);
         Refesh_BuildUI();

@@ -95,7 +95,7 @@ public:
     engine::Image imgChildIcon{&hasChoose_Obj, "imgChildIcon", false};
     MoneyPour money_Ani{*this};
     /// Background sprites: [0] an empty plot, [1] a plot with an industry.
-    std::array<std::string, 2> bg_sprites{"industry/plot_empty", "industry/plot_built"};
+    std::array<std::string, 2> bg_sprites{"industry/plot_empty", "ui/scroll_tile"};
     float waitTime = 1;
     bool ifRecordTime = false;
 

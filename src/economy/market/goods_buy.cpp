@@ -58,8 +58,8 @@ void GoodsBuy::InitShow() {
     for (engine::Node* control : {static_cast<engine::Node*>(&input_UI), static_cast<engine::Node*>(&slider_UI),
                                   static_cast<engine::Node*>(&close_Btn), static_cast<engine::Node*>(&bg_closeBtn)})
         control->SetInteractable(true);
-    SetSprite(row->spNormal);
-    nameImage_UI.SetSprite(row->spNormal);
+    SetSprite(Img(row->spNormal));
+    nameImage_UI.SetSprite(Img(row->spNormal));
     item_name.SetText(row->data->GetName());
     const double cash = hero.money;
     count = cash >= 0 && price > 0 ? engine::FloorToLong(cash / price) : 0;

@@ -98,7 +98,7 @@ void GoodsItem_Shop::SetData(std::shared_ptr<GoodsData> pData, bool tag_onlyGood
     }
     btn.Set("highlightedSprite", spNormal);
     btn.Set("pressedSprite", spHigh);
-    icon.SetSprite(spNormal);
+    icon.SetSprite(Img(spNormal));
     txName.SetText(data->GetName());
 }
 

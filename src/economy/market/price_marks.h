@@ -8,8 +8,7 @@ namespace economy {
 
 enum class PriceMark { High = 0, Low = 1, DoubledHigh = 2 };
 
-inline const std::array<std::string, 3> kPriceMarkSprites{"marks/price_high", "marks/price_low",
-                                                          "marks/price_high_doubled"};
+inline const std::array<std::string, 3> kPriceMarkSprites{"goods/mark_high", "goods/mark_low", "goods/mark_double"};
 
 inline const std::string& PriceMarkSprite(PriceMark mark) { return kPriceMarkSprites[static_cast<int>(mark)]; }
 

@@ -69,8 +69,8 @@ void GoodsSeal::Show() {
     for (engine::Node* control : {static_cast<engine::Node*>(&input_UI), static_cast<engine::Node*>(&slider_UI),
                                   static_cast<engine::Node*>(&close_Btn), static_cast<engine::Node*>(&bg_closeBtn)})
         control->SetInteractable(true);
-    item_Sprite.SetSprite(row->spNormal);
-    nameImage_UI.SetSprite(row->spNormal);
+    item_Sprite.SetSprite(Img(row->spNormal));
+    nameImage_UI.SetSprite(Img(row->spNormal));
     item_name.SetText(stack.data->GetName());
     if (ifCanSeal || OffMarketAllowed()) {
         if (!ifCanSeal) sealPrice = stack.perPrice;

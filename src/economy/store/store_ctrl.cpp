@@ -68,7 +68,7 @@ StoreItemTalent::StoreItemTalent(engine::Node* parent, StoreTalent& page, const 
 
 void StoreItemTalent::Init() {
     imgCorner.SetActive(false);
-    icon.SetSprite(data.icon);
+    icon.SetSprite(Img(data.icon));
     txGet.SetText(StoreNumber(data.getValue));
     txExGet.SetText(data.exGetValue != 0 ? "+" + StoreNumber(data.exGetValue) : std::string());
     txCost.SetText(StoreNumber(data.cost));

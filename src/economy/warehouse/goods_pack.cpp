@@ -30,7 +30,7 @@ void GoodsItem_PackRow::SetExData() {
         spNormal = goods.iconName_normal;
         spHigh = goods.iconName_high;
     }
-    itemNameImage_UI.SetSprite(spNormal);
+    itemNameImage_UI.SetSprite(Img(spNormal));
     item_name.SetText(goods.GetName());
     btn.Set("highlightedSprite", spNormal);
     btn.Set("pressedSprite", spHigh);

@@ -51,12 +51,14 @@ TABLEPACK_CHECK(economy_goods) {
     for (const auto& row : goods->rows) {
         const double lo = Number(*goods, row, "price_min"), hi = Number(*goods, row, "price_max");
         if (lo > hi) report.Error(goods->file, row.line, 0, "最低价高于最高价");
-        if (lo * Number(*goods, row, "x_Low") < 1) report.Error(goods->file, row.line, 0, "贱价不足一文：price_min × x_Low 须至少为 1");
+        if (lo * Number(*goods, row, "x_Low") < 1)
+            report.Error(goods->file, row.line, 0, "贱价不足一文：price_min × x_Low 须至少为 1");
         if (Number(*goods, row, "p_Low") + 1 + Number(*goods, row, "p_Height") > 100)
             report.Error(goods->file, row.line, 0, "p_Low + 1 + p_Height 超过 100");
         const double bound = kScenarioGoods.contains(goods->Cell(row, "ID")) ? kScenarioPriceBound : kPriceBound;
         if (hi * Number(*goods, row, "x_Height") >= bound)
-            report.Error(goods->file, row.line, 0, "高价过高：price_max × x_Height 须小于 " + std::to_string(static_cast<long long>(bound)));
+            report.Error(goods->file, row.line, 0,
+                         "高价过高：price_max × x_Height 须小于 " + std::to_string(static_cast<long long>(bound)));
         if (Flag(*goods, row, "tag_default")) ++defaults;
     }
     if (defaults < kLifeGoods) report.Error(goods->file, 0, 0, "新档默认上架的货不足八种，一世抽不满八种货");
@@ -78,12 +80,16 @@ TABLEPACK_CHECK(economy_industries) {
     double cheapestOpenAtOnce = -1;
     for (const auto& row : industries->rows) {
         const std::string& type = industries->Cell(row, "strIndustryType");
-        if (!kTypes.contains(type)) report.Error(industries->file, row.line, 0, "行当须是 Scholar、Farmer、Artisan 或 Merchant：" + type);
-        if (Number(*industries, row, "level_Max") > 10) report.Error(industries->file, row.line, 0, "最高等级超过 10，第十级以上没有价钱");
+        if (!kTypes.contains(type))
+            report.Error(industries->file, row.line, 0, "行当须是 Scholar、Farmer、Artisan 或 Merchant：" + type);
+        if (Number(*industries, row, "level_Max") > 10)
+            report.Error(industries->file, row.line, 0, "最高等级超过 10，第十级以上没有价钱");
         const double lo = Number(*industries, row, "income_min"), hi = Number(*industries, row, "income_max");
-        if (lo > hi || hi <= 0) report.Error(industries->file, row.line, 0, "收益率须 income_min ≤ income_max 且 income_max > 0");
+        if (lo > hi || hi <= 0)
+            report.Error(industries->file, row.line, 0, "收益率须 income_min ≤ income_max 且 income_max > 0");
         const double sale = Number(*industries, row, "sale_K"), stop = Number(*industries, row, "stop_K");
-        if (!(0 < sale && sale < stop && stop < 1)) report.Error(industries->file, row.line, 0, "须 0 < sale_K < stop_K < 1");
+        if (!(0 < sale && sale < stop && stop < 1))
+            report.Error(industries->file, row.line, 0, "须 0 < sale_K < stop_K < 1");
         if (Flag(*industries, row, "tag_show") && Number(*industries, row, "buildTime") == 0) {
             const double price = Number(*industries, row, "price");
             if (cheapestOpenAtOnce < 0 || price < cheapestOpenAtOnce) cheapestOpenAtOnce = price;
@@ -109,7 +115,8 @@ TABLEPACK_CHECK(economy_industries) {
 TABLEPACK_CHECK(economy_bank) {
     const Table* bank = content.FindTable("Bank/BankData");
     if (!bank || bank->rows.empty()) return;
-    if (bank->Cell(bank->rows.front(), "ID") != "1001") report.Error(bank->file, bank->rows.front().line, 0, "第一行须是总号 1001");
+    if (bank->Cell(bank->rows.front(), "ID") != "1001")
+        report.Error(bank->file, bank->rows.front().line, 0, "第一行须是总号 1001");
     const std::string& seal = bank->Cell(bank->rows.front(), "rate_seal");
     for (const auto& row : bank->rows)
         if (Number(*bank, row, "rate_seal") != Util::ToDouble(seal))
