@@ -134,6 +134,8 @@ void Archive_MarketBtn::InitGoodsItem() {
 // --- The page ------------------------------------------------------------------------------------------------
 
 Archive_MarketCtrl::Archive_MarketCtrl(engine::Node* parent) : engine::Panel(parent, "Archive_MarketCtrl", false) {
+    Title(*this, "tx_ui_archiveMarket");
+    Caption(btnAffirm, "tx_ui_ok");
     btnAffirm.onClick.Add([this] { Btn_Affirm(); }, this);
 }
 
@@ -252,6 +254,8 @@ void Archive_MarketCtrl::ResetSelectGoods() {
 Archive_Market_Hint::Archive_Market_Hint(engine::Node* parent) : engine::Panel(parent, "Archive_Market_Hint", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Caption(btnYes, "tx_ui_ok");
+    Caption(btnNo, "tx_ui_cancel");
     btnYes.onClick.Add([this] { Btn_OnClikTip(true); }, this);
     btnNo.onClick.Add([this] { Btn_OnClikTip(false); }, this);
 }

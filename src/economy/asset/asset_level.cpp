@@ -24,6 +24,7 @@ AssetLvHint::AssetLvHint(engine::Node* parent) : engine::Panel(parent, "AssetLvH
     EnsureEconomyClips();
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Caption(btnHide, "tx_ui_ok");
     btnHide.onClick.Add([this] { Close(); }, this);
     ani.onEvent.Add(
         [this](const std::string& event) {

@@ -117,6 +117,11 @@ void BankArea::Click() {
 // --- The head bank -----------------------------------------------------------------------------------------
 
 BankArea_Main::BankArea_Main(engine::Node* parent) : engine::Panel(parent, "BankArea_Main") {
+    Caption(btnBuild, "tx_ui_foundBank");
+    Caption(btnDetail, "tx_ui_detail");
+    Caption(btnSealConfirm, "tx_ui_sellBank");
+    Caption(btnSealCancel, "tx_ui_cancel");
+    Caption(txDangerCaption, "tx_ui_bankRisk");
     btnBuild.onClick.Add([this] { Click(); }, this);
     btnDetail.onClick.Add([this] { ShowDetail(); }, this);
     btnSealConfirm.onClick.Add([this] { Seal(); }, this);

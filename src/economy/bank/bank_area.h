@@ -99,6 +99,7 @@ public:
     engine::Panel objCharge{&objBuildContent, "objCharge"};
     engine::Label txHostName{&objBuildContent, "txHostName"};
     engine::Image iconHost{&objBuildContent, "iconHost", false};
+    engine::Label txDangerCaption{&objBuildContent, "txDangerCaption"};
     engine::Image bgDanger{&objBuildContent, "bgDanger"};
     engine::Label txDanger{&bgDanger, "txDanger"};
     engine::Button btnDetail{&objBuildContent, "btnDetail"};

@@ -56,6 +56,8 @@ bool RefuseWithoutAdultChild() {
 
 BankBuildMainBank::BankBuildMainBank(engine::Node* parent) : engine::Panel(parent, "BankBuildMainBank", false) {
     MakePopup(*this);
+    Title(*this, "tx_ui_foundBank");
+    Caption(btnOk, "tx_ui_foundBank");
     btnOk.onClick.Add([this] { Click(); }, this);
     CloseButton(btnClose, *this);
 }
@@ -97,6 +99,8 @@ void BankBuildMainBank::Click() {
 
 BankAreaDetail::BankAreaDetail(engine::Node* parent) : engine::Panel(parent, "BankAreaDetail", false) {
     MakePopup(*this);
+    Caption(btnBuild, "tx_ui_openBranch");
+    Caption(btnSeal, "tx_ui_sellBranch");
     btnBuild.onClick.Add([this] { Build(); }, this);
     btnSeal.onClick.Add([this] { Seal(); }, this);
     CloseButton(btnClose, *this);
@@ -166,6 +170,8 @@ void BankAreaDetail::Seal() {
 
 BankAreaDetail_Main::BankAreaDetail_Main(engine::Node* parent) : engine::Panel(parent, "BankAreaDetail_Main", false) {
     MakePopup(*this);
+    Caption(btnFindHost, "tx_ui_findManager");
+    Caption(btnSeal, "tx_ui_sellBank");
     btnFindHost.onClick.Add([this] { FindHost(); }, this);
     btnSeal.onClick.Add([this] { Seal(); }, this);
     CloseButton(btnClose, *this);
@@ -213,6 +219,9 @@ void BankAreaDetail_Main::Seal() {
 
 BankChangeHost::BankChangeHost(engine::Node* parent) : engine::Panel(parent, "BankChangeHost", false) {
     MakePopup(*this);
+    for (engine::Button* ok : {&btnOk, &btnTurnOk}) Caption(*ok, "tx_ui_ok");
+    for (engine::Button* cancel : {&btnCancel, &btnTurnCancel}) Caption(*cancel, "tx_ui_cancel");
+    Caption(txTurnToChild, "tx_ui_pickChildManager");
     btnOk.onClick.Add([this] { OK(); }, this);
     btnTurnOk.onClick.Add([this] { OK(); }, this);
     btnCancel.onClick.Add([this] { Close(); }, this);
@@ -249,6 +258,8 @@ void BankChangeHost::Close() {
 
 BankSealEnsure::BankSealEnsure(engine::Node* parent) : engine::Panel(parent, "BankSealEnsure", false) {
     MakePopup(*this);
+    Caption(btnSeal, "tx_ui_ok");
+    Caption(btnClose, "tx_ui_cancel");
     btnSeal.onClick.Add([this] { Seal(); }, this);
     btnClose.onClick.Add([this] { Close(); }, this);
 }
@@ -290,6 +301,8 @@ void BankSealEnsure::Close() {
 
 BankHint::BankHint(engine::Node* parent) : engine::Panel(parent, "BankHint", false) {
     MakePopup(*this);
+    Title(*this, "tx_ui_bank");
+    Caption(btnClose, "tx_ui_ok");
     btnClose.onClick.Add([this] { Close(); }, this);
 }
 
@@ -307,6 +320,7 @@ void BankHint::Close() {
 
 BankRiskAsk::BankRiskAsk(engine::Node* parent) : engine::Panel(parent, "BankRiskAsk", false) {
     MakePopup(*this);
+    Title(*this, "tx_ui_bank");
     btnYes.onClick.Add([this] { Yes(); }, this);
     btnNo.onClick.Add([this] { No(); }, this);
 }
@@ -358,6 +372,6 @@ void BankRiskAsk::No() {
     ShowHintText();
 }
 
-BankCtrl::BankCtrl(engine::Node* parent) : engine::Panel(parent, "BankCtrl") {}
+BankCtrl::BankCtrl(engine::Node* parent) : engine::Panel(parent, "BankCtrl") { Title(*this, "tx_ui_bank"); }
 
 }  // namespace economy

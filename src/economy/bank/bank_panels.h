@@ -67,6 +67,7 @@ public:
     engine::Button btnOk{&objAsk, "btnOk"};
     engine::Button btnCancel{&objAsk, "btnCancel"};
     engine::Panel objTurnToChildAsk{this, "objTurnToChildAsk", false};
+    engine::Label txTurnToChild{&objTurnToChildAsk, "txTurnToChild"};
     engine::Button btnTurnOk{&objTurnToChildAsk, "btnTurnOk"};
     engine::Button btnTurnCancel{&objTurnToChildAsk, "btnTurnCancel"};
     void Init(const family::ChildEntity& child);

@@ -58,9 +58,13 @@ void ShowCashNotEnough() {
     if (auto* hints = Hints()) hints->ShowCashNotEnough();
 }
 
+void Caption(engine::Node& node, std::string_view key) { node.Set("text", Tx(key)); }
+void Title(engine::Node& panel, std::string_view key) { panel.Set("title", Tx(key)); }
+
 void Tint(engine::Node& graphic, bool affordable) {
     const auto& global = core::Global::Instance();
     graphic.Set("color", affordable ? global.normal_Color : global.disable_Color);
+    graphic.Set("affordable", affordable);
 }
 
 bool FirstPlayMode() { return PlayerPrfsTools::PlayData().tag_FirstTimeIn; }

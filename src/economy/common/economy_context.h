@@ -48,6 +48,10 @@ void Inform(const std::string& text, SoundType sound = SoundType::PopTab,
             core::HintType_GameOther type = core::HintType_GameOther::Common);
 /// The chain shows its next message.
 void ShowHintText();
+/// A button's caption or a label's text from a language key.
+void Caption(engine::Node& node, std::string_view key);
+/// A panel's title from a language key.
+void Title(engine::Node& panel, std::string_view key);
 /// The message box at once, outside the chain.
 void ShowError(const std::string& text);
 /// The not-enough-cash message, queued.

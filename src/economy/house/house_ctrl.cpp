@@ -70,6 +70,7 @@ void HouseMsg::ShowUpdateTab() {
 
 HouseUpGradeItem::HouseUpGradeItem(engine::Node* parent, HouseCtrl& houses)
     : engine::Panel(parent, "HouseUpGradeItem"), m_houses(houses) {
+    Caption(btnUpgrade, "tx_ui_buyHouse");
     btnUpgrade.onClick.Add([this] { UpGrade(); }, this);
 }
 
@@ -91,6 +92,7 @@ void HouseUpGradeItem::UpGrade() { m_houses.houseUpdate.Upgrade(*this, true); }
 HouseUpdate::HouseUpdate(engine::Node* parent, HouseCtrl& houses)
     : engine::Panel(parent, "HouseUpdate", false), m_houses(houses) {
     MakePopup(*this);
+    Title(*this, "tx_ui_houseUpgrade");
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
 }
 
@@ -157,6 +159,9 @@ void HouseUpdate::OnClickClose() {
 HouseSeal::HouseSeal(engine::Node* parent, HouseCtrl& houses)
     : engine::Panel(parent, "HouseSeal", false), m_houses(houses) {
     MakePopup(*this);
+    Title(*this, "tx_ui_houseSell");
+    Caption(btnSeal, "tx_ui_houseSell");
+    Caption(btnClose, "tx_ui_cancel");
     btnSeal.onClick.Add([this] { SealHouse(); }, this);
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
 }
@@ -187,6 +192,9 @@ void HouseSeal::OnClickClose() {
 // --- The houses of a life ---------------------------------------------------------------------------------
 
 HouseCtrl::HouseCtrl(engine::Node* parent) : engine::Panel(parent, "HouseCtrl") {
+    Title(*this, "tx_ui_house");
+    Caption(btnUpgrade_Text, "tx_ui_houseUpgrade");
+    Caption(txSeal, "tx_ui_houseSell");
     btnUpgrade.onClick.Add([this] { houseMsg.ShowUpdateTab(); }, this);
     btnSeal.onClick.Add(
         [this] {

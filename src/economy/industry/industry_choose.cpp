@@ -49,6 +49,9 @@ void Industry_Choose_Item::OnClickChoose() {
 Industry_ChooseType::Industry_ChooseType(engine::Node* parent) : engine::Panel(parent, "Industry_ChooseType", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_chooseIndustry");
+    Caption(btnBuild, "tx_ui_build");
+    Caption(not_chooseTip_Text, "tx_ui_chooseIndustryTip");
     btnBuild.onClick.Add([this] { BuildIndustry(); }, this);
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
 }

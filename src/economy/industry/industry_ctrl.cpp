@@ -23,6 +23,7 @@ constexpr int kTaskLevelEight = 5;  // scenario 1's task 1005
 
 IndustryCtrl::IndustryCtrl(engine::Node* parent) : engine::Panel(parent, "IndustryCtrl") {
     EnsureEconomyClips();
+    Title(*this, "tx_ui_industryBoard");
     ani_AD.onEvent.Add([this](const std::string& event) { OnVideoClipEvent(event); }, this);
 }
 

@@ -14,6 +14,7 @@ std::string SignedPercent(int percent) { return (percent >= 0 ? "+" : "") + std:
 IndustryChildHelp::IndustryChildHelp(engine::Node* parent) : engine::Panel(parent, "IndustryChildHelp", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_help");
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
 }
 
@@ -30,6 +31,10 @@ void IndustryChildHelp::OnClickClose() {
 IndustryDetail::IndustryDetail(engine::Node* parent) : engine::Panel(parent, "IndustryDetail", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Caption(btnTip, "tx_ui_help");
+    Caption(btnFindHost, "tx_ui_findManager");
+    Caption(btnSeal, "tx_ui_sellIndustry");
+    Caption(txZhanggui, "tx_ui_noManager");
     btnTip.onClick.Add([this] { ShowTip(); }, this);
     btnFindHost.onClick.Add([this] { FindHost(); }, this);
     btnSeal.onClick.Add([this] { Seal(); }, this);
@@ -84,6 +89,9 @@ void IndustryDetail::Seal() {
 IndustryChangeHost::IndustryChangeHost(engine::Node* parent) : engine::Panel(parent, "IndustryChangeHost", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    for (engine::Button* ok : {&btnOk, &btnTurnOk}) Caption(*ok, "tx_ui_ok");
+    for (engine::Button* cancel : {&btnCancel, &btnTurnCancel}) Caption(*cancel, "tx_ui_cancel");
+    Caption(txTurnToChild, "tx_ui_pickChildManager");
     btnOk.onClick.Add([this] { OK(); }, this);
     btnTurnOk.onClick.Add([this] { OK(); }, this);
     btnCancel.onClick.Add([this] { Close(); }, this);

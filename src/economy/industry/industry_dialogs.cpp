@@ -42,6 +42,8 @@ void RefreshDetail(IndustryCtrl& board, const Industry_Type_pf& slot) {
 
 Industry_UpLevel::Industry_UpLevel(engine::Node* parent) : engine::Panel(parent, "Industry_UpLevel", false) {
     MakePopup(*this);
+    Title(*this, "tx_ui_upIndustry");
+    Caption(up_Button, "tx_ui_upIndustry");
     up_Button.onClick.Add([this] { OnClickUp(); }, this);
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
 }
@@ -120,6 +122,9 @@ void Industry_UpLevel::UpgradeForSkill(int industryIndex, bool tag_cost) {
 
 Industry_DownLevel::Industry_DownLevel(engine::Node* parent) : engine::Panel(parent, "Industry_DownLevel", false) {
     MakePopup(*this);
+    Title(*this, "tx_ui_downIndustry");
+    Caption(down_Button, "tx_ui_downIndustry");
+    Caption(sale_Button, "tx_ui_sellIndustry");
     down_Button.onClick.Add([this] { OnClickDown(); }, this);
     sale_Button.onClick.Add([this] { OnClickSale(); }, this);
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
@@ -178,6 +183,8 @@ void Industry_DownLevel::OnClickClose() {
 
 Industry_Sup::Industry_Sup(engine::Node* parent) : engine::Panel(parent, "Industry_Sup", false) {
     MakePopup(*this);
+    Title(*this, "tx_ui_supIndustry");
+    Caption(sup_Button, "tx_ui_supIndustry");
     sup_slider.onValueChanged.Add([this](float) { SlideChange(); }, this);
     sup_Button.onClick.Add([this] { OnClickSup(); }, this);
     btnClose.onClick.Add([this] { OnClickClose(); }, this);

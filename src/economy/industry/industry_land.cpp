@@ -37,6 +37,9 @@ void Industry_Land_pf::OnClickBuyLand() {
 Industry_BuyLand::Industry_BuyLand(engine::Node* parent) : engine::Panel(parent, "Industry_BuyLand", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_buyLand");
+    Caption(btnBuy, "tx_ui_buy");
+    Caption(btnClose, "tx_ui_cancel");
     btnBuy.onClick.Add([this] { OnClickBuyLand(); }, this);
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
 }

@@ -51,6 +51,11 @@ Industry_Type_pf::Industry_Type_pf(engine::Node* parent, IndustryCtrl& board, in
     : engine::Panel(parent, "Industry_Type_pf"), industry_No(industryNo), m_IndustryCtrl(board) {
     EnsureEconomyClips();
     WantUpdates();
+    Caption(btnChoose, "tx_ui_buildIndustry");
+    Caption(btnSup, "tx_ui_supIndustry");
+    Caption(btnDown, "tx_ui_downIndustry");
+    Caption(btnDetail, "tx_ui_detail");
+    Caption(txZhanggui, "tx_ui_noManager");
     btnChoose.onClick.Add([this] { OnClickChoose(); }, this);
     up_Obj.onClick.Add([this] { OnClickUplevel(); }, this);
     btnSup.onClick.Add([this] { OnClickSup(); }, this);

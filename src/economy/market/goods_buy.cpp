@@ -26,6 +26,8 @@ constexpr int kRefusedKinds = -1;
 GoodsBuy::GoodsBuy(engine::Node* parent) : engine::Panel(parent, "GoodsBuy", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Caption(buy_Btn, "tx_ui_buy");
+    Caption(close_Btn, "tx_ui_cancel");
     input_UI.SetContent(engine::InputField::Content::IntegerNumber);
     slider_UI.SetWholeNumbers(true);
     input_UI.onEndEdit.Add([this](const std::string& text) { OnEndEdit(text); }, this);

@@ -233,6 +233,7 @@ void GoodsItem_Shop::ResetShopItemPriceForDailyEvent(double multiple) {
 
 GoodsShop::GoodsShop(engine::Node* parent) : engine::Panel(parent, "GoodsShop") {
     EnsureEconomyClips();
+    Title(*this, "tx_ui_market");
     ad_Refesh.onClick.Add([this] { OnClickADRefeshShop(); }, this);
 }
 

@@ -30,6 +30,9 @@ void MarkMedicine(const GoodsData& goods) {
 GoodsSeal::GoodsSeal(engine::Node* parent) : engine::Panel(parent, "GoodsSeal", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Caption(sell_Btn, "tx_ui_sell");
+    Caption(close_Btn, "tx_ui_cancel");
+    Caption(txCantSeal, "tx_ui_cantSeal");
     input_UI.SetContent(engine::InputField::Content::IntegerNumber);
     slider_UI.SetWholeNumbers(true);
     input_UI.onEndEdit.Add([this](const std::string& text) { OnEndEdit(text); }, this);

@@ -29,6 +29,7 @@ public:
 
     engine::Panel canSeal{this, "canSeal"};
     engine::Panel cantSeal{this, "cantSeal", false};
+    engine::Label txCantSeal{&cantSeal, "txCantSeal"};
     engine::InputField input_UI{&canSeal, "input_UI"};
     engine::Slider slider_UI{&canSeal, "slider_UI"};
     engine::Label hint_UI{&canSeal, "hint_UI"};

@@ -6,6 +6,11 @@
 namespace economy {
 
 SpendCtrl::SpendCtrl(engine::Node* parent) : engine::Panel(parent, "SpendCtrl") {
+    Title(*this, "tx_ui_spend");
+    Caption(btnTalkWill, "tx_ui_talkWill");
+    Caption(btnDrinksanhua, "tx_ui_drinksanhua");
+    Caption(btnBet, "tx_ui_bet");
+    Caption(btnBanquet, "tx_ui_banquet");
     btnTalkWill.onClick.Add([this] { OnClickTalkWill(); }, this);
     btnDrinksanhua.onClick.Add([this] { OnClickDrinksanhua(); }, this);
     btnBet.onClick.Add([this] { OnClickBet(); }, this);

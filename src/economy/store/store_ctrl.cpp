@@ -22,6 +22,8 @@ std::string StoreNumber(double value) { return engine::FormatDouble(value); }
 
 StoreExchangeTalent::StoreExchangeTalent(engine::Node* parent) : engine::Panel(parent, "StoreExchangeTalent", false) {
     MakePopup(*this);
+    Title(*this, "tx_ui_exchange");
+    Caption(btnExchange, "tx_ui_exchange");
     btnExchange.onClick.Add([this] { Exchange(); }, this);
     btnClose.onClick.Add(
         [this] {
@@ -95,6 +97,9 @@ StoreDiamond::StoreDiamond(engine::Node* parent) : engine::Panel(parent, "StoreD
 
 StoreCtrl::StoreCtrl(engine::Node* parent) : engine::Panel(parent, "StoreCtrl", false) {
     MakePopup(*this);
+    Title(*this, "tx_ui_store");
+    Caption(tabTalent, "tx_ui_storeTalent");
+    Caption(tabDiamond, "tx_ui_storeDiamond");
     tabTalent.onClick.Add([this] { ShowPage(true); }, this);
     tabDiamond.onClick.Add([this] { ShowPage(false); }, this);
     btnClose.onClick.Add(

@@ -21,6 +21,9 @@ constexpr std::int64_t kLastHundredTo = 9999;
 BuyPackRoom::BuyPackRoom(engine::Node* parent) : engine::Panel(parent, "BuyPackRoom", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_expandPack");
+    Caption(buy_Btn, "tx_ui_buy");
+    Caption(close_Btn, "tx_ui_cancel");
     m_Input_UI.SetContent(engine::InputField::Content::IntegerNumber);
     slider_UI.SetWholeNumbers(true);
     m_Input_UI.onEndEdit.Add([this](const std::string& text) { OnEndEdit(text); }, this);

@@ -72,6 +72,8 @@ void GoodsItem_PackRow::OnClick() {
 }
 
 GoodsPack::GoodsPack(engine::Node* parent) : engine::Panel(parent, "GoodsPack") {
+    Title(*this, "tx_ui_pack");
+    Caption(btnBuyPackRoom, "tx_ui_expandPack");
     btnBuyPackRoom.onClick.Add([this] { OnClickBuyPackRoom(); }, this);
 }
 
