@@ -145,10 +145,12 @@ void BankArea_Main::Init() {
 
 void BankArea_Main::InitBranch() {
     listArea.clear();
+    objItem.Clear();
     const auto& rows = BankDataDBModel::Instance().GetList();
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        auto& branch = *listArea.emplace_back(std::make_unique<BankArea>(&objItem, *this));
+        auto& branch = objItem.Add(*this);
         branch.Init(rows[i]);
+        listArea.push_back(&branch);
     }
 }
 

@@ -87,7 +87,8 @@ public:
     double finalEearning = 0;
     double Suck_last = 0;
     engine::Ref<family::ChildEntity> childEntity;
-    std::vector<std::unique_ptr<BankArea>> listArea;
+    /// The branches in table order (rows of the branch area).
+    std::vector<BankArea*> listArea;
 
     // --- The head-bank panel -----------------------------------------------------------------------------------
     engine::Label txName{this, "txName"};
@@ -103,7 +104,7 @@ public:
     engine::Image bgDanger{&objBuildContent, "bgDanger"};
     engine::Label txDanger{&bgDanger, "txDanger"};
     engine::Button btnDetail{&objBuildContent, "btnDetail"};
-    engine::Panel objItem{this, "objItem", false};
+    engine::List<BankArea> objItem{this, "objItem", false};
     /// The head bank's own sell dialog; its confirm sells everything.
     engine::Panel objSealMainBankTab{this, "objSealMainBankTab", false};
     engine::Button btnSealConfirm{&objSealMainBankTab, "btnSealConfirm"};

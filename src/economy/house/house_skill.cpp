@@ -104,7 +104,7 @@ void HouseSkill::ChangeReputation(const HouseData& house) {
     int amount = engine::RoundToInt(P(house, 0));
     // The multipliers follow the house, not the skill.
     if (house.ID == kHouseOfIndustries) {
-        const auto* hub = Hub();
+        auto* hub = Hub();
         amount *= hub && hub->industryCtrl ? hub->industryCtrl->GetBuildingCount() : 0;
     }
     if (house.ID == kHouseOfFamily) amount *= links::PartnerCount() + links::ChildCount();

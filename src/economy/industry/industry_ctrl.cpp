@@ -37,20 +37,19 @@ void IndustryCtrl::Init() {
         protectYear = 0;
     }
     maxLands = static_cast<int>(LandCostDBModel::Instance().GetList().size());
-    for (auto& slot : m_slots) engine::CurrentRuntime().DestroyLater(std::move(slot));
-    m_slots.clear();
+    tf_Content.Clear();
     RemoveTile();
     hero.m_Industry_List.clear();
     industry_count = 0;
     AddLand(false);
     if (industry_count < maxLands) {
-        m_tile = std::make_unique<Industry_Land_pf>(&tf_Content, *this);
+        m_tile = std::make_unique<Industry_Land_pf>(this, *this);
         m_tile->Init(*this);
     }
 }
 
 Industry_Type_pf& IndustryCtrl::AddLand(bool wheterBuy) {
-    auto& slot = *m_slots.emplace_back(std::make_unique<Industry_Type_pf>(&tf_Content, *this, industry_count));
+    auto& slot = tf_Content.Add(*this, industry_count);
     slot.Init(*this, industry_count);
     Hero().m_Industry_List.emplace_back(slot);
     industry_count += 1;
@@ -85,10 +84,7 @@ void IndustryCtrl::BuyOneLand(std::int64_t costMoney) {
     // Heirloom 2003 may give the plot for nothing; it tells the player itself.
     if (!links::HeirloomAct(2003)) hero.money -= static_cast<double>(costMoney);
     AddLand(true);
-    if (m_tile) {
-        m_tile->SetAsLastSibling();
-        m_tile->RefeshUI();
-    }
+    if (m_tile) m_tile->RefeshUI();
 }
 
 void IndustryCtrl::UpdateLandUI() {
@@ -99,9 +95,9 @@ void IndustryCtrl::RemoveTile() {
     if (m_tile) engine::CurrentRuntime().DestroyLater(std::move(m_tile));
 }
 
-Industry_Type_pf* IndustryCtrl::Slot(int industry_No) const {
-    if (industry_No < 0 || static_cast<std::size_t>(industry_No) >= m_slots.size()) return nullptr;
-    return m_slots[static_cast<std::size_t>(industry_No)].get();
+Industry_Type_pf* IndustryCtrl::Slot(int industry_No) {
+    if (industry_No < 0 || static_cast<std::size_t>(industry_No) >= tf_Content.Size()) return nullptr;
+    return &tf_Content[static_cast<std::size_t>(industry_No)];
 }
 
 void IndustryCtrl::DoClickChoose(int industry_No) { m_Choose_ctrl.Init(*this, industry_No); }
@@ -145,21 +141,21 @@ void IndustryCtrl::CloseIndustry(const std::string& industryName) {
     m_Choose_ctrl.ChangeChooseState(industryName, true);
 }
 
-int IndustryCtrl::GetIndustryLevel(std::int32_t ID) const {
+int IndustryCtrl::GetIndustryLevel(std::int32_t ID) {
     int level = 0;
-    for (const auto& slot : m_slots)
+    for (const auto& slot : tf_Content)
         if (const auto* data = slot->GetData(); data && data->ID == ID) level = data->cur_level;
     return level;
 }
 
-int IndustryCtrl::GetBuildingCount() const {
-    return static_cast<int>(std::count_if(m_slots.begin(), m_slots.end(),
+int IndustryCtrl::GetBuildingCount() {
+    return static_cast<int>(std::count_if(tf_Content.begin(), tf_Content.end(),
                                           [](const auto& slot) { return slot->state != IndustryState::None; }));
 }
 
-std::vector<Industry_Type_pf*> IndustryCtrl::GetIndustryList() const {
+std::vector<Industry_Type_pf*> IndustryCtrl::GetIndustryList() {
     std::vector<Industry_Type_pf*> list;
-    for (const auto& slot : m_slots) list.push_back(slot.get());
+    for (auto& slot : tf_Content) list.push_back(slot.get());
     return list;
 }
 
@@ -170,7 +166,7 @@ void IndustryCtrl::NextYear() {
     }
     if (tag_Heirloom4009SkillEnable)
         if (auto* hints = Hints()) hints->tag_showHeirloom4009Hint = true;
-    for (int i = 0; i < industry_count; ++i) m_slots[static_cast<std::size_t>(i)]->NextYear();
+    for (int i = 0; i < industry_count; ++i) tf_Content[static_cast<std::size_t>(i)].NextYear();
     tag_Heirloom4009SkillEnable = false;
     // Heirloom 4009 multiplies next year's positive returns when it fires.
     if (links::HeirloomAct(4009) || tag_testHeirloom4009Skill) tag_Heirloom4009SkillEnable = true;
@@ -183,7 +179,7 @@ void IndustryCtrl::OnLevelReached(int level) {
 }
 
 void IndustryCtrl::TryShowBtnADIndustry() {
-    const bool open = std::any_of(m_slots.begin(), m_slots.end(),
+    const bool open = std::any_of(tf_Content.begin(), tf_Content.end(),
                                   [](const auto& slot) { return slot->state == IndustryState::Open; });
     if (links::IndustryVideoHasUse() && open) m_ADIndustry.SetActive(true);
 }

@@ -36,7 +36,8 @@ public:
     bool ifNeddProtect = false;
     int protectYear = 0;
 
-    engine::Panel tf_Content{this, "tf_Content"};
+    /// The plots in the order they were bought; the buy-land tile stands behind them.
+    engine::List<Industry_Type_pf> tf_Content{this, "tf_Content"};
     engine::Button m_ADIndustry{this, "btnADIndustry", false};
     engine::Animator ani_AD{&m_ADIndustry, "ani_AD"};
     IndustryDetail industryDetail{this};
@@ -66,10 +67,10 @@ public:
     void SaleIndustry(int industry_No);
     void SupIndustry(int industry_No, double supMoney);
     void CloseIndustry(const std::string& industryName);
-    int GetIndustryLevel(std::int32_t ID) const;
+    int GetIndustryLevel(std::int32_t ID);
     int GetLandCount() const { return industry_count; }
-    int GetBuildingCount() const;
-    std::vector<Industry_Type_pf*> GetIndustryList() const;
+    int GetBuildingCount();
+    std::vector<Industry_Type_pf*> GetIndustryList();
     void TryShowBtnADIndustry();
     void PlayAni_AD();
     void PlayAni_AD_Biling();
@@ -82,10 +83,9 @@ public:
     void OnLevelReached(int level);
 
 private:
-    Industry_Type_pf* Slot(int industry_No) const;
+    Industry_Type_pf* Slot(int industry_No);
     void OnVideoClipEvent(const std::string& event);
 
-    std::vector<std::unique_ptr<Industry_Type_pf>> m_slots;
     std::unique_ptr<Industry_Land_pf> m_tile;
 };
 

@@ -1,6 +1,6 @@
 import QtQuick
 
-// The buy panel: the most units that can be bought are set at once, so one more tap buys them.
+// The buy panel: the most units that can be bought stand ready, so one more tap buys them.
 Dialog {
     id: root
 
@@ -36,12 +36,10 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
         Button {
             ui: root.ui?.close_Btn ?? null
-            text: qsTr("算了")
             tone: "paper"
         }
         Button {
             ui: root.ui?.buy_Btn ?? null
-            text: qsTr("买入")
             tone: (root.ui?.buy_Btn?.affordable ?? true) ? "vermilion" : "paper"
         }
     }

@@ -7,7 +7,7 @@ Card {
 
     required property var ui
 
-    title: qsTr("集市")
+    title: root.ui?.title ?? ""
     visible: root.ui?.active ?? true
 
     Repeater {
