@@ -94,21 +94,24 @@ TEST_F(IndustryDataTest, SaleAndSubsidyFollowTheCarriedBalance) {
 
 TEST_F(IndustryDataTest, YearlyDrawPaysGainsAndCarriesLosses) {
     engine::Random random(7);
+    // The value is a double and the rate a float: their product is formed in double and floored, so a
+    // rate of -0.1f (a little more than a tenth) loses 10,001 on 100,000.
+    auto yearOf = [](double value, float rate) { return std::floor(value * static_cast<double>(rate)); };
     IndustryData industry = Built(100000, 0.1f, 0.1f);
     IncomeDraw draw;
-    EXPECT_DOUBLE_EQ(industry.GetIncome(draw, random), std::floor(100000 * 0.1f));
+    EXPECT_DOUBLE_EQ(industry.GetIncome(draw, random), yearOf(100000, 0.1f));
 
     // A loss is carried; a later gain pays only what exceeds it.
     IndustryData losing = Built(100000, -0.1f, -0.1f);
     EXPECT_DOUBLE_EQ(losing.GetIncome(draw, random), 0);
-    EXPECT_DOUBLE_EQ(losing.cur_Incom, std::floor(100000 * -0.1f));
+    EXPECT_DOUBLE_EQ(losing.cur_Incom, -10001);
     losing.income_min = losing.income_max = 0.25f;
-    EXPECT_DOUBLE_EQ(losing.GetIncome(draw, random), std::floor(100000 * 0.25f) + std::floor(100000 * -0.1f));
+    EXPECT_DOUBLE_EQ(losing.GetIncome(draw, random), 25000 - 10001);
     EXPECT_DOUBLE_EQ(losing.cur_Incom, 0);
 
     // A draw that exactly cancels the carried loss pays nothing and carries nothing.
     IndustryData even = Built(100000, 0.1f, 0.1f);
-    even.cur_Incom = -std::floor(100000 * 0.1f);
+    even.cur_Incom = -yearOf(100000, 0.1f);
     EXPECT_DOUBLE_EQ(even.GetIncome(draw, random), 0);
     EXPECT_DOUBLE_EQ(even.cur_Incom, 0);
 }
@@ -121,7 +124,7 @@ TEST_F(IndustryDataTest, FirstYearEarnsTheTopRateWithoutBonuses) {
     draw.firstYear = true;
     draw.talentBonus = 0.5;
     draw.bonus1003 = 0.5;
-    EXPECT_DOUBLE_EQ(industry.GetIncome(draw, random), std::floor(100000 * 0.3f));
+    EXPECT_DOUBLE_EQ(industry.GetIncome(draw, random), std::floor(100000 * static_cast<double>(0.3f)));
 }
 
 TEST_F(IndustryDataTest, ProtectedYearIsRedrawnAndCarriedNotPaid) {

@@ -17,6 +17,29 @@ bool IsWholeNumber(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+/// A decimal number with optional sign, point and exponent, however large.
+bool IsDecimalNumber(std::string_view text) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        return i - from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
 }  // namespace
 
 std::int64_t ReadTypedAmount(std::string_view text, std::int64_t maximum) {
@@ -30,8 +53,10 @@ std::int64_t ReadTypedAmount(std::string_view text, std::int64_t maximum) {
 
 double ReadTypedFraction(std::string_view text, double maximum) {
     if (!(maximum > 0)) return 0;
-    const auto value = engine::ParseDouble(engine::TrimView(text));
-    if (!value || std::isnan(*value) || *value <= 0) return 0;
+    const std::string_view trimmed = engine::TrimView(text);
+    const auto value = engine::ParseDouble(trimmed);
+    if (!value) return IsDecimalNumber(trimmed) && trimmed.front() != '-' ? maximum : 0;
+    if (std::isnan(*value) || *value <= 0) return 0;
     return std::min(*value, maximum);
 }
 
