@@ -19,7 +19,7 @@ inline constexpr const char* kEventAniPlaySound = "AniPlaySound";
 inline constexpr const char* kEventAdBefore = "ShowIndustryADBtnBefore";
 inline constexpr const char* kEventAdLast = "ShowIndustryADBtnLast";
 
-/// Adds the economy's clips to the runtime's library when they are not there yet.
+/// Reads the clip table into the runtime's library when the economy's clips are not there yet.
 void EnsureEconomyClips();
 
 }  // namespace economy
