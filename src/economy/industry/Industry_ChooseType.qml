@@ -6,6 +6,7 @@ Dialog {
     id: root
 
     RowGrid {
+        id: grid
         ui: root.ui?.tf_Content ?? null
         columns: 3
         width: parent.width
@@ -15,8 +16,8 @@ Dialog {
             id: entry
             required property var modelData
             ui: entry.modelData.choose_Btn
-            width: GridView.view.cellWidth - 6
-            height: GridView.view.cellHeight - 6
+            width: grid.cellWidth - 6
+            height: grid.cellHeight - 6
 
             Rectangle {
                 anchors.fill: parent

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // One plot: an empty plot to build on, an industry under construction, or an open one with its value,

@@ -102,10 +102,12 @@ StoreCtrl::StoreCtrl(engine::Node* parent) : engine::Panel(parent, "StoreCtrl", 
     Caption(tabDiamond, "tx_ui_storeDiamond");
     tabTalent.onClick.Add([this] { ShowPage(true); }, this);
     tabDiamond.onClick.Add([this] { ShowPage(false); }, this);
+    // The menu's message chain may have opened the store; closing it lets the chain go on.
     btnClose.onClick.Add(
         [this] {
             Play(SoundType::Close);
             SetActive(false);
+            if (auto* hints = core::MainHintCtrl::instance.get()) hints->ShowHintText();
         },
         this);
 }
