@@ -25,6 +25,7 @@ IndustryCtrl::IndustryCtrl(engine::Node* parent) : engine::Panel(parent, "Indust
     EnsureEconomyClips();
     Title(*this, "tx_ui_industryBoard");
     ani_AD.onEvent.Add([this](const std::string& event) { OnVideoClipEvent(event); }, this);
+    m_ADIndustry.onClick.Add([] { links::ShowIndustryVideoOffer(); }, this);
 }
 
 IndustryCtrl::~IndustryCtrl() = default;

@@ -117,8 +117,9 @@ void TalentRedPoint();
 /// The market-refresh offer for this market.
 void ShowRefreshShopOffer(GoodsShop& shop);
 void ShowPackRoomVideo();
-/// The industry video offer: uses left, and the button's reveal.
+/// The industry video offer: uses left, and its panel (the board's video button opens it).
 bool IndustryVideoHasUse();
+void ShowIndustryVideoOffer();
 /// The archive's goods red dot is hidden and the menu's dot re-evaluated.
 void ArchiveCloseMaskPoint();
 /// The life screen's normal bar on its industry tab (the video button's reveal).

@@ -9,6 +9,7 @@ namespace economy::links {
 void ShowRefreshShopOffer(GoodsShop&) {}
 void ShowPackRoomVideo() {}
 bool IndustryVideoHasUse() { return false; }
+void ShowIndustryVideoOffer() {}
 void ArchiveCloseMaskPoint() {}
 void ShowCompanyTab() {
     if (auto* hub = core::GameCtrl::instance.get(); hub && hub->m_systemController)
