@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The goods page of the archive: the eight goods chosen for later lives, and the stock slots below.
+Column {
+    id: root
+
+    required property var ui
+    readonly property var buttons: root.ui?.buttons?.rows ?? []
+
+    visible: root.ui?.active ?? false
+    spacing: Theme.gap
+    width: Theme.designWidth - 2 * Theme.margin
+
+    component GoodsButton: Tappable {
+        id: button
+        required property var modelData
+        ui: button.modelData
+        width: 110
+        height: 130
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.card; border.color: Theme.edge }
+        Picture { ui: button.modelData.Img_Head; x: 15; y: 8; width: 80; height: 80 }
+        Picture { ui: button.modelData.Img_Lock; x: 35; y: 28; width: 40; height: 40 }
+        Label {
+            ui: button.modelData.Text_GoodsName
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 6
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            shrink: true
+        }
+    }
+
+    Plaque { text: root.ui?.title ?? "" }
+
+    Flow {
+        width: parent.width
+        spacing: 8
+        Repeater {
+            model: root.buttons.filter(b => b.area === "sell")
+            GoodsButton {}
+        }
+    }
+
+    Label { ui: root.ui?.TextAlterGoods ?? null; width: parent.width; color: Theme.fadedInk }
+
+    Grid {
+        columns: 4
+        spacing: 8
+        Repeater {
+            model: 12
+            Item {
+                id: slot
+                required property int index
+                width: 110
+                height: 130
+                Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border.color: Theme.edge }
+                Repeater {
+                    model: root.buttons.filter(b => b.area === "stock" && b.slot === slot.index)
+                    GoodsButton {}
+                }
+            }
+        }
+    }
+
+    Button { ui: root.ui?.btnAffirm ?? null; anchors.horizontalCenter: parent.horizontalCenter }
+}

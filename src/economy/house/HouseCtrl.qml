@@ -1,0 +1,43 @@
+import QtQuick
+
+// The house the hero lives in: its picture, figures and skill, with the upgrade and sell buttons.
+Card {
+    id: root
+
+    required property var ui
+    readonly property var msg: root.ui?.HouseMsg ?? null
+
+    title: root.ui?.title ?? ""
+    visible: root.ui?.active ?? true
+
+    Label { ui: root.msg?.txName ?? null; font.pixelSize: Theme.title; font.bold: true }
+    Picture { ui: root.msg?.icon ?? null; width: 300; height: 225; anchors.horizontalCenter: parent.horizontalCenter }
+    Label { ui: root.msg?.txDescribe ?? null; width: parent.width; color: Theme.fadedInk }
+    Grid {
+        columns: 2
+        spacing: Theme.gap
+        width: parent.width
+        Label { ui: root.msg?.txValue ?? null }
+        Label { ui: root.msg?.txReputation ?? null }
+        RichLabel { ui: root.msg?.txFereLimit ?? null }
+        RichLabel { ui: root.msg?.txChildLimit ?? null }
+        Label { ui: root.msg?.txGrowUp ?? null }
+    }
+    Label { ui: root.msg?.txSkill ?? null; width: parent.width; color: Theme.jade }
+    Row {
+        spacing: Theme.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        Button {
+            ui: root.ui?.btnUpgrade ?? null
+            text: (root.ui?.btnUpgrade?.btnUpgrade_Text?.active ?? false) ? root.ui.btnUpgrade.btnUpgrade_Text.text : ""
+        }
+        Button {
+            ui: root.ui?.btnSeal ?? null
+            text: (root.ui?.btnSeal?.txSeal?.active ?? false) ? root.ui.btnSeal.txSeal.text : ""
+            tone: "paper"
+        }
+    }
+
+    Panel { ui: root.ui?.HouseUpdate ?? null; view: "HouseUpdate"; parent: Kit.stage }
+    Panel { ui: root.ui?.HouseSeal ?? null; view: "HouseSeal"; parent: Kit.stage }
+}

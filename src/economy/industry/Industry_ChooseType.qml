@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// Choosing what to build: the known industries, the rest as unknown, and the chosen one's figures.
+Dialog {
+    id: root
+
+    RowGrid {
+        id: grid
+        ui: root.ui?.tf_Content ?? null
+        columns: 3
+        width: parent.width
+        height: 330
+
+        delegate: Tappable {
+            id: entry
+            required property var modelData
+            ui: entry.modelData.choose_Btn
+            width: grid.cellWidth - 6
+            height: grid.cellHeight - 6
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: Theme.paper
+                border.color: (entry.modelData.image_Hight?.active ?? false) ? Theme.vermilion : Theme.edge
+                border.width: Theme.rule
+            }
+            Picture { ui: entry.modelData.industry_Image; x: 6; y: 6; width: parent.width - 12; height: parent.height - 60 }
+            Label { ui: entry.modelData.industry_Name; anchors.bottom: parent.bottom; anchors.bottomMargin: 26; x: 6; width: parent.width - 12; shrink: true }
+            Label { ui: entry.modelData.typeGroup?.txType ?? null; visible: entry.modelData.typeGroup?.active ?? false; anchors.bottom: parent.bottom; anchors.bottomMargin: 4; x: 6; color: Theme.jade; font.pixelSize: Theme.small }
+        }
+    }
+
+    Column {
+        visible: root.ui?.hasChoose_Obj?.active ?? false
+        width: parent.width
+        spacing: 4
+        Label { ui: root.ui?.hasChoose_Obj?.industry_des_Text ?? null; width: parent.width }
+        Label { ui: root.ui?.hasChoose_Obj?.industry_bTime_Text ?? null; color: Theme.fadedInk }
+        Label { ui: root.ui?.hasChoose_Obj?.industry_bCost_Text ?? null; font.bold: true }
+    }
+    Label {
+        ui: root.ui?.notChoose_Obj?.not_chooseTip_Text ?? null
+        visible: root.ui?.notChoose_Obj?.active ?? false
+        width: parent.width
+        color: Theme.fadedInk
+    }
+    Row {
+        spacing: Theme.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        Button { ui: root.ui?.btnClose ?? null; tone: "paper" }
+        Button { ui: root.ui?.btnBuild ?? null }
+    }
+}

@@ -1,0 +1,127 @@
+#include "economy/industry/industry_detail.h"
+
+#include <cmath>
+
+#include "core/game/game_ctrl.h"
+#include "economy/common/economy_context.h"
+#include "economy/industry/industry_ctrl.h"
+#include "economy/links/links.h"
+
+namespace economy {
+
+std::string SignedPercent(int percent) { return (percent >= 0 ? "+" : "") + std::to_string(percent); }
+
+IndustryChildHelp::IndustryChildHelp(engine::Node* parent) : engine::Panel(parent, "IndustryChildHelp", false) {
+    SetLayer(engine::layer::kPopup);
+    SetModal(true);
+    Title(*this, "tx_ui_help");
+    btnClose.onClick.Add([this] { OnClickClose(); }, this);
+}
+
+void IndustryChildHelp::Init(const std::string& content) {
+    txContent.SetText(Tx(content));
+    SetActive(true);
+}
+
+void IndustryChildHelp::OnClickClose() {
+    Play(SoundType::Close);
+    SetActive(false);
+}
+
+IndustryDetail::IndustryDetail(engine::Node* parent) : engine::Panel(parent, "IndustryDetail", false) {
+    SetLayer(engine::layer::kPopup);
+    SetModal(true);
+    Caption(btnTip, "tx_ui_help");
+    Caption(btnFindHost, "tx_ui_findManager");
+    Caption(btnSeal, "tx_ui_sellIndustry");
+    Caption(txZhanggui, "tx_ui_noManager");
+    btnTip.onClick.Add([this] { ShowTip(); }, this);
+    btnFindHost.onClick.Add([this] { FindHost(); }, this);
+    btnSeal.onClick.Add([this] { Seal(); }, this);
+    btnClose.onClick.Add(
+        [this] {
+            Play(SoundType::Close);
+            SetActive(false);
+        },
+        this);
+}
+
+void IndustryDetail::Init(Industry_Type_pf& slot) {
+    data = slot;
+    UpdateUI();
+    SetActive(true);
+}
+
+void IndustryDetail::UpdateUI() {
+    const Industry_Type_pf* slot = data.get();
+    const IndustryData* industry = slot ? slot->GetData() : nullptr;
+    if (!industry) return;
+    title.SetText(Tx(industry->name));
+    icon.SetSprite(Img(industry->open_iconPath));
+    txValue.SetText(Money(industry->cur_Value));
+    txType.SetText(slot->txType.GetText());
+    if (const auto* child = industry->childEntity.get()) {
+        imgZhanggui.SetSprite(links::ChildSexIcon(*child));
+        txZhangguiName.SetText(links::ChildName(*child));
+        imgZhanggui.SetActive(true);
+        txZhangguiName.SetActive(true);
+        txZhanggui.SetActive(false);
+    } else {
+        imgZhanggui.SetActive(false);
+        txZhangguiName.SetActive(false);
+        txZhanggui.SetActive(true);
+    }
+}
+
+void IndustryDetail::ShowTip() {
+    Play(SoundType::Click);
+    if (const auto* slot = data.get(); slot && slot->GetData()) m_Help.Init(slot->GetData()->tip);
+}
+
+void IndustryDetail::FindHost() {
+    if (auto* slot = data.get()) slot->OnClickTru();
+}
+
+void IndustryDetail::Seal() {
+    if (auto* slot = data.get()) slot->OnClickDownlevel();
+}
+
+IndustryChangeHost::IndustryChangeHost(engine::Node* parent) : engine::Panel(parent, "IndustryChangeHost", false) {
+    SetLayer(engine::layer::kPopup);
+    SetModal(true);
+    for (engine::Button* ok : {&btnOk, &btnTurnOk}) Caption(*ok, "tx_ui_ok");
+    for (engine::Button* cancel : {&btnCancel, &btnTurnCancel}) Caption(*cancel, "tx_ui_cancel");
+    Caption(txTurnToChild, "tx_ui_pickChildManager");
+    btnOk.onClick.Add([this] { OK(); }, this);
+    btnTurnOk.onClick.Add([this] { OK(); }, this);
+    btnCancel.onClick.Add([this] { Close(); }, this);
+    btnTurnCancel.onClick.Add([this] { Close(); }, this);
+}
+
+void IndustryChangeHost::Init(const family::ChildEntity& pEntity) {
+    const auto percent = static_cast<int>(std::floor(links::ChildIndustryCoefficient(pEntity) * 100));
+    txTitle.SetText(TxF("tx_code_industryExchangHostAsk", {links::ChildName(pEntity), SignedPercent(percent)}));
+    objTurnToChildAsk.SetActive(false);
+    objAsk.SetActive(true);
+    SetActive(true);
+}
+
+void IndustryChangeHost::TurnToChild() {
+    objAsk.SetActive(false);
+    objTurnToChildAsk.SetActive(true);
+    SetActive(true);
+}
+
+void IndustryChangeHost::OK() {
+    links::ShowFamilyChildTab();
+    SetActive(false);
+    objTurnToChildAsk.SetActive(false);
+    if (auto* hub = Hub(); hub && hub->industryCtrl) hub->industryCtrl->industryDetail.SetActive(false);
+}
+
+void IndustryChangeHost::Close() {
+    Play(SoundType::Close);
+    SetActive(false);
+}
+
+}  // namespace economy

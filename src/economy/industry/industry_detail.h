@@ -1,0 +1,75 @@
+// The detail view of an industry, its help text, and the questions that lead to a child manager.
+#pragma once
+
+#include <string>
+
+#include "engine/object.h"
+#include "engine/widgets.h"
+
+namespace family {
+class ChildEntity;
+}
+
+namespace economy {
+
+class Industry_Type_pf;
+
+class IndustryChildHelp : public engine::Panel {
+public:
+    explicit IndustryChildHelp(engine::Node* parent);
+    engine::Label txContent{this, "txContent"};
+    engine::Button btnClose{this, "btnClose"};
+    void Init(const std::string& content);
+    void OnClickClose();
+};
+
+class IndustryDetail : public engine::Panel {
+public:
+    explicit IndustryDetail(engine::Node* parent);
+
+    engine::Ref<Industry_Type_pf> data;
+    engine::Label title{this, "title"};
+    engine::Image icon{this, "icon"};
+    engine::Label txValue{this, "txValue"};
+    engine::Label txType{this, "txType"};
+    engine::Label txZhanggui{this, "txZhanggui"};
+    engine::Label txZhangguiName{this, "txZhangguiName", false};
+    engine::Image imgZhanggui{this, "imgZhanggui", false};
+    engine::Button btnTip{this, "btnTip"};
+    engine::Button btnFindHost{this, "btnFindHost"};
+    engine::Button btnSeal{this, "btnSeal"};
+    engine::Button btnClose{this, "btnClose"};
+    IndustryChildHelp m_Help{this};
+
+    void Init(Industry_Type_pf& slot);
+    void UpdateUI();
+    Industry_Type_pf* GetData() const { return data.get(); }
+    void ShowTip();
+    void FindHost();
+    void Seal();
+};
+
+/// Asks whether to replace the current manager, or to pick a child when there is none.
+class IndustryChangeHost : public engine::Panel {
+public:
+    explicit IndustryChangeHost(engine::Node* parent);
+
+    engine::Panel objAsk{this, "objAsk", false};
+    engine::Label txTitle{&objAsk, "txTitle"};
+    engine::Button btnOk{&objAsk, "btnOk"};
+    engine::Button btnCancel{&objAsk, "btnCancel"};
+    engine::Panel objTurnToChildAsk{this, "objTurnToChildAsk", false};
+    engine::Label txTurnToChild{&objTurnToChildAsk, "txTurnToChild"};
+    engine::Button btnTurnOk{&objTurnToChildAsk, "btnTurnOk"};
+    engine::Button btnTurnCancel{&objTurnToChildAsk, "btnTurnCancel"};
+
+    void Init(const family::ChildEntity& pEntity);
+    void TurnToChild();
+    void OK();
+    void Close();
+};
+
+/// The manager's effect as the questions write it: a whole percent with its sign.
+std::string SignedPercent(int percent);
+
+}  // namespace economy

@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The market: this year's goods with their price and the High or Low mark. A row opens the buy panel.
+Card {
+    id: root
+
+    required property var ui
+
+    title: root.ui?.title ?? ""
+    visible: root.ui?.active ?? true
+
+    Repeater {
+        model: root.ui?.tfContent?.rows ?? []
+
+        GoodsRow {
+            required property var modelData
+            width: root.width - 2 * Theme.margin
+            ui: modelData
+            detail: modelData.txMoney?.text ?? ""
+        }
+    }
+
+    VideoButton {
+        ui: root.ui?.ad_Refesh ?? null
+        text: root.ui?.ad_Refesh?.txAdTime?.text ?? ""
+        width: root.width - 2 * Theme.margin
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+
+// The market and the warehouse side by side, as the life screen's first tab shows them, with the buy
+// and sell panels above them.
+Item {
+    id: root
+
+    // The GoodsShop, GoodsPack, GoodsBuy and GoodsSeal nodes.
+    required property var shop
+    required property var pack
+    required property var buy
+    required property var seal
+
+    implicitWidth: Theme.designWidth
+    implicitHeight: Math.max(shopCard.implicitHeight, packCard.implicitHeight)
+
+    GoodsShop {
+        id: shopCard
+        ui: root.shop
+        x: Theme.margin
+        width: (root.width - 3 * Theme.margin) / 2
+    }
+
+    GoodsPack {
+        id: packCard
+        ui: root.pack
+        x: shopCard.x + shopCard.width + Theme.margin
+        width: shopCard.width
+    }
+
+    Panel {
+        ui: root.buy
+        view: "GoodsBuy"
+        parent: Kit.stage
+    }
+
+    Panel {
+        ui: root.seal
+        view: "GoodsSeal"
+        parent: Kit.stage
+    }
+}

@@ -1,0 +1,162 @@
+#include "economy/market/goods_buy.h"
+
+#include <algorithm>
+
+#include "core/game/game_ctrl.h"
+#include "core/hero/player.h"
+#include "core/run/game_data_controller.h"
+#include "economy/common/economy_context.h"
+#include "economy/common/typed_amount.h"
+#include "economy/links/links.h"
+#include "economy/market/goods_data.h"
+#include "economy/market/goods_shop.h"
+#include "economy/warehouse/goods_item_pack.h"
+#include "engine/numbers.h"
+
+namespace economy {
+
+namespace {
+
+constexpr std::int32_t kGoodsMedicine = 1005;
+constexpr int kRefusedRoom = -2;
+constexpr int kRefusedKinds = -1;
+
+}  // namespace
+
+GoodsBuy::GoodsBuy(engine::Node* parent) : engine::Panel(parent, "GoodsBuy", false) {
+    SetLayer(engine::layer::kPopup);
+    SetModal(true);
+    Caption(buy_Btn, "tx_ui_buy");
+    Caption(close_Btn, "tx_ui_cancel");
+    input_UI.SetContent(engine::InputField::Content::IntegerNumber);
+    slider_UI.SetWholeNumbers(true);
+    input_UI.onEndEdit.Add([this](const std::string& text) { OnEndEdit(text); }, this);
+    slider_UI.onValueChanged.Add([this](float value) { sliderValueChangeEvent(value); }, this);
+    buy_Btn.onClick.Add([this] { OnClickBuyItem(); }, this);
+    close_Btn.onClick.Add([this] { OnClickClose(); }, this);
+    bg_closeBtn.onClick.Add([this] { OnClickClose(); }, this);
+}
+
+void GoodsBuy::Init() {}
+
+void GoodsBuy::SetSprite(const std::string& sprite) { item_Sprite.SetSprite(sprite); }
+
+void GoodsBuy::SetCount(std::int64_t n) {
+    slider_UI.SetValueWithoutNotify(static_cast<float>(n));
+    input_UI.SetTextWithoutNotify(std::to_string(n));
+}
+
+void GoodsBuy::InitShow() {
+    GoodsItem_Shop* row = data.get();
+    if (!row) return;
+    auto& hero = Hero();
+    input_UI.SetTextWithoutNotify("0");
+    const auto price = static_cast<double>(row->GetCurrentPrice());
+    if (hero.money < price) {
+        Play(SoundType::ClickFail);
+        ShowError(Tx("tx_ui_NotMoney"));
+        return;
+    }
+    for (engine::Node* control : {static_cast<engine::Node*>(&input_UI), static_cast<engine::Node*>(&slider_UI),
+                                  static_cast<engine::Node*>(&close_Btn), static_cast<engine::Node*>(&bg_closeBtn)})
+        control->SetInteractable(true);
+    SetSprite(Img(row->spNormal));
+    nameImage_UI.SetSprite(Img(row->spNormal));
+    item_name.SetText(row->data->GetName());
+    const double cash = hero.money;
+    count = cash >= 0 && price > 0 ? engine::FloorToLong(cash / price) : 0;
+    const std::int64_t room = hero.item_MaxCount - hero.item_CurrentCount;
+    if (count > room) count = room;
+    count = std::max<std::int64_t>(count, 0);
+    slider_UI.SetRange(0, static_cast<float>(count));
+    SetCount(count);
+    if (hero.item_CurrentCount >= hero.item_MaxCount) {
+        hint_UI.SetText(TxF("tx_code_canbuyMaxItem_Tip", {Digits(hero.item_MaxCount)}));
+    } else {
+        hint_UI.SetText(TxF("tx_code_buyMaxItem_Tip", {Digits(count), row->data->GetName()}));
+    }
+    Tint(buy_Btn, count > 0);
+    SetActive(true);
+}
+
+void GoodsBuy::OnEndEdit(const std::string& text) {
+    const std::int64_t n = ReadTypedAmount(text.empty() ? "0" : text, count);
+    SetCount(n);
+}
+
+void GoodsBuy::sliderValueChangeEvent(float value) {
+    SetCount(std::clamp<std::int64_t>(engine::RoundToLong(value), 0, count));
+}
+
+void GoodsBuy::OnClickBuyItem() {
+    GoodsItem_Shop* row = data.get();
+    if (!row) return;
+    if (links::S4RequireTargetGoods() && static_cast<double>(row->GetCurrentPrice()) >= links::S4BorderGoodMaxPrice()) {
+        links::S4ShowBuyWarning();
+        return;
+    }
+    ActBuy();
+}
+
+void GoodsBuy::RefuseWith(const std::string& hint) {
+    Play(SoundType::ClickFail);
+    hint_UI.SetText(hint);
+}
+
+void GoodsBuy::ActBuy() {
+    GoodsItem_Shop* row = data.get();
+    if (!row) return;
+    auto& hero = Hero();
+    const std::int64_t n = ReadTypedAmount(input_UI.Text(), count);
+    current_Count = n;
+    if (n <= 0) {
+        current_Count = 0;
+        SetActive(false);
+        Play(SoundType::ClickFail);
+        return;
+    }
+    const auto price = static_cast<double>(row->GetCurrentPrice());
+    const double total = static_cast<double>(n) * price;
+    // Short cash answers with the kinds hint, as a refused new kind does.
+    int result = kRefusedKinds;
+    if (hero.money >= total) {
+        GoodsItem_Pack stack;
+        stack.data = row->data;
+        stack.count = n;
+        stack.totalMoney = total;
+        stack.perPrice = total / static_cast<double>(n);
+        result = hero.BuyItemToPack(stack);
+    }
+    if (result == kRefusedRoom) {
+        RefuseWith(TxF("tx_code_canbuyMaxItem_Tip", {Digits(hero.item_MaxCount)}));
+    } else if (result == kRefusedKinds) {
+        RefuseWith(TxF("tx_code_buyMaxTypeItem_Tip", {Digits(hero.packItemType_Conut)}));
+    } else {
+        if (row->data->ID == kGoodsMedicine) core::GameDataController::Instance().tag_hasOperateGood1005 = true;
+        Play(SoundType::CostMoney);
+        SetActive(false);
+        ShowHintText();
+        row->m_ShopController.RefeshADState();
+    }
+    ContinueTutorial();
+}
+
+void GoodsBuy::OnClickClose() {
+    Play(SoundType::Close);
+    SetActive(false);
+}
+
+void GoodsBuy::BuyItemForAppointment(const std::shared_ptr<GoodsData>& goods, std::int64_t Num, bool ifShowHint) {
+    auto& hero = Hero();
+    const std::int64_t units = std::min(hero.item_MaxCount - hero.item_CurrentCount, Num);
+    if (units > 0) {
+        GoodsItem_Pack stack;
+        stack.data = goods;
+        stack.count = units;
+        hero.BuyItemToPackForAppointment(stack);
+    } else if (ifShowHint) {
+        Inform(Tx("tx_code_packFullTip"));
+    }
+}
+
+}  // namespace economy

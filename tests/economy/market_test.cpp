@@ -1,0 +1,58 @@
+// The yearly market: its refresh video, and the tutorial's offers.
+#include "economy/market/goods_buy.h"
+#include "economy/market/goods_shop.h"
+#include "economy/warehouse/goods_item_pack.h"
+#include "life_fixture.h"
+
+namespace {
+
+using economy::GoodsPriceState;
+
+/// A player who has finished a life before: the market's refresh video is on offer.
+class RefreshTest : public test::LifeTest {
+public:
+    RefreshTest() : LifeTest(PastFirstLife()) {}
+    static test::GameFixture::Options PastFirstLife() {
+        auto options = MakeOptions();
+        options.save->allRound = 1;
+        return options;
+    }
+    economy::GoodsShop& Shop() { return *Hub().goodsShop; }
+    void BuySome() {
+        economy::GoodsItem_Shop* row = Shop().GetMShopItems().front();
+        Tap(row->btn);
+        ASSERT_TRUE(game.Player().Type(Hub().goodsBuy->input_UI, "1"));
+        Tap(Hub().goodsBuy->buy_Btn);
+        ASSERT_EQ(Hero().m_Items.size(), 1u);
+    }
+    /// What the rewarded video's reward does.
+    void WatchRefreshVideo() {
+        Run().refeshShopTime -= 1;
+        Shop().DoRefeshShop();
+        Settle();
+    }
+};
+
+TEST_F(RefreshTest, TheRefreshButtonAppearsAfterAPurchaseAndCountsItsUses) {
+    EXPECT_FALSE(Shop().ad_Refesh.IsActiveSelf());
+    BuySome();
+    ASSERT_TRUE(Shop().ad_Refesh.IsActiveSelf());
+    EXPECT_NE(Shop().txAdTime.GetText().find("10/10"), std::string::npos) << Shop().txAdTime.GetText();
+    WatchRefreshVideo();
+    EXPECT_NE(Shop().txAdTime.GetText().find("9/10"), std::string::npos)
+        << "the button tells the uses left after each refresh: " << Shop().txAdTime.GetText();
+    while (Run().refeshShopTime > 0) WatchRefreshVideo();
+    EXPECT_FALSE(Shop().ad_Refesh.IsActiveSelf()) << "no uses left, no button";
+}
+
+TEST_F(RefreshTest, ARefreshRevaluesTheWarehouseAtTheNewPrices) {
+    BuySome();
+    WatchRefreshVideo();
+    const auto& stack = *Hero().m_Items[0];
+    EXPECT_EQ(Hero().totalPackMoney, stack.count * stack.data->GetCurrentPrice());
+    bool news = false;
+    for (const auto* row : Shop().GetMShopItems()) news |= row->data->goodsPriceState != GoodsPriceState::Normal;
+    EXPECT_TRUE(news) << "a refreshed market always has a Low or High goods";
+}
+
+}  // namespace
