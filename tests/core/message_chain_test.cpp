@@ -6,6 +6,7 @@
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/scenes/main_scene.h"
+#include "economy/store/store_ctrl.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/sound/sound_type.h"
 #include "life_steps.h"
@@ -129,8 +130,12 @@ TEST(MenuChain, StaysBusyUntilACallPassesItsMessages) {
     EXPECT_EQ(hints.objHint.GetText(), "two");
     EXPECT_TRUE(core::MainHintCtrl::duringShow());
     ASSERT_TRUE(game.Tap(hints.objHint.btnClose));
-    // No store in this menu: the call goes on past the messages.
+    // The store was asked for after the messages: it opens last, and closing it ends the call.
     EXPECT_FALSE(hints.objHint.IsOpen());
+    auto* store = game.Menu()->storeCtrl;
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(core::MainHintCtrl::duringShow());
+    ASSERT_TRUE(game.Tap(store->btnClose));
     EXPECT_FALSE(core::MainHintCtrl::duringShow());
     EXPECT_TRUE(game.Runtime().CanTap(game.Menu()->btnStart));
     test::ExpectNoFailures(game);

@@ -80,7 +80,7 @@ GameOverUIController::GameOverUIController(engine::Node* parent)
     for (auto* ok : {&Ok_Button, &Ok_Button_ACM}) SetCaption(*ok, "tx_ui_backToHall");
     for (auto* share : {&Share_Button, &Share_Button_ACM}) SetCaption(*share, "tx_ui_share");
     for (auto* back : {&objBackToQualifying, &objBackToQualifying2}) SetCaption(*back, "tx_ui_backToRanked");
-    SetCaption(btnDetial, "tx_ui_detail");
+    SetCaption(btnDetial, "tx_ui_lifeDetail");
     SetCaption(btnCloseDetial, "tx_ui_close");
     btnScreen.onClick.Add([this] { OnScreenTap(); });
     m_guideStory.btnNext.SetActive(true);
