@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -123,7 +124,12 @@ protected:
         runtime->ClearFailures();
     }
 
-    std::filesystem::path ContentDir() const { return dir.Path() / "content"; }
+    /// The built data folder when `builtContent`, else a folder of the test's own.
+    std::filesystem::path ContentDir() const {
+        if (!builtContent) return dir.Path() / "content";
+        const char* built = std::getenv("LL_CONTENT_DIR");
+        return built ? std::filesystem::path(built) : std::filesystem::path();
+    }
     std::filesystem::path DataDir() const { return dir.Path() / "data"; }
     /// Writes a table file below the content folder from its rows, the three header rows first.
     void WriteTable(const std::string& path, const GameDataTableWriter::Grid& rows) const {
@@ -146,6 +152,7 @@ protected:
 
     TempDir dir;
     bool realHttp = false;
+    bool builtContent = false;
     engine::WallTime now = StartTime();
     engine::SteppedClock* clock_ = nullptr;
     std::shared_ptr<KeptStore::Values> values = std::make_shared<KeptStore::Values>();
