@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "core/settings.h"
+#include "foundation/settings.h"
 #include "engine/scene.h"
 #include "nlohmann/json.hpp"
 #include "services/compliance/anti_manager.h"
@@ -93,7 +93,7 @@ protected:
         service.Set("/queryPublicKey", {200, R"({"pub-key":)" + nlohmann::json(keys.PublicKeyPem()).dump() + "}"});
     }
     void Boot() {
-        core::Settings settings;
+        foundation::Settings settings;
         settings.complianceService = service.Address();
         const auto first = services::RegisterStartScene(*runtime, settings);
         runtime->Scenes().Register("Main", [] { return std::make_unique<engine::Scene>("Main"); });

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/settings.h"
+#include "foundation/settings.h"
 #include "engine/scene.h"
 #include "services/compliance/anti_manager.h"
 #include "services/compliance/local_user.h"
@@ -54,7 +54,7 @@ protected:
     /// Boots the start scene on the current runtime, with the stand-in's or another address.
     void Boot(std::string address = {}) {
         serverNow = std::chrono::duration_cast<std::chrono::seconds>(runtime->Now().time_since_epoch()).count();
-        core::Settings settings;
+        foundation::Settings settings;
         settings.complianceService = std::move(address);
         services::SetComplianceStandIn(*runtime, standIn.Address());
         const auto first = services::RegisterStartScene(*runtime, settings);

@@ -1,6 +1,6 @@
 #include "services/start/start_scene.h"
 
-#include "core/settings.h"
+#include "foundation/settings.h"
 #include "engine/runtime.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "services/compliance/vantrel_manager.h"
@@ -34,7 +34,7 @@ StartScene::StartScene() : engine::Scene(kStartScene) {
     txGameName.SetText(Util::ToLanguageText("tx_vantrel_startTitle"));
 }
 
-std::string RegisterStartScene(engine::Runtime& runtime, const core::Settings& settings) {
+std::string RegisterStartScene(engine::Runtime& runtime, const foundation::Settings& settings) {
     const bool standIn = settings.complianceService.empty();
     std::string host = standIn ? runtime.Single<ComplianceStandIn>().address : settings.complianceService;
     // The manager is made with the scene's first start; its configuration is set now.

@@ -10,7 +10,7 @@
 namespace engine {
 class Runtime;
 }
-namespace core {
+namespace foundation {
 struct Settings;
 }
 
@@ -45,7 +45,7 @@ public:
 /// Registers the start scene on a runtime and sets up the compliance manager's configuration: the
 /// service's address from the settings, or the local stand-in's when the settings leave it empty.
 /// Gives the scene's name, to be loaded first.
-std::string RegisterStartScene(engine::Runtime& runtime, const core::Settings& settings);
+std::string RegisterStartScene(engine::Runtime& runtime, const foundation::Settings& settings);
 
 /// Where the local compliance stand-in listens; the app sets it before the game boots.
 void SetComplianceStandIn(engine::Runtime& runtime, std::string address);
