@@ -14,8 +14,11 @@ public:
 
     static Model& Instance() {
         return detail::LazyModel<Model>([](Model& model) {
-            detail::ReadRows(std::string(Folder) + "/" + model.FileName(),
-                             [&model](ReadExcel::GameDataTableParser& parse) { model.MakeDic(parse); });
+            // Appended piece by piece: g++ 12 misreads the inlined `+` of three strings as an overflow.
+            std::string path(Folder);
+            path += '/';
+            path += model.FileName();
+            detail::ReadRows(path, [&model](ReadExcel::GameDataTableParser& parse) { model.MakeDic(parse); });
         });
     }
 
