@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/numbers.h"
 #include "engine/runtime.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/save/player_prfs_tools.h"

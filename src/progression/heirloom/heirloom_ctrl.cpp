@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "progression/heirloom/lottery_rules.h"
 #include "progression/heirloom/weighted_pick.h"
 #include "progression/links/links.h"
 #include "progression/talent/talent_ctrl.h"
@@ -52,6 +53,7 @@ void HeirloomCtrl::LoadTable(const std::vector<HeirloomData>& rows) {
     }
     auto& save = PlayerPrfsTools::PlayData();
     PadGrooveLists(save);
+    save.heirloomRamdomSSR = std::clamp(save.heirloomRamdomSSR, 0, LotteryRules::kSSRMustBingo);
     auto& saved = save.heirloomSaveList;
     for (const auto quality : kQualities)
         for (const auto& entry : *saved.GetSaveList(quality)) LoadSave(entry);
