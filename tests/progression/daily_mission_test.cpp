@@ -113,12 +113,16 @@ TEST_F(DailyMissionTest, ProgressThatFallsShortIsKeptOverTheDailyReset) {
 TEST_F(DailyMissionTest, TheThirdClaimFinishesTheDay) {
     Load({Row(1002, 1), Row(1003, 1), Row(1020, 2)});
     rules.GetMission(Dmd());
+    const double points = Save().talentPoint;
     for (int claim = 1; claim <= 3; ++claim) {
         rules.GetNextMission(Dmd());
         Dmd().isEligibleForAward = true;
-        EXPECT_TRUE(DailyMissionRules::Claim(Save(), 1));
+        EXPECT_TRUE(DailyMissionRules::Claim(Save(), claim == 2 ? 2 : 1));
         EXPECT_EQ(Dmd().missionAccomplishedCount, claim);
     }
+    // 50, then 100 doubled by a video, then 40 diamonds.
+    EXPECT_EQ(Save().talentPoint, points + 50 + 200);
+    EXPECT_EQ(Save().diamond, 40);
     EXPECT_TRUE(Dmd().isFinished);
     EXPECT_EQ(State().GetID(), Dmd().ID_MissionList.back());
     EXPECT_FALSE(DailyMissionRules::Claim(Save(), 1));

@@ -16,6 +16,7 @@
 #include "engine/numbers.h"
 #include "engine/runtime.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/language/language_packs.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/temp_dir.h"
 
@@ -75,6 +76,7 @@ protected:
         config.ports.files = std::make_unique<engine::DiskFiles>(dir.Path() / "content", dir.Path() / "data");
         config.ports.prefs = std::make_unique<KeptStore>(values);
         runtime = std::make_unique<engine::Runtime>(std::move(config));
+        SetLanguagePackSource([this] { return LanguagePacks{&texts, &texts, &images, &images}; });
     }
     /// Lets every waiting save finish, ends the runtime and starts another on the same store.
     void Restart() {
@@ -116,6 +118,12 @@ protected:
         const auto utc = sys_days{std::chrono::year{year} / month / day} + hours{hour - 8} + minutes{minute};
         clock_->SetNow(utc);
     }
+
+    /// The texts the rules read, as the language pack holds them.
+    LanguagePack texts{{"tx_code_DailyMission_AwardFirst", "50"},
+                       {"tx_code_DailyMission_AwardSecond", "100"},
+                       {"tx_code_DailyMission_AwardThree", "40"}};
+    LanguagePack images;
 
     TempDir dir;
     engine::WallTime now = StartTime();

@@ -15,7 +15,6 @@ namespace progression {
 
 class HeirloomData;
 class HeirloomEquipGroove_New;
-class HeirloomEquipGroove;
 class HeirloomEquipItem;
 
 class HeirloomEntity : public engine::Object {
@@ -27,7 +26,6 @@ public:
     /// The grooves that hold it on the equip and star-up tabs, and its list items there (the tab of
     /// every quality and its own quality's tab).
     engine::Ref<HeirloomEquipGroove_New> heirloomEquipGroove_equip_new, heirloomEquipGroove_upStar_new;
-    engine::Ref<HeirloomEquipGroove> heirloomEquipGroove_equip, heirloomEquipGroove_upStar;
     bool tag_inStarGroove = false;
     engine::Ref<HeirloomEquipItem> item_equip_all, item_equip, item_upStar_all, item_upStar;
 

@@ -1,8 +1,9 @@
-// Calls into the foundation's presentation. Until its language packs arrive every key reads as no text.
+// Calls into the foundation's presentation.
+#include "foundation/language/multi_language_ctrl.h"
 #include "progression/links/links.h"
 
 namespace progression::links {
 
-std::string LanguageText(const std::string&) { return {}; }
+std::string LanguageText(const std::string& key) { return Util::ToLanguageText(key); }
 
 }  // namespace progression::links
