@@ -1,0 +1,46 @@
+import QtQuick
+
+// A guide of the progression: a dimming with the lifted target showing through, the step's words in a
+// box, and, when the guide talks, a card with its words and a button that goes on.
+Item {
+    id: guide
+
+    required property var ui
+    readonly property var spot: guide.ui?.spot ?? null
+    readonly property var words: guide.ui?.txStep_LU ?? guide.spot?.txStep ?? null
+
+    Dimming {
+        anchors.fill: parent
+        ui: guide.ui
+        lifted: true
+    }
+
+    Rectangle {
+        visible: (guide.words?.text ?? "") !== "" && (guide.spot?.bgTx?.active ?? true)
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        y: parent.height * 0.62
+        height: stepText.implicitHeight + 2 * Theme.margin
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.gold
+        border.width: Theme.rule
+
+        Label {
+            id: stepText
+            ui: guide.words
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+        }
+    }
+
+    Card {
+        visible: guide.ui?.objTalk?.active ?? false
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+
+        Label { ui: guide.ui?.objTalk?.txTalk ?? null; width: parent.width; lineHeight: 1.2 }
+        Button { ui: guide.ui?.objTalk?.btnTalk ?? null; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+    }
+}

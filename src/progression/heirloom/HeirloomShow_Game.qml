@@ -1,0 +1,22 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The heirlooms this life wears and what each does.
+Dialog {
+    id: root
+
+    title: root.ui?.txTitle?.text ?? ""
+
+    Label { ui: root.ui.txNoHeirloom; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.fadedInk }
+    Repeater {
+        model: root.ui.tfContent?.rows ?? []
+        Row {
+            id: row
+            required property var modelData
+            spacing: Theme.gap
+            width: parent.width
+            ProgressionHeirloomFace { ui: row.modelData; size: 80 }
+            Label { ui: row.modelData?.txDiscribe ?? null; width: parent.width - 110; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+}

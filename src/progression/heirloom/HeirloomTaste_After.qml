@@ -1,0 +1,14 @@
+import QtQuick
+
+// The borrowed heirloom goes with this life.
+Dialog {
+    id: root
+
+    title: root.ui?.txTitle?.text ?? ""
+
+    Sparkle { id: burst; anchors.horizontalCenter: parent.horizontalCenter; tone: Theme.gold }
+    ProgressionHeirloomFace { ui: root.ui; size: 130; anchors.horizontalCenter: parent.horizontalCenter }
+    Label { ui: root.ui.txSkill; width: parent.width; lineHeight: 1.2 }
+    Button { ui: root.ui.btnClose; text: "好"; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+    Component.onCompleted: burst.burst()
+}

@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The quality tabs of a tab's heirloom lists and the list of the tab shown.
+Column {
+    id: lists
+
+    property var ui: null
+
+    spacing: Theme.gap
+
+    TabBar { ui: lists.ui?.tabs ?? null; width: lists.width; height: 64 }
+
+    Repeater {
+        model: lists.ui?.rows ?? []
+
+        Item {
+            id: page
+            required property var modelData
+            visible: page.modelData?.active ?? false
+            width: lists.width
+            height: visible ? lists.height - 76 : 0
+
+            Label { ui: page.modelData?.txEmpty ?? null; anchors.centerIn: parent; color: Theme.fadedInk }
+            RowGrid {
+                id: grid
+                ui: page.modelData?.tfContent ?? null
+                anchors.fill: parent
+                columns: 4
+                cellHeight: 162
+
+                delegate: ProgressionHeirloomCell {
+                    required property var modelData
+                    item: modelData
+                    width: grid.cellWidth
+                }
+            }
+        }
+    }
+}
