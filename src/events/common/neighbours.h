@@ -56,9 +56,8 @@ void PartnerAppearCheck(int fereID);
 void SetBanquetAwardName(const std::string& name);
 /// The banquet level-up message may be shown at once, or waits.
 void AllowBanquetLevelUpAtOnce(bool allow);
-/// The mood amounts of the life's mood events: a salt-mine yield and a salt-mine strike.
-int SalinaMoodAdd();
-int SalinaMoodSub();
+/// The award value of a banquet row (banquet skill 5004's count of free extractions).
+double BanquetAwardValue(int banquetID);
 /// The number of children of the life.
 int ChildCount();
 

@@ -18,13 +18,14 @@ public:
     /// Goods price factor: 1, and 100 from the season's preparation on.
     double mulGood = 1;
     /// Re-purchase factor of a salt mine per closure.
-    double mulSealSalina = 1.2;
+    double mulSealSalina = kDefaultMulSealSalina;
     /// Warehouse room granted by a sale at the Low price state.
     double exBuyRoom = 300;
     /// Reputation granted when the bank breaks up.
     int exBankBrokeReputation = 6000;
 
     static constexpr double kGoodsPriceFactor = 100;
+    static constexpr double kDefaultMulSealSalina = 1.2;
     static constexpr double kStartCash = 200'000'000'000;
     static constexpr int kStartAge = 5, kRetireAge = 25, kFreeRoom = 400, kStartReputation = 2000;
     static constexpr double kBankRisk = 30;
