@@ -30,6 +30,7 @@ public:
     std::string cl_win_title = "#C0392BFF", cl_defeat = "#4A5A6AFF";
 
     void ShowHint(std::shared_ptr<ArmyFightRecordData> record);
+    void ShowHint(const ArmyFightRecordData& record) { ShowHint(std::make_shared<ArmyFightRecordData>(record)); }
     void Close();
 };
 

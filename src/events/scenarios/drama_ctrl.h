@@ -14,6 +14,8 @@
 #include "events/scenarios/drama_season_s3.h"
 #include "events/scenarios/drama_season_s4.h"
 #include "events/scenarios/drama_tip.h"
+#include "events/scenarios/hint_for_science_tree_point_drama.h"
+#include "events/scenarios/season_reward.h"
 
 namespace events {
 
@@ -37,6 +39,10 @@ public:
     DramaSeason_S3 dramaSeason_S3{this};
     DramaSeason_S4 dramaSeason_S4{this};
     DramaTip dramaTip{this};
+    HintForScienceTreePoint_Drama hintForScienceTreePoint_Drama{this};
+    /// The result of the life has been settled (once per life), and what it paid.
+    bool tag_rewardSettled = false;
+    ScenarioReward settledReward;
 
     /// Takes the season of the life and binds the behaviours (begin-game step 1).
     void Init();
