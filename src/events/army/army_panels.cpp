@@ -24,16 +24,6 @@ engine::Random& Rng() { return engine::Runtime::Current().Rng(); }
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-std::string QualitySprite(ArmyGeneralQuality quality) {
-    switch (quality) {
-        case ArmyGeneralQuality::Green: return "army/slot_green";
-        case ArmyGeneralQuality::Blue: return "army/slot_blue";
-        case ArmyGeneralQuality::Purple: return "army/slot_purple";
-        case ArmyGeneralQuality::Orange: return "army/slot_orange";
-        default: return "army/slot_white";
-    }
-}
-
 }  // namespace
 
 // --- A general slot ------------------------------------------------------------------------------------------
@@ -71,11 +61,11 @@ void ArmyFightAsk_GeneralItem_UI::UpdateUI() {
     }
     if (generalItem_Data->generalData) {
         const auto quality = generalItem_Data->generalData->quality;
-        bg.SetSprite(QualitySprite(quality));
+        bg.SetColor("#" + QualityColor(quality));
         bg.Set("alpha", 1.0);
         txName.SetColor("#" + QualityColor(quality));
     } else {
-        bg.SetSprite(QualitySprite(ArmyGeneralQuality::White));
+        bg.SetColor("#" + QualityColor(ArmyGeneralQuality::White));
         bg.Set("alpha", 0.0);
         txName.SetColor("#FFFFFFFF");
     }

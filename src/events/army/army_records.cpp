@@ -20,7 +20,6 @@ void ArmyFightResultHint::ShowHint(std::shared_ptr<ArmyFightRecordData> record) 
     const ArmyFightRecordData& fight = *armyFightRecordData;
     const bool won = fight.tag_win;
     Play(won ? SoundType::Army_FightWin : SoundType::Army_FightDefeat);
-    bg.SetSprite(won ? spWin_bg : spDefeat_bg);
     icon.SetSprite(won ? spWin_word : spDefeat_word);
     const std::string& colour = won ? cl_win_title : cl_defeat;
     txFightValue.SetText(fight.GetFightValueWord());

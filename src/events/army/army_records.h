@@ -25,8 +25,7 @@ public:
     engine::Label txType{this, "txType"};
     engine::Label txGenerals{this, "txGenerals"};
     engine::Button btnClose{this, "btnClose"};
-    std::string spWin_bg = "army/result_win", spDefeat_bg = "army/result_defeat";
-    std::string spWin_word = "army/word_win", spDefeat_word = "army/word_defeat";
+    std::string spWin_word = "duel/win", spDefeat_word = "duel/lose";
     std::string cl_win_title = "#C0392BFF", cl_defeat = "#4A5A6AFF";
 
     void ShowHint(std::shared_ptr<ArmyFightRecordData> record);
@@ -64,7 +63,7 @@ public:
     engine::Image iconState{&objContent, "iconState"};
     engine::Panel objTxUnfold{&objContent, "objTxUnfold"};
     engine::Panel objTxfold{&objContent, "objTxfold", false};
-    std::string spWin = "army/record_win", spDefeat = "army/record_defeat";
+    std::string spWin = "duel/win", spDefeat = "duel/lose";
 
     void Init(std::shared_ptr<ArmyFightRecordData> record);
     void UpdateUI();

@@ -33,18 +33,17 @@ PoetryBtn::PoetryBtn(engine::Node* parent, PoetryCtrl& ctrl, int grade)
     : engine::Button(parent, "PoetryBtn" + std::to_string(grade)), m_ctrl(ctrl), m_ChallengeGrade(grade) {}
 
 void PoetryBtn::Init() {
-    if (m_ChallengeGrade == 0) SetCanChallenge(m_ctrl.GetSpAssetLvSprite(0), m_ctrl.canChallenge_BtnImg);
+    if (m_ChallengeGrade == 0) SetCanChallenge(m_ctrl.GetSpAssetLvSprite(0));
     objFinished.SetActive(false);
     textShowAward.SetText(Tx("tx_Code_PoetryAwardText") + Money(m_ctrl.GetAward(m_ChallengeGrade)));
     Set("numeral", PoetryCtrl::GetGradeNumOfChinese(m_ChallengeGrade));
     onClick.Set([this] { BtnOnClick(); });
 }
 
-void PoetryBtn::SetCanChallenge(const std::string& badge, const std::string& buttonSprite) {
+void PoetryBtn::SetCanChallenge(const std::string& badge) {
     if (isCanChallenge) return;
     isCanChallenge = true;
     imgShowState.SetSprite(badge);
-    Set("sprite", buttonSprite);
     Set("open", true);
 }
 
@@ -257,7 +256,7 @@ engine::Routine PoetryCtrl::RefreshMoneyLater() {
 void PoetryCtrl::SetCanChallenge(int FinishiLevel) {
     for (int grade = 1; grade < FinishiLevel; ++grade) {
         const auto found = poetryBtnDic.find(grade);
-        if (found != poetryBtnDic.end()) found->second->SetCanChallenge(GetSpAssetLvSprite(grade), canChallenge_BtnImg);
+        if (found != poetryBtnDic.end()) found->second->SetCanChallenge(GetSpAssetLvSprite(grade));
     }
     img_LV.SetSprite(GetSpAssetLvSprite(FinishiLevel >= 2 && FinishiLevel <= 7 ? FinishiLevel - 1 : 0));
 }

@@ -32,8 +32,8 @@ public:
     bool isFinishied = false;
 
     void Init();
-    /// Opens the grade, once per life; a later call does nothing.
-    void SetCanChallenge(const std::string& badge, const std::string& buttonSprite);
+    /// Opens the grade with its badge, once per life; a later call does nothing.
+    void SetCanChallenge(const std::string& badge);
     void BtnOnClick();
     void CallBackOfCorrectAnswer();
     void SetFinished() { objAward.SetActive(false); }
@@ -119,7 +119,6 @@ public:
     PoetryHint m_PoetryHint{this, *this};
     PoetrySelectTap m_PoetrySelectTap{this, *this};
     PoetryHintAward m_PoetryHintAward{this, *this};
-    std::string canChallenge_BtnImg = "ui/poetry_open";
     bool isInit = false;
 
     void Init();

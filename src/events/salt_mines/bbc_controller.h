@@ -27,7 +27,7 @@ public:
     /// The two button sets: "wait" (the announcement) and the plain close.
     engine::Button wait_btn{this, "wait_btn", false};
     engine::Button bg_btn{this, "bg_btn", false};
-    std::string spFemale = "people/mysterious_female", spMale = "people/mysterious_male";
+    std::string spFemale = "people/mysterious_female_portrait", spMale = "people/mysterious_male_portrait";
     bool ifOpen = false;
     bool wait = false;
 

@@ -135,7 +135,7 @@ void BBC_Salina::BanquetSkill_5004() {
 
 void BBC_Salina::UpdateUI() {
     const SalinaData& mine = m_SalinaData;
-    bg_Image.SetSprite(bg_Image_sprite[mine.ifhasBuy ? 1 : 0]);
+    bg_Image.SetSprite(mine.m_state == SalinaStats::close ? spSealed : spWell);
     name_Text.SetText(TxF("tx_salinaColor_01", {mine.name}));
     Set("owned", mine.ifhasBuy);
     Set("selected", static_cast<bool>(detailEvent));
@@ -151,7 +151,7 @@ void BBC_Salina::UpdateUI() {
 }
 
 void BBC_Salina::SelectedLook() {
-    bg_Image.SetSprite(bg_Image_sprite[2]);
+    Set("selected", true);
     name_Text.SetText(TxF("tx_salinaColor_02", {m_SalinaData.name}));
 }
 
@@ -173,7 +173,6 @@ void BBC_Salina::AutoShowDetail() {
 void BBC_Salina::CancleButtonState() {
     detailEvent = nullptr;
     Set("selected", false);
-    bg_Image.SetSprite(bg_Image_sprite[m_SalinaData.ifhasBuy ? 1 : 0]);
     name_Text.SetText(TxF("tx_salinaColor_01", {m_SalinaData.name}));
 }
 

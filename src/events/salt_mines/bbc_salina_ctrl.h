@@ -25,7 +25,7 @@ public:
     SalinaData& m_SalinaData;
     engine::Label name_Text{this, "name_Text"};
     engine::Image bg_Image{this, "bg_Image"};
-    std::array<std::string, 3> bg_Image_sprite{"ui/mine_free", "ui/mine_owned", "ui/mine_selected"};
+    std::string spWell = "salina/well", spSealed = "salina/well_sealed";
     engine::Image close_state_Obj{this, "close_state_Obj", false};
     /// Set while the detail panel shows this mine; refreshes it.
     std::function<void()> detailEvent;

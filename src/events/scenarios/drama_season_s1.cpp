@@ -36,7 +36,6 @@ DramaItem_S1::DramaItem_S1(engine::Node* parent) : engine::Panel(parent, "") {}
 void DramaItem_S1::UpdateUI() {
     if (!data) return;
     const bool done = data->CheckFinished();
-    bg.SetSprite(done ? sp_1 : sp_0);
     txName.SetColor(done ? cl_1_0 : cl_0_0);
     txContent.SetColor(done ? cl_1_1 : cl_0_1);
     txName.SetText(Tx(data->taskName));

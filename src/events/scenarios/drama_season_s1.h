@@ -20,10 +20,8 @@ public:
     explicit DramaItem_S1(engine::Node* parent);
 
     DramaSeasonData_S1* data = nullptr;
-    engine::Image bg{this, "bg"};
     engine::Label txName{this, "txName"};
     engine::Label txContent{this, "txContent"};
-    std::string sp_0 = "ui/task_open", sp_1 = "ui/task_done";
     std::string cl_0_0 = "#3B2A20FF", cl_0_1 = "#6B4A3AFF";
     std::string cl_1_0 = "#2F6B55FF", cl_1_1 = "#2F6B55FF";
 

@@ -46,7 +46,6 @@ DramaShow_TabBtn::DramaShow_TabBtn(engine::Node* parent, DramaShow_Main& picker,
 
 void DramaShow_TabBtn::UpdateUI() {
     txName.SetText(Tx(data->dramaName));
-    Set("sprite", tag_show ? spBg_1 : spBg_0);
     Set("selected", tag_show);
 }
 

@@ -39,7 +39,6 @@ public:
     const DramaSeasonData* data;
     bool tag_show = false;
     engine::Label txName{this, "txName"};
-    std::string spBg_0 = "ui/drama_tab", spBg_1 = "ui/drama_tab_selected";
 
     void UpdateUI();
     void Click();

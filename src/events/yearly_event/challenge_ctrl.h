@@ -41,7 +41,7 @@ public:
     engine::Panel objStreak{this, "objStreak", false};
     engine::Label my_SuccessCount{&objStreak, "my_SuccessCount"};
     engine::Animator drum{this, "drum"};
-    std::string spriteWin = "ui/duel_win", spriteFailure = "ui/duel_lose";
+    std::string spriteWin = "duel/win", spriteFailure = "duel/lose";
 
     /// Binds the hero and hides the view.
     void Init();
