@@ -21,7 +21,7 @@ engine::Random& Rng() { return engine::Runtime::Current().Rng(); }
 // --- An area ------------------------------------------------------------------------------------------------
 
 ArmyArea::ArmyArea(engine::Node* parent, ArmyCtrl& ctrl, int slotIndex)
-    : engine::Button(parent, "area" + std::to_string(slotIndex)), m_ctrl(ctrl), slot(slotIndex) {
+    : engine::Button(parent, ""), m_ctrl(ctrl), slot(slotIndex) {
     Set("slot", static_cast<double>(slotIndex));
     onClick.Set([this] { Click(); });
 }
@@ -138,6 +138,7 @@ void ArmyArea_Local::Click() {
 
 ArmyCtrl::ArmyCtrl(engine::Node* parent) : engine::Panel(parent, "armyCtrl", false) {
     instance = this;
+    Title(*this, "tx_ui_armyTitle");
     btnClose.onClick.Set([this] { Close(); });
 }
 

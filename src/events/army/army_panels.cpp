@@ -30,6 +30,7 @@ bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(
 
 ArmyFightAsk_GeneralItem_UI::ArmyFightAsk_GeneralItem_UI(engine::Node* parent, ArmyFightAsk& panel, int slotIndex)
     : engine::Panel(parent, "slot" + std::to_string(slotIndex)), m_panel(panel), index(slotIndex) {
+    Caption(btnUnlock, "tx_ui_armyRoll");
     btnUnlock.onClick.Set([this] { BeforeRollGeneral(); });
     btnReroll.onClick.Set([this] { BeforeRollGeneral(); });
 }
@@ -166,6 +167,7 @@ engine::Routine ArmyChooseGeneralAni::Start() {
 ArmyTypeChooseTabItem::ArmyTypeChooseTabItem(engine::Node* parent, ArmyTypeChooseTab& tab, const ArmyTypeData& type)
     : engine::Button(parent, ""), armyTypeChooseTab(tab), armyTypeData(type) {
     txName.SetText(Tx(type.name));
+    if (type.armyType != ArmyType::None) icon.SetSprite("army/type_" + std::to_string(static_cast<int>(type.armyType)));
     onClick.Set([this] { Click(); });
 }
 
@@ -191,6 +193,8 @@ ArmyTypeChooseTab::ArmyTypeChooseTab(engine::Node* parent, ArmyFightAsk& panel)
     : engine::Panel(parent, "armyTypeChooseTab", false), m_panel(panel) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_armyChooseType");
+    Caption(btnOK, "tx_ui_armyTypeOK");
     btnOK.onClick.Set([this] { OK(); });
     btnClose.onClick.Set([this] { Close(); });
 }
@@ -230,6 +234,7 @@ ArmyOvercomeMsgItem::ArmyOvercomeMsgItem(engine::Node* parent) : engine::Panel(p
 ArmyOvercomeMsg::ArmyOvercomeMsg(engine::Node* parent) : engine::Panel(parent, "armyOvercomeMsg", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_armyWeakList");
     btnClose.onClick.Set([this] { Close(); });
 }
 
@@ -265,6 +270,16 @@ ArmyFightAsk::ArmyFightAsk(engine::Node* parent, ArmyCtrl& ctrl)
     : engine::Panel(parent, "armyFightAsk", false), m_ctrl(ctrl) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Caption(btnPay, "tx_ui_armyPay");
+    Caption(btnTypeChoose, "tx_ui_armyChooseType");
+    Caption(btnWeak, "tx_ui_armyWeakList");
+    Caption(btnBattle, "tx_ui_armyBattle");
+    Caption(btnEscape, "tx_ui_armyEscape");
+    Caption(btnRollYes, "tx_ui_armyYes");
+    Caption(btnRollCancel, "tx_ui_armyNo");
+    Caption(captionFightValue, "tx_ui_armyFightValue");
+    Caption(captionEnemyAsset, "tx_ui_armyEnemyAsset");
+    Caption(captionCost, "tx_ui_armyCost");
     WantUpdates();
     btnPay.onClick.Set([this] { PayFightCost(); });
     btnTypeChoose.onClick.Set([this] { ShowTypeChoose(); });

@@ -65,6 +65,7 @@ public:
     ArmyTypeData armyTypeData;
     bool tag_chose = false;
     engine::Label txName{this, "txName"};
+    engine::Image icon{this, "icon"};
     void Click();
     void UpdateUI();
 };
@@ -121,6 +122,9 @@ public:
     engine::Label txMoney{this, "txMoney"};
     engine::Label txName{this, "txName"};
     engine::Image icon{this, "icon"};
+    engine::Label captionFightValue{this, "captionFightValue"};
+    engine::Label captionEnemyAsset{this, "captionEnemyAsset"};
+    engine::Label captionCost{this, "captionCost"};
     engine::Label txFightValue{this, "txFightValue"};
     engine::Label txEnemyAsset{this, "txEnemyAsset"};
     engine::Label txFightCost{this, "txFightCost"};

@@ -11,6 +11,7 @@ namespace events {
 ArmyFightResultHint::ArmyFightResultHint(engine::Node* parent) : engine::Panel(parent, "armyFightResultHint", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Caption(btnClose, "tx_ui_dailyEventClose");
     btnClose.onClick.Set([this] { Close(); });
 }
 
@@ -106,6 +107,8 @@ ArmyRecordRow::ArmyRecordRow(engine::Node* parent, ArmyRecordShow& panel)
 ArmyRecordShow::ArmyRecordShow(engine::Node* parent) : engine::Panel(parent, "armyRecordShow", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_armyRecordTitle");
+    Caption(txNoRecord, "tx_ui_armyNoRecord");
     btnClose.onClick.Set([this] { Close(); });
 }
 

@@ -4,6 +4,7 @@
 #include "core/hero/player.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
+#include "engine/node.h"
 #include "engine/text.h"
 #include "foundation/format/common_tools_text.h"
 #include "foundation/format/num_conver_fun_tool.h"
@@ -29,6 +30,9 @@ std::string TxF(std::string_view key, std::initializer_list<std::string_view> va
 std::string Money(double amount) { return NumConverFunTool::UnitConverMOB(amount); }
 std::string Chinese(double amount) { return CommonTools::NumToChinese(amount); }
 std::string Grouped(double amount) { return Util::NumFormat3(amount); }
+
+void Caption(engine::Node& node, std::string_view key) { node.Set("text", Tx(key)); }
+void Title(engine::Node& panel, std::string_view key) { panel.Set("title", Tx(key)); }
 
 void Play(SoundType sound) { SoundCtrl::instance().Play(sound); }
 void Stop(SoundType sound) { SoundCtrl::instance().Stop(sound); }

@@ -11,6 +11,10 @@
 
 class LocalSelfJsonData;
 
+namespace engine {
+class Node;
+}
+
 namespace core {
 class Player;
 class GameCtrl;
@@ -42,6 +46,10 @@ std::string Money(double amount);
 std::string Chinese(double amount);
 /// Digits grouped by commas, no decimals, to the nearest.
 std::string Grouped(double amount);
+
+/// A button's or label's fixed caption, and a panel's title, from language keys.
+void Caption(engine::Node& node, std::string_view key);
+void Title(engine::Node& panel, std::string_view key);
 
 void Play(SoundType sound);
 void Stop(SoundType sound);

@@ -36,6 +36,7 @@ void PoetryBtn::Init() {
     if (m_ChallengeGrade == 0) SetCanChallenge(m_ctrl.GetSpAssetLvSprite(0));
     objFinished.SetActive(false);
     textShowAward.SetText(Tx("tx_Code_PoetryAwardText") + Money(m_ctrl.GetAward(m_ChallengeGrade)));
+    Set("text", PoetryCtrl::GetGradeNumOfChinese(m_ChallengeGrade) + " · " + m_ctrl.GetShowtext(m_ChallengeGrade));
     Set("numeral", PoetryCtrl::GetGradeNumOfChinese(m_ChallengeGrade));
     onClick.Set([this] { BtnOnClick(); });
 }
@@ -65,6 +66,9 @@ PoetryHint::PoetryHint(engine::Node* parent, PoetryCtrl& ctrl)
     : engine::Panel(parent, "PoetryHint", false), m_ctrl(ctrl) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_poetryTitle");
+    Caption(btnChallenge, "tx_ui_poetryChallenge");
+    Caption(txLocked, "tx_ui_poetryLocked");
     btnChallenge.onClick.Set([this] { OnClickBtn_Chanllenge(); });
     btnClose.onClick.Set([this] {
         Play(SoundType::Close);
@@ -107,6 +111,7 @@ PoetryHintAward::PoetryHintAward(engine::Node* parent, PoetryCtrl& ctrl)
     : engine::Panel(parent, "PoetryHintAward", false), m_ctrl(ctrl) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_poetryAward");
     btnClose.onClick.Set([this] { Close(); });
 }
 
@@ -157,6 +162,8 @@ PoetrySelectTap::PoetrySelectTap(engine::Node* parent, PoetryCtrl& ctrl)
     : engine::Panel(parent, "PoetrySelectTap", false), m_ctrl(ctrl) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_poetryTitle");
+    Caption(btnQuit, "tx_ui_poetryQuit");
     for (std::size_t i = 0; i < m_PoetrySelectTap_Btn.size(); ++i)
         m_PoetrySelectTap_Btn[i] = std::make_unique<PoetrySelectTap_Btn>(this, "answer" + std::to_string(i), *this);
     btnQuit.onClick.Set([this] { QuitMidway(); });
@@ -195,6 +202,7 @@ PoetryCtrl::PoetryCtrl(engine::Node* parent) : engine::Panel(parent, "m_PoetryCt
     instance = this;
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_poetryTitle");
     for (int grade = 0; grade < kGrades; ++grade)
         PoetryBtnList.push_back(std::make_unique<PoetryBtn>(this, *this, grade));
     btnClose.onClick.Set([this] { Close(); });

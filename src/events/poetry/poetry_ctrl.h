@@ -53,6 +53,7 @@ public:
     engine::Button btnChallenge{&canChangllenge, "btnChallenge"};
     engine::Panel notChangllenge{this, "notChangllenge", false};
     engine::Image Img_NeedLevel{&notChangllenge, "Img_NeedLevel"};
+    engine::Label txLocked{&notChangllenge, "txLocked"};
     engine::Button btnClose{this, "btnClose"};
 
     void InitShowPoetryHint(bool open, int grade);

@@ -14,6 +14,8 @@ constexpr const char* kSelectedLabel = "#FFE400FF";
 BBCTip::BBCTip(engine::Node* parent) : engine::Panel(parent, "BBCTip", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Caption(wait_btn, "tx_ui_salinaWait");
+    Caption(bg_btn, "tx_ui_dailyEventClose");
     wait_btn.onClick.Set([this] { Close(); });
     bg_btn.onClick.Set([this] { Close(); });
 }
@@ -46,6 +48,7 @@ void BBCTip::Close() {
 BBC_Explain::BBC_Explain(engine::Node* parent) : engine::Panel(parent, "BBC_Explain", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_bbcTitle");
     strContent_Android = Tx("tx_ui_bbcExplain");
     btnClose.onClick.Set([this] {
         Play(SoundType::Close);
@@ -58,6 +61,10 @@ void BBC_Explain::WriteContent() { txContent.SetText(strContent_Android); }
 
 BBCController::BBCController(engine::Node* parent) : engine::Panel(parent, "bbc_Ctrl", false) {
     instance = this;
+    Caption(coalMine_btn, "tx_ui_bbcTitle");
+    Caption(btnExplain, "tx_ui_bbcExplainBtn");
+    Caption(m_SalinaCtrl.price_Caption, "tx_ui_salinaPrice");
+    Caption(m_SalinaCtrl.risk_Caption, "tx_ui_salinaRisk");
     coalMine_btn.onClick.Set([this] { Switch(BBCState::Mine, true); });
     btnExplain.onClick.Set([this] {
         Play(SoundType::Click);

@@ -50,6 +50,7 @@ double BBC_SalinaCtrl::RebuyFactor() {
 
 BBC_Salina::BBC_Salina(engine::Node* parent, BBC_SalinaCtrl& ctrl, SalinaData& data)
     : engine::Button(parent, ""), m_controller(ctrl), m_SalinaData(data) {
+    close_state_Obj.SetSprite("ui/padlock");
     onClick.Set([this] { ShowDetail(); });
     UpdateUI();
 }

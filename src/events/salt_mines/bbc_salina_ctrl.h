@@ -67,6 +67,8 @@ public:
     /// The rules of the life's mines.
     SalinaRules rules;
 
+    engine::Label price_Caption{this, "price_Caption"};
+    engine::Label risk_Caption{this, "risk_Caption"};
     engine::Label price_Text{this, "price_Text"};
     engine::Label risk_coal_Text{this, "risk_coal_Text"};
     engine::Image risk_coal_Image{this, "risk_coal_Image"};

@@ -45,24 +45,30 @@ std::string TotalRiskKey(int total) {
 
 Salina_Detail::Salina_Detail(engine::Node* parent, BBC_SalinaCtrl& ctrl)
     : engine::Panel(parent, "salina_Detail", false), m_controller(ctrl) {
+    Caption(buy_Obj, "tx_ui_salinaBuy");
+    Caption(buy_Obj_drama_s3, "tx_ui_salinaBuyBack");
+    Caption(sale_Obj, "tx_ui_salinaSale");
+    Caption(ownRisk_Caption, "tx_ui_salinaOwnRisk");
+    Caption(income_Caption, "tx_ui_salinaIncome");
+    Caption(years_Caption, "tx_ui_salinaYears");
+    Caption(reserves_Caption, "tx_ui_salinaReserves");
     buy_Obj.onClick.Set([this] { BuyEvent(); });
     buy_Obj_drama_s3.onClick.Set([this] { BuyEvent(); });
     sale_Obj.onClick.Set([this] { SaleEvent(); });
     reserves_slider.SetInteractable(false);
+    for (std::size_t i = 0; i < stateButtons.size(); ++i) {
+        const auto speed = static_cast<SalinaExploitStats>(i + 1);
+        stateButtons[i] = std::make_unique<engine::Button>(this, "state_0" + std::to_string(i + 1) + "_button");
+        Caption(*stateButtons[i], "tx_ui_salinaSpeed_" + std::to_string(i + 1));
+        stateButtons[i]->onClick.Set([this, speed] {
+            SalinaStateChange(speed);
+            Play(SoundType::Click);
+        });
+    }
 }
 
 void Salina_Detail::Init(BBC_SalinaCtrl&, BBC_Salina& mine) {
-    if (!isInit) {
-        isInit = true;
-        for (std::size_t i = 0; i < stateButtons.size(); ++i) {
-            const auto speed = static_cast<SalinaExploitStats>(i + 1);
-            stateButtons[i] = std::make_unique<engine::Button>(this, "state_0" + std::to_string(i + 1) + "_button");
-            stateButtons[i]->onClick.Set([this, speed] {
-                SalinaStateChange(speed);
-                Play(SoundType::Click);
-            });
-        }
-    }
+    isInit = true;
     m_Salina = &mine;
     UpdateUI();
     SetActive(true);
@@ -223,6 +229,9 @@ void Salina_Detail::Close() { SetActive(false); }
 BBC_SalinaDeal::BBC_SalinaDeal(engine::Node* parent) : engine::Panel(parent, "m_Deal", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_bbcTitle");
+    Caption(buyButton, "tx_ui_salinaBuy");
+    Caption(saleButton, "tx_ui_salinaSale");
     btnClose.onClick.Set([this] { CloseSelf(); });
 }
 
@@ -258,6 +267,7 @@ void BBC_SalinaDeal::CloseSelf() {
 BBC_SalinaTip::BBC_SalinaTip(engine::Node* parent) : engine::Panel(parent, "m_Tip", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_bbcTitle");
     btnClose.onClick.Set([this] { CloseSelf(); });
 }
 

@@ -33,6 +33,10 @@ public:
     BBC_Salina* m_Salina = nullptr;
 
     engine::Label name_text{this, "name_text"};
+    engine::Label ownRisk_Caption{this, "ownRisk_Caption"};
+    engine::Label income_Caption{this, "income_Caption"};
+    engine::Label years_Caption{this, "years_Caption"};
+    engine::Label reserves_Caption{this, "reserves_Caption"};
     engine::Label risk_text{this, "risk_text"};
     engine::Label riskState_text{this, "riskState_text"};
     engine::Label incom_text{this, "incom_text"};

@@ -1,5 +1,6 @@
 #include "events/scenarios/drama_ctrl.h"
 
+#include "core/game/game_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "events/common/events_context.h"
 
@@ -7,6 +8,10 @@ namespace events {
 
 DramaCtrl::DramaCtrl(engine::Node* parent) : engine::Panel(parent, "DramaCtrl") {
     instance = this;
+    Caption(btnSeason1, "tx_ui_dramaRefine");
+    Caption(btnSeason2, "tx_ui_dramaLuckTitle");
+    Caption(btnSeason3, "tx_ui_dramaTip");
+    Caption(btnSeason4, "tx_ui_dramaWeatherTitle");
     BindSeasonButtons();
 }
 
@@ -19,6 +24,17 @@ void DramaCtrl::Init() {
           static_cast<DramaSeasonBase*>(&dramaSeason_S3), static_cast<DramaSeasonBase*>(&dramaSeason_S4)})
         season->dramaCtrl = this;
     UpdateUI_Btn();
+    if (core::GameCtrl* hub = Hub(); hub && !btnCloseIntroduction) {
+        btnCloseIntroduction = std::make_unique<engine::Button>(&hub->objDramaIntrodution, "btnCloseIntroduction");
+        Caption(*btnCloseIntroduction, "tx_ui_dramaIntroClose");
+        btnCloseIntroduction->onClick.Set([this] { CloseIntroduction(); });
+    }
+}
+
+void DramaCtrl::CloseIntroduction() {
+    Play(SoundType::Close);
+    if (core::GameCtrl* hub = Hub()) hub->objDramaIntrodution.SetActive(false);
+    ShowHintText();
 }
 
 void DramaCtrl::UpdateUI_Btn() {

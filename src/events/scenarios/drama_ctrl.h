@@ -4,6 +4,7 @@
 // None: no behaviour runs and every flag stays false.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/widgets.h"
@@ -65,7 +66,11 @@ public:
 
     ~DramaCtrl() override;
 
+    /// The close of the scenario introduction (the hub's panel): it starts the life's message chain.
+    std::unique_ptr<engine::Button> btnCloseIntroduction;
+
 private:
+    void CloseIntroduction();
     /// What each season button opens: S1 the refine panel, S2 the luck panel, S3 the rule tip, S4 the
     /// weather tab.
     void BindSeasonButtons();

@@ -46,6 +46,10 @@ void DramaItem_S1::UpdateUI() {
 DramaSeason_S1::DramaSeason_S1(engine::Node* parent) : DramaSeasonBase(parent, "dramaSeason_S1", Drama_Season::S1) {
     objPanel.SetLayer(engine::layer::kPopup);
     objPanel.SetModal(true);
+    Title(objPanel, "tx_ui_dramaRefineTitle");
+    Caption(btnRefine, "tx_ui_dramaRefine");
+    Caption(btnTip, "tx_ui_dramaTip");
+    Caption(btnRanklist, "tx_ui_dramaRanklist");
     btnRefine.onClick.Set([this] { Refine(); });
     btnTip.onClick.Set([this] { ShowTip(); });
     btnRanklist.onClick.Set([this] { ShowNoRewardRanklist(); });

@@ -37,6 +37,13 @@ double CurExMul(const std::vector<DramaSeasonData_S2>& rows, float luck) {
 DramaSeason_S2::DramaSeason_S2(engine::Node* parent) : DramaSeasonBase(parent, "dramaSeason_S2", Drama_Season::S2) {
     objPanel.SetLayer(engine::layer::kPopup);
     objPanel.SetModal(true);
+    Title(objPanel, "tx_ui_dramaLuckTitle");
+    Caption(btnBuy, "tx_ui_dramaBuyEvent");
+    Caption(captionLuckAll, "tx_ui_dramaLuckAll");
+    Caption(captionLastYearMul, "tx_ui_dramaLastYearMul");
+    Caption(captionYearLuck, "tx_ui_dramaLuckYear");
+    Caption(btnTip, "tx_ui_dramaTip");
+    Caption(btnRanklist, "tx_ui_dramaRanklist");
     sdCent.SetRange(0, 1);
     sdCent.SetInteractable(false);
     btnBuy.onClick.Set([this] { BuyDailyEvent(); });

@@ -53,6 +53,9 @@ public:
 
     // --- The luck panel ---------------------------------------------------------------------------------
     engine::Panel objPanel{this, "objPanel", false};
+    engine::Label captionLuckAll{&objPanel, "captionLuckAll"};
+    engine::Label captionLastYearMul{&objPanel, "captionLastYearMul"};
+    engine::Label captionYearLuck{&objPanel, "captionYearLuck"};
     engine::Label txSumLuckAll{&objPanel, "txSumLuckAll"};
     engine::Label txLastYearMul{&objPanel, "txLastYearMul"};
     engine::Label txCeng{&objPanel, "txCeng"};

@@ -61,6 +61,7 @@ DramaGameMsgTab_S4::DramaGameMsgTab_S4(engine::Node* parent, DramaSeason_S4& sea
     : engine::Panel(parent, "dramaGameMsgTab_S4", false), dramaSeason_s4(season) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_dramaWeatherTitle");
     for (std::size_t i = 0; i < listItem_GoodMul.size(); ++i)
         listItem_GoodMul[i] =
             std::make_unique<DramaGameMsgTabItem_S4_GoodMul>(&objGoodMul, "goodMul" + std::to_string(i));
@@ -113,6 +114,9 @@ DramaBuyGoodWarning_s4::DramaBuyGoodWarning_s4(engine::Node* parent, DramaSeason
     : engine::Panel(parent, "dramaBuyGoodWarning_S4", false), season(owner) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_dramaWarningTitle");
+    Caption(btnBuy, "tx_ui_dramaBuyAnyway");
+    Caption(btnCancel, "tx_ui_dramaCancel");
     btnBuy.onClick.Set([this] { Buy(); });
     btnCancel.onClick.Set([this] { Cancel(); });
 }

@@ -60,6 +60,10 @@ DramaShow_Main::DramaShow_Main(engine::Node* parent) : engine::Panel(parent, "dr
     instance = this;
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_dramaPickerTitle");
+    Caption(btnStart, "tx_ui_dramaStart");
+    Caption(btnRanklist, "tx_ui_dramaRanklist");
+    Caption(objHint, "tx_ui_dramaNotToday");
     for (int i = 0; i < kSeasons; ++i) {
         const std::string n = std::to_string(i + 1);
         listObjStore[static_cast<std::size_t>(i)] = std::make_unique<engine::Panel>(this, "objStore" + n, false);
@@ -81,6 +85,9 @@ void DramaShow_Main::CreateTabBtn() {
     dicTimeDays.clear();
     for (const auto& [season, row] : DramaSeasonDataDBModel::Instance().dicSeasonDatas) {
         if (!row) continue;
+        const int index = SeasonIndex(row->season);
+        if (index >= 0 && index < kSeasons)
+            listObjBan[static_cast<std::size_t>(index)]->Set("text", Tx(row->specialDesTx));
         DramaShow_TabBtn& tab = tfContent_tabBtn.Add(*this, *row);
         tab.UpdateUI();
         listBtns.push_back(&tab);

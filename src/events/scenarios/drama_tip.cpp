@@ -8,6 +8,7 @@ namespace events {
 DramaTip::DramaTip(engine::Node* parent) : engine::Panel(parent, "dramaTip", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_dramaTip");
     btnClose.onClick.Set([this] { Close(); });
 }
 

@@ -17,6 +17,10 @@ HintForScienceTreePoint_Drama::HintForScienceTreePoint_Drama(engine::Node* paren
     : engine::Panel(parent, "hintForScienceTreePoint_drama", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_dramaTalentTitle");
+    Caption(objBtn_AD, "tx_ui_dramaDouble");
+    Caption(objBtn_Close, "tx_ui_dramaClose");
+    Caption(btnBgBt, "tx_ui_dramaClose");
     btnBgBt.onClick.Set([this] { Close(); });
     objBtn_AD.onClick.Set([this] { WatchAD(); });
     objBtn_Close.onClick.Set([this] { Close(); });

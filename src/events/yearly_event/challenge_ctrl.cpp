@@ -59,6 +59,7 @@ void ChallengeDetail::DoChallenge(const ChallengeData& target) {
     Text_Desc.SetText(Tx(target.desc));
     target_Img.SetSprite(Img(target.imghead));
     my_Name.SetText(Save().name);
+    if (const core::GameCtrl* hub = Hub()) my_Img.SetSprite(hub->imgHero.Sprite());
     player_Value = GetPlayerValue(target.type);
     my_Result.SetActive(false);
     target_Result.SetActive(false);
@@ -127,6 +128,8 @@ void ChallengeDetail::ChallengeOver() {
 ChallengeOverHint::ChallengeOverHint(engine::Node* parent) : engine::Panel(parent, "ChallengeOverHint", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_challengeOverTitle");
+    Caption(ShowWin, "tx_ui_challengeWin");
     btnClose.onClick.Set([this] { OnClickClose(); });
 }
 
@@ -166,6 +169,9 @@ void ChallengeOverHint::TryShowAward_1013() {
 ChallengeCtrl::ChallengeCtrl(engine::Node* parent) : engine::Panel(parent, "challengeCtrl", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_challengeTitle");
+    Caption(Click_Begin, "tx_ui_challengeFirst");
+    Caption(m_Detail.vsWord, "tx_ui_challengeVs");
     Click_Begin.onClick.Set([this] { OnClickBegin(); });
     m_Ani.onEvent.Add(
         [this](const std::string& event) {
@@ -208,6 +214,7 @@ void ChallengeCtrl::OnClickBegin() {
         m_ItmeList = ChallengeDataDBModel::Instance().GetFactList(kTargets, engine::Runtime::Current().Rng());
     }
     DoNextChallenge();
+    Caption(Click_Begin, "tx_ui_challengeBegin");
     m_Detail.objStreak.SetActive(false);
     btnEffect1.SetActive(false);
     btnEffect2.SetActive(false);
@@ -253,6 +260,10 @@ void ChallengeCtrl::ChallengeOver() {
 ChallengeHint::ChallengeHint(engine::Node* parent) : engine::Panel(parent, "ChallengeHint", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_challengeTitle");
+    Caption(txOffer, "tx_ui_challengeOffer");
+    Caption(btnOK, "tx_ui_challengeAccept");
+    Caption(btnDecline, "tx_ui_challengeDecline");
     btnOK.onClick.Set([this] { OK(); });
     btnDecline.onClick.Set([this] { Decline(); });
 }

@@ -28,6 +28,7 @@ public:
     double player_Value = 0;
     bool isWin = true;
 
+    engine::Label vsWord{this, "vsWord"};
     engine::Label target_Name{this, "target_Name"};
     engine::Label target_Type{this, "target_Type"};
     engine::Label target_Value{this, "target_Value"};
@@ -35,6 +36,7 @@ public:
     engine::Image target_Img{this, "target_Img"};
     engine::Image target_Result{this, "target_Result", false};
     engine::Label my_Name{this, "my_Name"};
+    engine::Image my_Img{this, "my_Img"};
     engine::Label my_Type{this, "my_Type"};
     engine::Label my_Value{this, "my_Value"};
     engine::Image my_Result{this, "my_Result", false};
@@ -126,6 +128,7 @@ public:
     explicit ChallengeHint(engine::Node* parent);
 
     ChallengeCtrl* m_ChallengeCtrl = nullptr;
+    engine::Label txOffer{this, "txOffer"};
     engine::Button btnOK{this, "btnOK"};
     engine::Button btnDecline{this, "btnDecline"};
 

@@ -30,6 +30,8 @@ DailyEventShow::DailyEventShow(engine::Node* parent, DailyEventCtrl& ctrl)
     : engine::Panel(parent, "dailyEventShow", false), dailyEventCtrl(ctrl) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    Title(*this, "tx_ui_dailyEventTitle");
+    Caption(btnClose, "tx_ui_dailyEventClose");
     btnYes.onClick.Set([this] { Yes(); });
     btnNo.onClick.Set([this] { No(); });
     btnClose.onClick.Set([this] { Close(); });
