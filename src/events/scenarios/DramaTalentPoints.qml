@@ -1,0 +1,22 @@
+import QtQuick
+
+// The talent points a scenario paid, with the video that adds twice as many again.
+Dialog {
+    id: root
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+        Picture { sprite: "ui/talent"; width: 64; height: 64 }
+        Label { ui: root.ui.txTitlePoiont; font.pixelSize: Theme.big; font.bold: true; color: Theme.vermilion; anchors.verticalCenter: parent.verticalCenter }
+    }
+    Column {
+        visible: root.ui.objBtns.active
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
+        VideoButton { ui: root.ui.objBtns.objBtn_AD }
+        Label { ui: root.ui.objBtns.objBtn_AD.txSurplus; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.fadedInk }
+    }
+    Button { ui: root.ui.objBtn_Close; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui.btnBgBt; tone: "paper"; visible: root.ui.btnBgBt.interactable; anchors.horizontalCenter: parent.horizontalCenter }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// The rules of the running scenario.
+Dialog {
+    id: root
+
+    Label { ui: root.ui.txDes; width: parent.width; lineHeight: 1.3 }
+}
