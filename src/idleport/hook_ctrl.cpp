@@ -1,7 +1,9 @@
 #include "idleport/hook_ctrl.h"
 
 #include "engine/numbers.h"
+#include "engine/clip.h"
 #include "engine/runtime.h"
+#include "foundation/anim/clip_table.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/sound/sound_ctrl.h"
 #include "foundation/stream/time_tool.h"
@@ -40,6 +42,8 @@ HookCtrl* HookCtrl::_instance() { return HasInstance() ? &Instance() : nullptr; 
 
 HookCtrl::HookCtrl() {
     auto& runtime = engine::CurrentRuntime();
+    // The port's tips and calls play clips of the shipped table; it is read once if nobody has yet.
+    if (!runtime.Clips().Find(HookAniCtrl::kClip)) ClipTable::Load(runtime);
     runtime.onPause.Add([this](bool isPause) { OnPause(isPause); }, this, "port");
     runtime.onQuit.Add(
         [this] {
@@ -131,13 +135,15 @@ void HookCtrl::OnClickShow() {
     SoundCtrl::instance().Play(SoundType::Click);
     Init();
     showState = true;
+    // The root shows first, so that the panel's looping calls start as it is drawn.
+    if (auto* screen = Screen()) screen->SetActive(true);
     RefeshUI();
     m_shipCtrl.ShowOrHide(true);
-    if (auto* screen = Screen()) {
-        screen->SetActive(true);
-        screen->tips.ShowAni();
+    if (auto* screen = Screen()) screen->tips.ShowAni();
+    if (auto* ui = m_UICtrl.get()) {
+        ui->RefeshAdBtnSpeed();
+        ui->UpdateSpeedAd();
     }
-    if (auto* ui = m_UICtrl.get()) ui->UpdateSpeedAd();
     if (adTime_remain() > 0) SoundCtrl::instance().PlayHookSpeedBg(true);
 }
 
