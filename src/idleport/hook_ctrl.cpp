@@ -1,7 +1,7 @@
 #include "idleport/hook_ctrl.h"
 
-#include "engine/numbers.h"
 #include "engine/clip.h"
+#include "engine/numbers.h"
 #include "engine/runtime.h"
 #include "foundation/anim/clip_table.h"
 #include "foundation/save/player_prfs_tools.h"

@@ -29,6 +29,8 @@ Sex ChosenSex() { return PlayerPrfsTools::PlayData().fereSex; }
 HookRewardItem::HookRewardItem(engine::Node* list, HookRewardCtrl& ctrl, const HookReward& reward)
     : engine::Panel(list, ""), m_data(reward), m_rewardCtrl(ctrl) {
     getReward_btn.Set("text", Util::ToLanguageText("hook_reward_claim"));
+    hasGet.Set("text", Util::ToLanguageText("hook_reward_claimed"));
+    notReach.Set("text", Util::ToLanguageText("hook_reward_locked"));
     getReward_btn.onClick.Add([this] { OnClickGetReward(); });
 }
 
@@ -92,6 +94,7 @@ HookRewardCtrl::HookRewardCtrl(engine::Node* parent) : engine::Panel(parent, "re
     SetModal(true);
     SetLayer(engine::layer::kPopup);
     Set("title", Util::ToLanguageText("hook_reward_title"));
+    lv_text.Set("caption", Util::ToLanguageText("hook_reward_level"));
     btnClose.onClick.Add([this] { OnClickClose(); });
 }
 

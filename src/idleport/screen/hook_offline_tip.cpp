@@ -21,6 +21,7 @@ HookOfflineTip::HookOfflineTip(engine::Node* parent) : engine::Panel(parent, "ho
     SetLayer(engine::layer::kPopup);
     btnAD.Set("text", Util::ToLanguageText("hook_offline_triple"));
     btnClose.Set("text", Util::ToLanguageText("hook_offline_take"));
+    award.Set("caption", Util::ToLanguageText("hook_offline_next"));
     btnAD.onClick.Add([this] { OnClickAD(); });
     btnClose.onClick.Add([this] { OnClickClose(); });
     ani.p1 = &income_text;

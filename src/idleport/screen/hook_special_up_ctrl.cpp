@@ -13,6 +13,11 @@ namespace idleport {
 
 HookPortUpCtrl::HookPortUpCtrl(engine::Node* parent) : engine::Panel(parent, "portUp_ctrl") {
     up_btn.Set("text", Util::ToLanguageText("hook_harbour_up"));
+    portLv_text.Set("caption", Util::ToLanguageText("hook_harbour_level"));
+    upCost_text.Set("caption", Util::ToLanguageText("hook_harbour_cost"));
+    extraCount_text.Set("caption", Util::ToLanguageText("hook_harbour_extra"));
+    extraAdd_text.Set("caption", Util::ToLanguageText("hook_harbour_bonus"));
+    Set("note", Util::ToLanguageText("hook_harbour_note"));
     up_btn.onClick.Add([this] { OnClickUp(); });
 }
 

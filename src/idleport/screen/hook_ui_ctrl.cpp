@@ -66,6 +66,14 @@ HookUICtrl::HookUICtrl(engine::Node* parent) : engine::Panel(parent, "ui") {
     adTime_btn.onClick.Add([this] { OnClickAdSpeed(); });
     lv_slider.SetInteractable(false);
     adTime_slider.SetInteractable(false);
+    lv_text.Set("caption", Util::ToLanguageText("hook_ui_level"));
+    money_text.Set("caption", Util::ToLanguageText("hook_ui_money"));
+    countRow.Set("caption", Util::ToLanguageText("hook_ui_count"));
+    loadRow.Set("caption", Util::ToLanguageText("hook_ui_load"));
+    speedRow.Set("caption", Util::ToLanguageText("hook_ui_speed"));
+    adTime_btn.Set("caption", Util::ToLanguageText("hook_ui_boost"));
+    btnSpecialUp.Set("text", Util::ToLanguageText("hook_ui_harbour"));
+    btnReward.Set("text", Util::ToLanguageText("hook_ui_reward"));
     // The coins of the offers fly to the money, which stands in the header's middle.
     NodeGeometry::SetPosition(money_text, {270, 62, 0});
 }
