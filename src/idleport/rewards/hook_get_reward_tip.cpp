@@ -32,6 +32,7 @@ HookGetRewardTip::HookGetRewardTip(engine::Node* parent) : engine::Panel(parent,
     Set("title", Util::ToLanguageText("hook_reward_got_title"));
     SetModal(true);
     SetLayer(engine::layer::kPopup);
+    btnClose.Set("text", Util::ToLanguageText("hook_reward_got_ok"));
     btnClose.onClick.Add([this] { OnClickClose(); });
 }
 

@@ -14,5 +14,5 @@ Dialog {
         height: (root.ui?.reward_Img?.height ?? 0) / 5
     }
     Label { ui: root.ui?.tip_text ?? null; width: parent.width; horizontalAlignment: Text.AlignHCenter }
-    Button { ui: root.ui?.btnClose ?? null; tone: "gold"; text: "好"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui?.btnClose ?? null; tone: "gold"; anchors.horizontalCenter: parent.horizontalCenter }
 }
