@@ -6,8 +6,8 @@
 
 #include <mutex>
 
-#include "foundation/settings.h"
 #include "engine/scene.h"
+#include "foundation/settings.h"
 #include "nlohmann/json.hpp"
 #include "services/compliance/anti_manager.h"
 #include "services/compliance/local_user.h"

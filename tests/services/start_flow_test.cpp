@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/settings.h"
 #include "engine/scene.h"
+#include "foundation/settings.h"
 #include "services/compliance/anti_manager.h"
 #include "services/compliance/local_user.h"
 #include "services/compliance/vantrel_manager.h"

@@ -1,8 +1,8 @@
 #include "services/start/start_scene.h"
 
-#include "foundation/settings.h"
 #include "engine/runtime.h"
 #include "foundation/language/multi_language_ctrl.h"
+#include "foundation/settings.h"
 #include "services/compliance/vantrel_manager.h"
 
 namespace services {
