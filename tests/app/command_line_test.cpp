@@ -134,9 +134,15 @@ TEST_F(CommandLineTest, SecondCopyOnTheSameFolderIsRefusedAndTheFirstQuitsCleanl
         }
     }
     ASSERT_TRUE(held) << Slurp(firstLogs.Path() / "err");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-
-    const auto before = Contents();
+    // The first copy saves while it starts up: wait until its folder has been still for a while, so
+    // that any change seen below is the second copy's.
+    auto before = Contents();
+    for (int still = 0, i = 0; still < 8 && i < 200; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto now = Contents();
+        still = now == before ? still + 1 : 0;
+        before = now;
+    }
     const auto second = Play({"--data-dir", data.Path().string()});
     EXPECT_NE(second.status, 0);
     EXPECT_NE(second.err.find("another copy of the game is already using the data folder"), std::string::npos)
