@@ -143,3 +143,29 @@ TEST(MenuChain, StaysBusyUntilACallPassesItsMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+// The money rain follows the year's income as a share of the fortune; a losing year keeps the last one.
+TEST(YearSummary, TheRainFollowsTheIncomesShareOfTheFortune) {
+    GameFixture game({.save = GameFixture::NamedPlayer()});
+    test::StartLife(game.Player());
+    core::GameDataController::Instance().year = 30;
+    auto& scene = test::LifeScene();
+    struct Case {
+        double income;
+        int rain;
+    };
+    // The hero holds 100,000 in cash and nothing else.
+    for (const auto& c : {Case{4999, 0}, Case{5000, 1}, Case{19999, 1}, Case{20000, 2}, Case{-100, 2}, Case{0, 0}}) {
+        scene.hints.RecordIncome("tx_code_Salina", "", 1, "a year", c.income);
+        ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+        ASSERT_TRUE(scene.summary.IsShown());
+        EXPECT_EQ(scene.summary.targetPs, c.rain) << c.income;
+        EXPECT_EQ(scene.summary.allIncome, c.income);
+        test::ReadMessages(game.Player());
+    }
+    test::ExpectNoFailures(game);
+}
+
+}  // namespace
