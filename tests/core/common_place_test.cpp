@@ -1,6 +1,7 @@
 // The server time: the request's address, what a reply gives, and the failure marker.
 #include <gtest/gtest.h>
 
+#include "core/run/game_data_controller.h"
 #include "core/service/common_place.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/game_fixture.h"
@@ -36,6 +37,29 @@ TEST(ServerTime, WithoutNetworkTheListenersHearTheMarkerAtOnce) {
     EXPECT_EQ(place.SplitTime("abc"), TimeTool::MinValue());
     EXPECT_EQ(place.SplitTime("1600000000000"), MakeDateTime(2020, 9, 13, 20, 26, 40));
     place.getOnlineTimeRegister.RemoveAll(&heard);
+}
+
+}  // namespace
+
+namespace {
+
+// A pause backs the save up; the time away is noted only once the menu has come up in this process.
+TEST(AppPause, TheTimeAwayIsNotedOnceTheMenuHasComeUp) {
+    test::GameFixture game({.save = test::GameFixture::NamedPlayer()});
+    auto& run = core::GameDataController::Instance();
+    game.Runtime().Pause();
+    game.Clock().Advance(20);
+    game.Runtime().Resume();
+    EXPECT_FALSE(run.tag_outside);
+    ASSERT_TRUE(game.WaitForMenu());
+    game.Runtime().Pause();
+    game.Clock().Advance(90);
+    game.Runtime().Resume();
+    EXPECT_TRUE(run.tag_outside);
+    EXPECT_EQ(run.time_outside, 90);
+    game.Wait(0.1);
+    EXPECT_TRUE(game.Runtime().GetPorts().prefs->HasKey(PlayerPrfsTools::kBackUpSaveData));
+    test::ExpectNoFailures(game);
 }
 
 }  // namespace
