@@ -6,7 +6,8 @@
 #include "core/hero/player.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "life_steps.h"
+#include "support/game_fixture.h"
+#include "support/life_script.h"
 
 namespace {
 
@@ -99,10 +100,10 @@ TEST(LifeScore, CountersOfWealthAndFame) {
 // is still there after the game is closed and started again.
 TEST(LifeScore, ALifeIsScoredOnceAndTheScoreSurvivesARestart) {
     GameFixture game({.save = GameFixture::NamedPlayer()});
-    test::StartLife(game);
+    test::StartLife(game.Player());
     core::Player::Instance().money = 2'000'000;
     core::Player::Instance().ChangeReputation(80);
-    auto& scene = test::LifeScene(game);
+    auto& scene = test::LifeScene();
     ASSERT_TRUE(game.Tap(game.Game()->btnMenu));
     ASSERT_TRUE(game.Tap(scene.menu.btnRetire));
     ASSERT_TRUE(game.Tap(scene.menu.retire_obj.btnOk));

@@ -7,35 +7,16 @@
 #include "core/menu/main_ctrl.h"
 #include "core/run/global.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "life_steps.h"
+#include "support/game_fixture.h"
+#include "support/life_script.h"
 
 namespace {
 
 using test::GameFixture;
 
-/// Reads the end screen through: the story, the award, and the OK button back to the menu.
-void LeaveEndScreen(GameFixture& game) {
-    auto& scene = test::LifeScene(game);
-    auto& over = scene.gameOver;
-    ASSERT_TRUE(over.IsShown());
-    // Two taps close together complete the story at once.
-    ASSERT_TRUE(game.Tap(over.btnScreen));
-    ASSERT_TRUE(game.Tap(over.btnScreen));
-    ASSERT_TRUE(over.tag_ShowAllRecordFinished);
-    for (int step = 0; step < 10 && !over.Ok_Button.IsShown() && !over.Ok_Button_ACM.IsShown(); ++step) {
-        if (auto* next = over.guid_list.empty() ? nullptr : &over.guid_list.front()->btnNext; next && next->IsShown()) {
-            ASSERT_TRUE(game.Tap(*next));
-        }
-        test::ReadMessages(game);
-    }
-    engine::Button& ok = over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM;
-    ASSERT_TRUE(game.Tap(ok));
-    ASSERT_TRUE(game.WaitForMenu());
-}
-
 TEST(MainRoad, AWholeLifeByTapsAndASecondLifeThatInheritsNothing) {
     GameFixture game({.save = GameFixture::NamedPlayer()});
-    test::StartLife(game);
+    test::StartLife(game.Player());
     auto& player = core::Player::Instance();
     EXPECT_EQ(core::GameDataController::Instance().year, 18);
     EXPECT_EQ(player.money, 100000);
@@ -48,19 +29,19 @@ TEST(MainRoad, AWholeLifeByTapsAndASecondLifeThatInheritsNothing) {
     player.rollNullFereRate = 0.5f;
     core::GameDataController::Instance().bugLand = 3;
 
-    test::PlayUntilAge(game, 60);
-    auto& scene = test::LifeScene(game);
+    test::PlayUntilAge(game.Player(), 60);
+    auto& scene = test::LifeScene();
     // The retirement age: the first life is offered five more years for free.
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
     ASSERT_TRUE(scene.offer.IsShown());
     ASSERT_TRUE(scene.offer.fere_btn.IsShown());
     EXPECT_FALSE(scene.offer.ad_btn.IsShown());
     ASSERT_TRUE(game.Tap(scene.offer.fere_btn));
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
     EXPECT_EQ(core::GameDataController::Instance().year, 61);
     EXPECT_EQ(player.year_Max, 65);
 
-    test::PlayUntilAge(game, 65);
+    test::PlayUntilAge(game.Player(), 65);
     // After the free years no offer comes again: the confirmation does.
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
     EXPECT_FALSE(scene.offer.IsShown());
@@ -75,9 +56,9 @@ TEST(MainRoad, AWholeLifeByTapsAndASecondLifeThatInheritsNothing) {
     EXPECT_GT(save.talentPoint, 180);
     EXPECT_EQ(save.wellKnownTime, 0);
     EXPECT_EQ(save.littleFameTime, 1);
-    LeaveEndScreen(game);
+    test::LeaveEndScreen(game.Player());
 
-    test::StartLife(game);
+    test::StartLife(game.Player());
     EXPECT_EQ(core::GameDataController::Instance().year, 18);
     EXPECT_EQ(player.money, 100000);
     EXPECT_EQ(player.year_Max, 60);
@@ -91,9 +72,9 @@ TEST(MainRoad, AWholeLifeByTapsAndASecondLifeThatInheritsNothing) {
     EXPECT_FALSE(game.Game()->ifChosead);
     EXPECT_FALSE(game.Game()->tag_sureADTab);
     // The second life pays its extra years: the video, and diamonds, are offered instead.
-    test::PlayUntilAge(game, 60);
+    test::PlayUntilAge(game.Player(), 60);
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
-    auto& second = test::LifeScene(game);
+    auto& second = test::LifeScene();
     ASSERT_TRUE(second.offer.IsShown());
     EXPECT_FALSE(second.offer.fere_btn.IsShown());
     EXPECT_TRUE(second.offer.ad_btn.IsShown());

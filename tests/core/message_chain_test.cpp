@@ -9,7 +9,8 @@
 #include "economy/store/store_ctrl.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/sound/sound_type.h"
-#include "life_steps.h"
+#include "support/game_fixture.h"
+#include "support/life_script.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ using test::GameFixture;
 
 class GameChain : public ::testing::Test {
 protected:
-    void SetUp() override { test::StartLife(game); }
+    void SetUp() override { test::StartLife(game.Player()); }
     void TearDown() override { test::ExpectNoFailures(game); }
 
-    core::GameHintCtrl& Hints() { return test::LifeScene(game).hints; }
+    core::GameHintCtrl& Hints() { return test::LifeScene().hints; }
 
     void Queue(const std::string& text) {
         Hints().ShowOtherInformEventHint(text, SoundType::PopTab, true, HintType_GameOther::Common);
@@ -31,7 +32,7 @@ protected:
     /// has something to tap: the next popup, or the next-year button.
     std::vector<std::string> ReadAll() {
         std::vector<std::string> shown;
-        auto& scene = test::LifeScene(game);
+        auto& scene = test::LifeScene();
         for (int i = 0; i < 50; ++i) {
             engine::Button* close = nullptr;
             if (scene.summary.IsShown()) {
@@ -44,7 +45,7 @@ protected:
                 close = &box->btnClose;
             }
             if (!close) {
-                EXPECT_TRUE(game.Runtime().CanTap(game.Game()->btnNextYear)) << game.ShownModals();
+                EXPECT_TRUE(game.Runtime().CanTap(game.Game()->btnNextYear)) << test::ShownModals();
                 break;
             }
             EXPECT_TRUE(game.Tap(*close)) << close->Path();
@@ -98,12 +99,12 @@ TEST_F(GameChain, AYearWithoutRecordsGoesStraightToTheNewsAndForgetsLastYearsInc
     auto& hints = Hints();
     core::GameDataController::Instance().year = 30;
     hints.RecordIncome("tx_code_Salina", "", 1, "a good year", 80000);
-    test::NextYear(game);
-    auto* industry = test::LifeScene(game).summary.dicBox.at(core::SummaryBoxType::Industry);
+    test::NextYear(game.Player());
+    auto* industry = test::LifeScene().summary.dicBox.at(core::SummaryBoxType::Industry);
     EXPECT_EQ(industry->allIncome, 80000);
     EXPECT_EQ(hints.m_Player->industrySeal, 80000);
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
-    EXPECT_FALSE(test::LifeScene(game).summary.IsShown());
+    EXPECT_FALSE(test::LifeScene().summary.IsShown());
     EXPECT_TRUE(hints.objGoodsMsg.IsOpen());
     // The doubling video reads this box: a year without industry income reports none.
     EXPECT_EQ(industry->allIncome, 0);
@@ -138,6 +139,32 @@ TEST(MenuChain, StaysBusyUntilACallPassesItsMessages) {
     ASSERT_TRUE(game.Tap(store->btnClose));
     EXPECT_FALSE(core::MainHintCtrl::duringShow());
     EXPECT_TRUE(game.Runtime().CanTap(game.Menu()->btnStart));
+    test::ExpectNoFailures(game);
+}
+
+}  // namespace
+
+namespace {
+
+// The money rain follows the year's income as a share of the fortune; a losing year keeps the last one.
+TEST(YearSummary, TheRainFollowsTheIncomesShareOfTheFortune) {
+    GameFixture game({.save = GameFixture::NamedPlayer()});
+    test::StartLife(game.Player());
+    core::GameDataController::Instance().year = 30;
+    auto& scene = test::LifeScene();
+    struct Case {
+        double income;
+        int rain;
+    };
+    // The hero holds 100,000 in cash and nothing else.
+    for (const auto& c : {Case{4999, 0}, Case{5000, 1}, Case{19999, 1}, Case{20000, 2}, Case{-100, 2}, Case{0, 0}}) {
+        scene.hints.RecordIncome("tx_code_Salina", "", 1, "a year", c.income);
+        ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+        ASSERT_TRUE(scene.summary.IsShown());
+        EXPECT_EQ(scene.summary.targetPs, c.rain) << c.income;
+        EXPECT_EQ(scene.summary.allIncome, c.income);
+        test::ReadMessages(game.Player());
+    }
     test::ExpectNoFailures(game);
 }
 

@@ -5,7 +5,8 @@
 #include "engine/text.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "life_steps.h"
+#include "support/game_fixture.h"
+#include "support/life_script.h"
 
 namespace {
 
@@ -19,14 +20,14 @@ core::GameDataController& RunState() { return core::GameDataController::Instance
 
 class YearTurn : public ::testing::Test {
 protected:
-    void SetUp() override { test::StartLife(game); }
+    void SetUp() override { test::StartLife(game.Player()); }
     void TearDown() override { test::ExpectNoFailures(game); }
 
     /// The texts of the messages that the chain shows this year, in order.
     std::vector<std::string> ReadYear() {
         std::vector<std::string> texts;
-        auto& hints = test::LifeScene(game).hints;
-        EXPECT_TRUE(game.Tap(game.Game()->btnNextYear)) << game.ShownModals();
+        auto& hints = test::LifeScene().hints;
+        EXPECT_TRUE(game.Tap(game.Game()->btnNextYear)) << test::ShownModals();
         for (int i = 0; i < 20; ++i) {
             core::MessageBox* open = nullptr;
             for (auto* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
@@ -48,7 +49,7 @@ TEST_F(YearTurn, ACollapseEndsBeforeTheYearsMoodIsApplied) {
     hero.moodState = core::MoodState::Boom;
     hero.moodRecoverTime = 1;
     RunState().nextYearMoodSum = 4;
-    test::NextYear(game);
+    test::NextYear(game.Player());
     EXPECT_EQ(hero.moodState, core::MoodState::Normal);
     EXPECT_EQ(hero.mood, hero.initMood + 4);
     EXPECT_EQ(RunState().nextYearMoodSum, 0);
@@ -72,11 +73,11 @@ TEST_F(YearTurn, KeepAgeRunsTheYearWithoutAging) {
     int yearsRun = 0;
     game.Game()->ExtraAppointmentEventForEveryYear.Add([&yearsRun] { ++yearsRun; });
     game.Game()->tag_keepAge = true;
-    test::NextYear(game);
+    test::NextYear(game.Player());
     EXPECT_EQ(RunState().year, 18);
     EXPECT_EQ(yearsRun, 1);
     EXPECT_FALSE(game.Game()->tag_keepAge);
-    test::NextYear(game);
+    test::NextYear(game.Player());
     EXPECT_EQ(RunState().year, 19);
 }
 
@@ -92,8 +93,8 @@ TEST_F(YearTurn, TheBusinessPanelIsAnnouncedOnceAtTwenty) {
 
 // A player who confirmed the end goes on to it, whatever extension was taken before.
 TEST_F(YearTurn, AConfirmedRetirementEndsTheLifeEvenWithoutAnExtension) {
-    test::PlayUntilAge(game, 60);
-    auto& scene = test::LifeScene(game);
+    test::PlayUntilAge(game.Player(), 60);
+    auto& scene = test::LifeScene();
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
     ASSERT_TRUE(scene.offer.IsShown());
     ASSERT_TRUE(game.Tap(scene.offer.btnClose));
@@ -109,27 +110,27 @@ TEST(YearTurnLaterLife, DiamondsBuyFiveYearsAgainAtEveryRetirementAge) {
     save.allRound = 2;
     save.diamond = 200;
     GameFixture game({.save = save});
-    test::StartLife(game);
-    auto& scene = test::LifeScene(game);
+    test::StartLife(game.Player());
+    auto& scene = test::LifeScene();
     const int price = scene.offer.costDiamond;
     for (int extension = 1; extension <= 2; ++extension) {
-        test::PlayUntilAge(game, Hero().year_Max);
+        test::PlayUntilAge(game.Player(), Hero().year_Max);
         ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
         ASSERT_TRUE(scene.offer.IsShown()) << "offer " << extension;
         EXPECT_FALSE(scene.offer.fere_btn.IsShown());
         ASSERT_TRUE(game.Tap(scene.offer.diamond_btn));
-        test::ReadMessages(game);
+        test::ReadMessages(game.Player());
         EXPECT_FALSE(scene.offer.IsShown());
         EXPECT_EQ(PlayerPrfsTools::PlayData().diamond, 200 - extension * price);
     }
     EXPECT_EQ(Hero().year_Max, 70);
     EXPECT_EQ(RunState().year, 66);
     // Too few diamonds: a message, nothing spent, the offer stays.
-    test::PlayUntilAge(game, 70);
+    test::PlayUntilAge(game.Player(), 70);
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
     ASSERT_TRUE(game.Tap(scene.offer.diamond_btn));
     EXPECT_EQ(scene.hints.hint_UI.GetText(), Util::ToLanguageText("tx_code_heirloomNotEnoughDiamond"));
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
     EXPECT_TRUE(scene.offer.IsShown());
     EXPECT_EQ(Hero().year_Max, 70);
     test::ExpectNoFailures(game);

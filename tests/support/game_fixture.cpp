@@ -11,6 +11,7 @@
 #include "engine/ports/local.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
+#include "support/life_script.h"
 
 namespace test {
 namespace {
@@ -109,34 +110,11 @@ bool GameFixture::WaitUntil(const std::function<bool()>& done, double seconds) {
 core::MainCtrl* GameFixture::Menu() const { return core::MainCtrl::instance.get(); }
 core::GameCtrl* GameFixture::Game() const { return core::GameCtrl::instance.get(); }
 
-bool GameFixture::WaitForMenu(double seconds) {
-    return WaitUntil(
-        [this] {
-            return Menu() && core::MainCtrl::Process().hasLoad && !core::MainCtrl::Process().duringLoad &&
-                   m_runtime->CanTap(Menu()->btnStart);
-        },
-        seconds);
-}
+bool GameFixture::WaitForMenu(double seconds) { return test::WaitForMenu(*m_driver, seconds); }
 
-bool GameFixture::WaitForLife(double seconds) {
-    return WaitUntil(
-        [this] {
-            return Game() && core::GameDataController::Instance().sceneType == core::SceneType::Game &&
-                   core::Global::Instance().isGameStart && !core::SceneLoadingCtrl::Instance().objLoading.IsShown();
-        },
-        seconds);
-}
+bool GameFixture::WaitForLife(double seconds) { return test::WaitForLife(*m_driver, seconds); }
 
-std::string GameFixture::ShownModals() const {
-    std::string paths;
-    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
-        if (!node.IsShown()) return;
-        if (node.IsModal()) paths += node.Path() + " ";
-        for (const auto* child : node.Children()) visit(*child);
-    };
-    for (const auto* root : m_runtime->Roots()) visit(*root);
-    return paths;
-}
+std::string GameFixture::ShownModals() const { return test::ShownModals(); }
 
 std::vector<std::string> GameFixture::TakeFailures() {
     std::vector<std::string> failures;

@@ -11,12 +11,6 @@ Rectangle {
     color: Theme.paper
     z: root.ui?.layer ?? 99
 
-    // A tap anywhere; two close together show the whole story at once.
-    Tappable {
-        ui: root.ui.btnScreen
-        anchors.fill: parent
-    }
-
     Picture {
         sprite: "scenes/loading"
         anchors.fill: parent
@@ -35,10 +29,22 @@ Rectangle {
             width: parent.width
             spacing: Theme.gap
 
-            RichLabel {
-                ui: root.ui.base_text
+            // A tap on the story; two close together show the whole of it at once.
+            Item {
                 width: parent.width
-                lineHeight: 1.4
+                height: Math.max(story.implicitHeight, 320)
+
+                Tappable {
+                    ui: root.ui.btnScreen
+                    anchors.fill: parent
+                }
+
+                RichLabel {
+                    id: story
+                    ui: root.ui.base_text
+                    width: parent.width
+                    lineHeight: 1.4
+                }
             }
 
             Card {

@@ -25,10 +25,29 @@ Page {
         Row {
             spacing: Theme.gap
 
-            Portrait {
-                ui: root.hub.imgHero
+            Item {
                 width: 132
                 height: 132
+
+                Portrait {
+                    ui: root.hub.imgHero
+                    anchors.fill: parent
+                }
+
+                // The badge of the fortune's level, in the portrait's corner.
+                Tappable {
+                    ui: root.hub.objBtnAssetLv
+                    width: 52
+                    height: 52
+                    x: parent.width - width + 6
+                    y: parent.height - height + 6
+                    visible: (root.hub.objBtnAssetLv.active ?? false) && root.hub.objBtnAssetLv.imgAssetLv.sprite !== ""
+
+                    Picture {
+                        ui: root.hub.objBtnAssetLv.imgAssetLv
+                        anchors.fill: parent
+                    }
+                }
             }
 
             Column {

@@ -52,7 +52,7 @@ Rectangle {
             text: footer.hub.btnNextYear.text
             anchors.horizontalCenter: parent.horizontalCenter
             y: 78
-            color: footer.hub.keep_age_Obj.active ? Theme.card : Theme.gold
+            color: footer.hub.btnNextYear.keep_age_Obj.active ? Theme.card : Theme.gold
             wrapMode: Text.NoWrap
         }
     }

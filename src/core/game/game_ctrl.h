@@ -295,7 +295,10 @@ public:
     // Year-turn steps.
     void TutorialMarketStep();
     void ScenarioYearHooks();
+    /// The family's flags of the year: the banquet's level-up hint, the bet's rate-up mark.
     void ResetFeatureYearFlags();
+    /// The video offers' flags of the year: the cash gift's and the industry video's.
+    void ResetVideoOffersForTheYear();
     void FireHeirloomSkill(int skillId);
     void MoodEvents();
     void ChildrenYear();

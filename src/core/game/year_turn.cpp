@@ -93,6 +93,7 @@ void GameCtrl::RunNormalYear(int retirementAge) {
 
 void GameCtrl::ResetPerYearFlags() {
     ResetFeatureYearFlags();
+    ResetVideoOffersForTheYear();
     GameDataController::Instance().tag_fere3007ChooseSkill = false;
     m_Player->tag_idleAbout = false;
     m_Player->tag_ShowGoodsMsgYear = true;

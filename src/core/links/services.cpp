@@ -21,6 +21,7 @@ CORE_UNTIL_LANDED std::string FirstSceneName() { return kMainScene; }
 
 CORE_UNTIL_LANDED void GameCtrl::ShareInit() {}
 CORE_UNTIL_LANDED void GameCtrl::HideIndustryVideoButton() {}
+CORE_UNTIL_LANDED void GameCtrl::ResetVideoOffersForTheYear() {}
 CORE_UNTIL_LANDED void GameCtrl::ShareEndScreen() {}
 CORE_UNTIL_LANDED bool GameHintCtrl::CashGiftOfferAppears() { return false; }
 CORE_UNTIL_LANDED bool GameHintCtrl::OpenMoodVideoResult(const HintEvent&) { return false; }

@@ -45,6 +45,12 @@ Page {
         }
     }
 
+    Button {
+        ui: root.ui.MainLoading.btnAgeTip
+        tone: "paper"
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
     // Core's panels of the menu. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
     Panel { parent: root; ui: root.hub.objClan; view: "ClanPanel" }
     Panel { parent: root; ui: root.ui.MainMenuCtrl; view: "MainSettings" }

@@ -1,0 +1,150 @@
+// A life as a player lives it, written against the play driver, so that one script plays on the
+// headless runtime and, with real clicks, in the window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/ending/game_over_ui_controller.h"
+#include "core/game/game_ctrl.h"
+#include "core/menu/main_ctrl.h"
+#include "core/messages/game_hint_ctrl.h"
+#include "core/run/game_data_controller.h"
+#include "core/run/global.h"
+#include "core/scenes/game_scene.h"
+#include "core/scenes/scene_loading_ctrl.h"
+#include "engine/runtime.h"
+#include "support/driver.h"
+
+namespace test {
+
+inline core::GameScene& LifeScene() {
+    return static_cast<core::GameScene&>(*engine::Runtime::Current().Scenes().Current());
+}
+
+/// The paths of the modal nodes that are shown, for failure messages.
+inline std::string ShownModals() {
+    std::string paths;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.IsShown()) return;
+        if (node.IsModal()) paths += node.Path() + " ";
+        for (const auto* child : node.Children()) visit(*child);
+    };
+    for (const auto* root : engine::Runtime::Current().Roots()) visit(*root);
+    return paths;
+}
+
+/// Frames pass until `done` holds; false when `seconds` passed first.
+inline bool WaitUntil(Driver& player, const std::function<bool()>& done, double seconds = 30) {
+    constexpr double kFrame = 1.0 / 60.0;
+    for (double passed = 0; passed < seconds; passed += kFrame) {
+        if (done()) return true;
+        player.Wait(kFrame);
+    }
+    return done();
+}
+
+/// The menu has run its init steps and can be tapped.
+inline bool WaitForMenu(Driver& player, double seconds = 30) {
+    return WaitUntil(
+        player,
+        [] {
+            auto menu = core::MainCtrl::instance;
+            return menu && core::MainCtrl::Process().hasLoad && !core::MainCtrl::Process().duringLoad &&
+                   engine::Runtime::Current().CanTap(menu->btnStart);
+        },
+        seconds);
+}
+
+/// A life has started and its loading overlay is gone.
+inline bool WaitForLife(Driver& player, double seconds = 30) {
+    return WaitUntil(
+        player,
+        [] {
+            return core::GameCtrl::instance &&
+                   core::GameDataController::Instance().sceneType == core::SceneType::Game &&
+                   core::Global::Instance().isGameStart && !core::SceneLoadingCtrl::Instance().objLoading.IsShown();
+        },
+        seconds);
+}
+
+/// Closes whatever the life's message chain shows, one box at a time, as a player reading them would.
+/// Gives the number of boxes closed.
+inline int ReadMessages(Driver& player, int most = 100) {
+    auto& scene = LifeScene();
+    int closed = 0;
+    for (; closed < most; ++closed) {
+        auto& hints = scene.hints;
+        engine::Button* close = nullptr;
+        for (core::MessageBox* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
+            if (box->IsOpen()) close = &box->btnClose;
+        if (!close && scene.summary.IsShown()) close = &scene.summary.btnClose;
+        if (!close && scene.talentPoints.IsShown()) close = &scene.talentPoints.objBtn_GetAtOnce;
+        if (!close) break;
+        EXPECT_TRUE(player.Tap(*close)) << close->Path();
+    }
+    return closed;
+}
+
+/// Taps the next-year button and reads the messages of the year.
+inline void NextYear(Driver& player) {
+    ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear))
+        << "the next-year button is covered by " << ShownModals();
+    ReadMessages(player);
+}
+
+/// Plays normal years until the hero is `age`.
+inline void PlayUntilAge(Driver& player, int age) {
+    while (core::GameDataController::Instance().year < age && !::testing::Test::HasFailure()) NextYear(player);
+}
+
+/// Starts a normal life from the menu and closes its introduction.
+inline void StartLife(Driver& player) {
+    ASSERT_TRUE(WaitForMenu(player)) << "the menu's start is covered by " << ShownModals();
+    ASSERT_TRUE(player.Tap(core::MainCtrl::instance->btnStart));
+    ASSERT_TRUE(WaitForLife(player));
+    if (core::GameCtrl::instance->intrduce_Obj.IsShown()) {
+        ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnCloseIntrduce));
+    }
+    ReadMessages(player);
+}
+
+/// Reads the end screen through: the story, the award and the tutorial's steps, then the OK button back
+/// to the menu.
+inline void LeaveEndScreen(Driver& player) {
+    auto& over = LifeScene().gameOver;
+    ASSERT_TRUE(over.IsShown());
+    // Two taps close together show the whole story at once.
+    ASSERT_TRUE(player.Tap(over.btnScreen));
+    ASSERT_TRUE(player.Tap(over.btnScreen));
+    ASSERT_TRUE(over.tag_ShowAllRecordFinished);
+    for (int step = 0; step < 10 && !over.Ok_Button.IsShown() && !over.Ok_Button_ACM.IsShown(); ++step) {
+        if (auto* next = over.guid_list.empty() ? nullptr : &over.guid_list.front()->btnNext; next && next->IsShown()) {
+            ASSERT_TRUE(player.Tap(*next));
+        }
+        ReadMessages(player);
+    }
+    engine::Button& ok = over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM;
+    ASSERT_TRUE(player.Tap(ok));
+    ASSERT_TRUE(WaitForMenu(player));
+}
+
+/// The rest of a first life, by taps: to the retirement age, the free five more years, the confirmation
+/// and the end screen, and back to the menu.
+inline void PlayFirstLifeToTheEnd(Driver& player) {
+    PlayUntilAge(player, 60);
+    auto& scene = LifeScene();
+    ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear));
+    ASSERT_TRUE(scene.offer.IsShown());
+    ASSERT_TRUE(player.Tap(scene.offer.fere_btn));
+    ReadMessages(player);
+    PlayUntilAge(player, 65);
+    ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear));
+    ASSERT_TRUE(scene.ensure.IsShown());
+    ASSERT_TRUE(player.Tap(scene.ensure.btnOk));
+    LeaveEndScreen(player);
+}
+
+}  // namespace test
