@@ -37,6 +37,7 @@ void StoreExchangeTalent::ShowTab(const StoreData& offer) {
     data = &offer;
     txCost.SetText(StoreNumber(offer.cost));
     txGet.SetText(StoreNumber(offer.TotalPoints()));
+    txAsk.SetText(TxF("tx_ui_storeExchangeAsk", {StoreNumber(offer.cost), StoreNumber(offer.TotalPoints())}));
     SetActive(true);
 }
 
