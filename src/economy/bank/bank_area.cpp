@@ -39,7 +39,7 @@ float ClampRisk(float risk) { return std::clamp(risk, BankArea_Main::kRiskMin, B
 
 // --- A branch --------------------------------------------------------------------------------------------
 
-BankArea::BankArea(engine::Node* parent, BankArea_Main& head) : engine::Panel(parent, "BankArea"), area_Main(head) {
+BankArea::BankArea(engine::Node* parent, BankArea_Main& head) : engine::Panel(parent, kRowName), area_Main(head) {
     btn.onClick.Add([this] { Click(); }, this);
 }
 

@@ -50,7 +50,7 @@ void MoneyPour::AniPlayOver() {
 // --- The slot ----------------------------------------------------------------------------------------------
 
 Industry_Type_pf::Industry_Type_pf(engine::Node* parent, IndustryCtrl& board, int industryNo)
-    : engine::Panel(parent, "Industry_Type_pf"), industry_No(industryNo), m_IndustryCtrl(board) {
+    : engine::Panel(parent, kRowName), industry_No(industryNo), m_IndustryCtrl(board) {
     EnsureEconomyClips();
     WantUpdates();
     Caption(btnChoose, "tx_ui_buildIndustry");

@@ -64,7 +64,7 @@ void StoreExchangeTalent::Exchange() {
 }
 
 StoreItemTalent::StoreItemTalent(engine::Node* parent, StoreTalent& page, const StoreData& offer)
-    : engine::Button(parent, "StoreItemTalent"), data(offer), m_page(page) {
+    : engine::Button(parent, kRowName), data(offer), m_page(page) {
     onClick.Add([this] { Click(); }, this);
     Init();
 }
