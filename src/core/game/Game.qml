@@ -80,6 +80,19 @@ Page {
         }
     }
 
+    // The market and the warehouse side by side, and the other pages of the economy; the life screen's
+    // tabs show one of them at a time.
+    TradeScreen {
+        width: parent.width
+        shop: root.ui.GoodsShop
+        pack: root.ui.GoodsPack
+        buy: root.ui.GoodsBuy
+        seal: root.ui.GoodsSeal
+    }
+    IndustryCtrl { ui: root.ui.IndustryCtrl; width: parent.width }
+    HouseCtrl { ui: root.ui.HouseCtrl; width: parent.width }
+    BankCtrl { ui: root.ui.BankCtrl; width: parent.width }
+
     // Core's panels of a life. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
     Panel { parent: root; ui: root.hub.intrduce_Obj; view: "LifeIntroduction" }
     Panel { parent: root; ui: root.ui.MsgSummaryCtrl; view: "YearSummary" }
@@ -96,4 +109,7 @@ Page {
     Panel { parent: root; ui: root.ui.GameHintCtrl.hint_UI_Left; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.GameHintCtrl.objGoodsMsg; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.GameHintCtrl.objBeEngagedFail; view: "CoreMessageBox" }
+    Panel { parent: root; ui: root.ui.AssetLvHint; view: "AssetLvHint" }
+    Panel { parent: root; ui: root.ui.BankHint; view: "BankHint" }
+    Panel { parent: root; ui: root.ui.BankRiskAsk; view: "BankRiskAsk" }
 }

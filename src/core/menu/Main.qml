@@ -66,6 +66,8 @@ Page {
     Panel { parent: root; ui: root.ui.MainHintCtrl.objHintForGetPoint; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.MainLoading.ageTipPanel; view: "AgeTip" }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
+    Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
+    Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }
 
     Tappable {
         parent: root

@@ -37,7 +37,7 @@ void Save() { PlayerPrfsTools::SaveUserData(PlayerPrfsTools::PlayData()); }
 // --- A goods button ---------------------------------------------------------------------------------------
 
 Archive_MarketBtn::Archive_MarketBtn(engine::Node* parent, Archive_MarketCtrl& page)
-    : engine::Button(parent, "Archive_MarketBtn"), archive_MarketCtrl(page) {
+    : engine::Button(parent, kRowName), archive_MarketCtrl(page) {
     onClick.Add([this] { Btn_OnClik(); }, this);
 }
 

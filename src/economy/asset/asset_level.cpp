@@ -76,7 +76,9 @@ void GameCtrl::UpdateUI_AssetLv() {
         for (int i = 0; i < std::min(level, static_cast<int>(flags.size())); ++i)
             *flags[static_cast<std::size_t>(i)] = false;
         if (level <= economy::kAssetLevelsWithMessage && pending && hintCtrl) {
-            const std::string key = "tx_code_assetLvHint" + std::to_string(level);
+            static constexpr std::array<const char*, 3> kMessages{"tx_code_assetLvHint1", "tx_code_assetLvHint2",
+                                                                  "tx_code_assetLvHint3"};
+            const char* key = kMessages[static_cast<std::size_t>(level - 1)];
             hintCtrl->ShowAssetLvHint(economy::TxF(key, {economy::Digits(economy::Age())}), level);
         }
         economy::links::PoetrySetCanChallenge(level + 1);

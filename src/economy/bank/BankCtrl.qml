@@ -21,9 +21,9 @@ Card {
         visible: root.built?.active ?? false
         width: parent.width
         spacing: 4
-        Label { ui: root.built?.txBuildCost ?? null }
-        Label { ui: root.built?.txManage ?? null; color: Theme.fadedInk }
-        Label { ui: root.built?.txSuck ?? null; font.bold: true }
+        Row { spacing: 4; Label { ui: root.built?.txBuildCostCaption ?? null; color: Theme.fadedInk } Label { ui: root.built?.txBuildCost ?? null } }
+        Row { spacing: 4; Label { ui: root.built?.txManageCaption ?? null; color: Theme.fadedInk } Label { ui: root.built?.txManage ?? null } }
+        Row { spacing: 4; Label { ui: root.built?.txSuckCaption ?? null; color: Theme.fadedInk } Label { ui: root.built?.txSuck ?? null; font.bold: true } }
         Row {
             spacing: Theme.gap
             Label { ui: root.built?.txDangerCaption ?? null; anchors.verticalCenter: parent.verticalCenter }
@@ -34,6 +34,7 @@ Card {
                 color: root.built?.bgDanger?.color ?? Theme.jade
                 Label { ui: root.built?.bgDanger?.txDanger ?? null; anchors.centerIn: parent; color: Theme.card; font.bold: true }
             }
+            Label { ui: root.built?.txHostCaption ?? null; color: Theme.fadedInk; anchors.verticalCenter: parent.verticalCenter }
             Picture { ui: root.built?.iconHost ?? null; width: 40; height: 40 }
             Label { ui: root.built?.txHostName ?? null; anchors.verticalCenter: parent.verticalCenter }
         }

@@ -39,7 +39,7 @@ float ClampRisk(float risk) { return std::clamp(risk, BankArea_Main::kRiskMin, B
 
 // --- A branch --------------------------------------------------------------------------------------------
 
-BankArea::BankArea(engine::Node* parent, BankArea_Main& head) : engine::Panel(parent, "BankArea"), area_Main(head) {
+BankArea::BankArea(engine::Node* parent, BankArea_Main& head) : engine::Panel(parent, kRowName), area_Main(head) {
     btn.onClick.Add([this] { Click(); }, this);
 }
 
@@ -122,6 +122,10 @@ BankArea_Main::BankArea_Main(engine::Node* parent) : engine::Panel(parent, "Bank
     Caption(btnSealConfirm, "tx_ui_sellBank");
     Caption(btnSealCancel, "tx_ui_cancel");
     Caption(txDangerCaption, "tx_ui_bankRisk");
+    Caption(txBuildCostCaption, "tx_ui_bankTotalCost");
+    Caption(txManageCaption, "tx_ui_bankManage");
+    Caption(txSuckCaption, "tx_ui_bankDeposit");
+    Caption(txHostCaption, "tx_ui_bankManager");
     btnBuild.onClick.Add([this] { Click(); }, this);
     btnDetail.onClick.Add([this] { ShowDetail(); }, this);
     btnSealConfirm.onClick.Add([this] { Seal(); }, this);

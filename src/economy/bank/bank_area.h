@@ -94,9 +94,13 @@ public:
     engine::Label txName{this, "txName"};
     engine::Button btnBuild{this, "btnBuild"};
     engine::Panel objBuildContent{this, "objBuildContent", false};
+    engine::Label txBuildCostCaption{&objBuildContent, "txBuildCostCaption"};
     engine::Label txBuildCost{&objBuildContent, "txBuildCost"};
+    engine::Label txManageCaption{&objBuildContent, "txManageCaption"};
     engine::Label txManage{&objBuildContent, "txManage"};
+    engine::Label txSuckCaption{&objBuildContent, "txSuckCaption"};
     engine::Label txSuck{&objBuildContent, "txSuck"};
+    engine::Label txHostCaption{&objBuildContent, "txHostCaption"};
     engine::Panel objCharge{&objBuildContent, "objCharge"};
     engine::Label txHostName{&objBuildContent, "txHostName"};
     engine::Image iconHost{&objBuildContent, "iconHost", false};

@@ -69,6 +69,8 @@ void BankBuildMainBank::Init() {
     txReputation.SetText(Digits(bank->bankArea_Main.buildReputationLimit));
     txCost.SetText(Money(head.BuildMoney()));
     txManage.SetText(Money(head.ManageMoney()));
+    txNeed.SetText(TxF("tx_ui_bankFoundNeed", {Digits(bank->bankArea_Main.buildReputationLimit),
+                                               Money(head.BuildMoney()), Money(head.ManageMoney())}));
     SetActive(true);
 }
 

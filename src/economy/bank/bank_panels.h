@@ -12,6 +12,7 @@ namespace economy {
 class BankBuildMainBank : public engine::Panel {
 public:
     explicit BankBuildMainBank(engine::Node* parent);
+    engine::Label txNeed{this, "txNeed"};
     engine::Label txReputation{this, "txReputation"};
     engine::Label txCost{this, "txCost"};
     engine::Label txManage{this, "txManage"};

@@ -21,6 +21,9 @@ class GameHintCtrl;
 
 namespace economy {
 
+/// The name of a list row: rows have none, so that a view finds them among the list's rows.
+inline constexpr const char* kRowName = "";
+
 core::Player& Hero();
 /// The hub of the running life, or null outside one.
 core::GameCtrl* Hub();

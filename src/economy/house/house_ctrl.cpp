@@ -69,7 +69,7 @@ void HouseMsg::ShowUpdateTab() {
 // --- The upgrade list --------------------------------------------------------------------------------------
 
 HouseUpGradeItem::HouseUpGradeItem(engine::Node* parent, HouseCtrl& houses)
-    : engine::Panel(parent, "HouseUpGradeItem"), m_houses(houses) {
+    : engine::Panel(parent, kRowName), m_houses(houses) {
     Caption(btnUpgrade, "tx_ui_buyHouse");
     btnUpgrade.onClick.Add([this] { UpGrade(); }, this);
 }

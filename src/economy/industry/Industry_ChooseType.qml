@@ -26,6 +26,14 @@ Dialog {
                 border.color: (entry.modelData.image_Hight?.active ?? false) ? Theme.vermilion : Theme.edge
                 border.width: Theme.rule
             }
+            Picture {
+                ui: entry.modelData.itemBg_Image
+                visible: !(entry.modelData.industry_Image?.active ?? false)
+                anchors.centerIn: parent
+                width: parent.width / 2
+                height: width
+                opacity: 0.5
+            }
             Picture { ui: entry.modelData.industry_Image; x: 6; y: 6; width: parent.width - 12; height: parent.height - 60 }
             Label { ui: entry.modelData.industry_Name; anchors.bottom: parent.bottom; anchors.bottomMargin: 26; x: 6; width: parent.width - 12; shrink: true }
             Label { ui: entry.modelData.typeGroup?.txType ?? null; visible: entry.modelData.typeGroup?.active ?? false; anchors.bottom: parent.bottom; anchors.bottomMargin: 4; x: 6; color: Theme.jade; font.pixelSize: Theme.small }
@@ -46,10 +54,5 @@ Dialog {
         width: parent.width
         color: Theme.fadedInk
     }
-    Row {
-        spacing: Theme.gap
-        anchors.horizontalCenter: parent.horizontalCenter
-        Button { ui: root.ui?.btnClose ?? null; tone: "paper" }
-        Button { ui: root.ui?.btnBuild ?? null }
-    }
+    Button { ui: root.ui?.btnBuild ?? null; anchors.horizontalCenter: parent.horizontalCenter }
 }

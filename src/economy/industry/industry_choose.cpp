@@ -9,7 +9,7 @@
 namespace economy {
 
 Industry_Choose_Item::Industry_Choose_Item(engine::Node* parent, Industry_ChooseType& chooser, const IndustryData& data)
-    : engine::Panel(parent, "Industry_Choose_Item"), choose_ctrl(chooser), m_data(data) {
+    : engine::Panel(parent, kRowName), choose_ctrl(chooser), m_data(data) {
     choose_Btn.onClick.Add([this] { OnClickChoose(); }, this);
     Init();
 }

@@ -20,8 +20,10 @@
 namespace economy {
 
 namespace {
-constexpr int kLossWords = 10;
-}
+/// The words for a loss of one to ten tenths of the value.
+constexpr std::array<const char*, 10> kLossWords{"tx_code_01", "tx_code_02", "tx_code_03", "tx_code_04", "tx_code_05",
+                                                 "tx_code_06", "tx_code_07", "tx_code_08", "tx_code_09", "tx_code_10"};
+}  // namespace
 
 // --- Coins -------------------------------------------------------------------------------------------------
 
@@ -48,7 +50,7 @@ void MoneyPour::AniPlayOver() {
 // --- The slot ----------------------------------------------------------------------------------------------
 
 Industry_Type_pf::Industry_Type_pf(engine::Node* parent, IndustryCtrl& board, int industryNo)
-    : engine::Panel(parent, "Industry_Type_pf"), industry_No(industryNo), m_IndustryCtrl(board) {
+    : engine::Panel(parent, kRowName), industry_No(industryNo), m_IndustryCtrl(board) {
     EnsureEconomyClips();
     WantUpdates();
     Caption(btnChoose, "tx_ui_buildIndustry");
@@ -289,9 +291,8 @@ std::string Industry_Type_pf::GetChildPropertyWord(core::ChildPropertyType pType
 
 std::string Industry_Type_pf::GetLossContent(double loss, double value) {
     const auto tenths = static_cast<int>(std::ceil(static_cast<float>(loss / value) * -10.0f));
-    if (tenths < 1 || tenths > kLossWords) return {};
-    const std::string key = tenths < kLossWords ? "tx_code_0" + std::to_string(tenths) : "tx_code_10";
-    return Tx(key);
+    if (tenths < 1 || tenths > static_cast<int>(kLossWords.size())) return {};
+    return Tx(kLossWords[static_cast<std::size_t>(tenths - 1)]);
 }
 
 void Industry_Type_pf::EndPlayAni() {

@@ -4,22 +4,22 @@
 
 namespace economy::links {
 
-double S2MulLastYear() { return 0; }
-double S3GoodsPriceFactor() { return 1; }
-bool S3ShortGoodPrice() { return false; }
-bool S3BanUpgradeRoom() { return false; }
-bool S3ShowSpecialHint() { return false; }
-bool S3BanSealBank() { return false; }
-double S3ExBuyRoom() { return 0; }
-int S3ExBankBrokeReputation() { return 0; }
-bool S4MulGood() { return false; }
-bool S4RequireTargetGoods() { return false; }
-double S4BorderGoodMaxPrice() { return 0; }
-void S4ShowBuyWarning() {}
-const events::DramaSeasonData_S4_Goods* S4GoodsRow(std::int32_t) { return nullptr; }
-bool S4TakeHoardHint() { return false; }
-bool S4BanHouse(std::int32_t) { return false; }
-void S1ActSkill(int) {}
-void PoetrySetCanChallenge(int) {}
+ECONOMY_UNTIL_LANDED double S2MulLastYear() { return 0; }
+ECONOMY_UNTIL_LANDED double S3GoodsPriceFactor() { return 1; }
+ECONOMY_UNTIL_LANDED bool S3ShortGoodPrice() { return false; }
+ECONOMY_UNTIL_LANDED bool S3BanUpgradeRoom() { return false; }
+ECONOMY_UNTIL_LANDED bool S3ShowSpecialHint() { return false; }
+ECONOMY_UNTIL_LANDED bool S3BanSealBank() { return false; }
+ECONOMY_UNTIL_LANDED double S3ExBuyRoom() { return 0; }
+ECONOMY_UNTIL_LANDED int S3ExBankBrokeReputation() { return 0; }
+ECONOMY_UNTIL_LANDED bool S4MulGood() { return false; }
+ECONOMY_UNTIL_LANDED bool S4RequireTargetGoods() { return false; }
+ECONOMY_UNTIL_LANDED double S4BorderGoodMaxPrice() { return 0; }
+ECONOMY_UNTIL_LANDED void S4ShowBuyWarning() {}
+ECONOMY_UNTIL_LANDED const events::DramaSeasonData_S4_Goods* S4GoodsRow(std::int32_t) { return nullptr; }
+ECONOMY_UNTIL_LANDED bool S4TakeHoardHint() { return false; }
+ECONOMY_UNTIL_LANDED bool S4BanHouse(std::int32_t) { return false; }
+ECONOMY_UNTIL_LANDED void S1ActSkill(int) {}
+ECONOMY_UNTIL_LANDED void PoetrySetCanChallenge(int) {}
 
 }  // namespace economy::links

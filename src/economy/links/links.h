@@ -1,8 +1,12 @@
 // The economy's calls into the partner features: partners and family, life events and scenarios,
-// progression, and the video and archive services. Each call is one function here, whose body lives in
-// the file of that feature under links/, so that the feature's arrival changes one file. Until it
-// arrives a call answers as a life without that feature would: no scenario, no skill, no child.
+// progression, and the video and archive services. Each call is one function here. Until its feature
+// arrives, the body in that feature's file under links/ answers as a life without it would: no scenario,
+// no skill, no child. A feature that lands defines the same function in its own folder, and that
+// definition replaces the stand-in when the program is linked.
 #pragma once
+
+/// Marks a stand-in body that gives way to its feature's own definition.
+#define ECONOMY_UNTIL_LANDED [[gnu::weak]]
 
 #include <cstdint>
 #include <string>

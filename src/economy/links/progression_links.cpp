@@ -4,19 +4,19 @@
 
 namespace economy::links {
 
-bool HeirloomAct(int) { return false; }
-bool HeirloomEquipped(int) { return false; }
-void Achievement1001() {}
-void Achievement1004() {}
-void Achievement1009(int) {}
-void Achievement1010(int) {}
-double AchievementValue(int) { return 0; }
-int DailyMissionGoodsId() { return 0; }
-int DailyMissionIndustryId() { return 0; }
-int DailyMissionId() { return 1001; }
-int DailyMissionIdOfIndustry(int) { return 1001; }
-void DailyMissionExecute(int, double, bool) {}
-void DailyMissionJudgeAchievement(int, double, bool) {}
-void TalentRedPoint() {}
+ECONOMY_UNTIL_LANDED bool HeirloomAct(int) { return false; }
+ECONOMY_UNTIL_LANDED bool HeirloomEquipped(int) { return false; }
+ECONOMY_UNTIL_LANDED void Achievement1001() {}
+ECONOMY_UNTIL_LANDED void Achievement1004() {}
+ECONOMY_UNTIL_LANDED void Achievement1009(int) {}
+ECONOMY_UNTIL_LANDED void Achievement1010(int) {}
+ECONOMY_UNTIL_LANDED double AchievementValue(int) { return 0; }
+ECONOMY_UNTIL_LANDED int DailyMissionGoodsId() { return 0; }
+ECONOMY_UNTIL_LANDED int DailyMissionIndustryId() { return 0; }
+ECONOMY_UNTIL_LANDED int DailyMissionId() { return 1001; }
+ECONOMY_UNTIL_LANDED int DailyMissionIdOfIndustry(int) { return 1001; }
+ECONOMY_UNTIL_LANDED void DailyMissionExecute(int, double, bool) {}
+ECONOMY_UNTIL_LANDED void DailyMissionJudgeAchievement(int, double, bool) {}
+ECONOMY_UNTIL_LANDED void TalentRedPoint() {}
 
 }  // namespace economy::links

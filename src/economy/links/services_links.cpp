@@ -6,11 +6,11 @@
 
 namespace economy::links {
 
-void ShowRefreshShopOffer(GoodsShop&) {}
-void ShowPackRoomVideo() {}
-bool IndustryVideoHasUse() { return false; }
-void ShowIndustryVideoOffer() {}
-void ArchiveCloseMaskPoint() {}
+ECONOMY_UNTIL_LANDED void ShowRefreshShopOffer(GoodsShop&) {}
+ECONOMY_UNTIL_LANDED void ShowPackRoomVideo() {}
+ECONOMY_UNTIL_LANDED bool IndustryVideoHasUse() { return false; }
+ECONOMY_UNTIL_LANDED void ShowIndustryVideoOffer() {}
+ECONOMY_UNTIL_LANDED void ArchiveCloseMaskPoint() {}
 void ShowCompanyTab() {
     if (auto* hub = core::GameCtrl::instance.get(); hub && hub->m_systemController)
         hub->m_systemController->ShowTargetTab(TabType_Normal::Company);

@@ -4,8 +4,9 @@ import QtQuick
 Tappable {
     id: row
 
+    // The row node: a market row or a warehouse stack.
+    property var item: null
     property string detail
-    readonly property var item: row.ui
 
     ui: row.item?.btn ?? null
     visible: row.item?.active ?? true

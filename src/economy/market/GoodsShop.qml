@@ -16,7 +16,7 @@ Card {
         GoodsRow {
             required property var modelData
             width: root.width - 2 * Theme.margin
-            ui: modelData
+            item: modelData
             detail: modelData.txMoney?.text ?? ""
         }
     }

@@ -11,6 +11,8 @@ Item {
     required property var buy
     required property var seal
 
+    // The life screen's market tab shows the market; the panels stay reachable either way.
+    visible: root.shop?.active ?? false
     implicitWidth: Theme.designWidth
     implicitHeight: Math.max(shopCard.implicitHeight, packCard.implicitHeight)
 

@@ -83,7 +83,7 @@ std::vector<GoodsData*> DrawLifeGoodsFrom(std::vector<GoodsData*> pool, const st
 // --- A market row ---------------------------------------------------------------------------------------------
 
 GoodsItem_Shop::GoodsItem_Shop(engine::Node* parent, GoodsShop& shop)
-    : engine::Panel(parent, "GoodsItem_Shop"), m_ShopController(shop) {
+    : engine::Panel(parent, kRowName), m_ShopController(shop) {
     btn.onClick.Add([this] { OnClick(); }, this);
 }
 

@@ -3,6 +3,7 @@ import QtQuick
 // Confirming one exchange of diamonds for talent points.
 Dialog {
     id: root
+    Label { ui: root.ui?.txAsk ?? null; width: parent.width }
     Row {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter

@@ -37,6 +37,7 @@ void StoreExchangeTalent::ShowTab(const StoreData& offer) {
     data = &offer;
     txCost.SetText(StoreNumber(offer.cost));
     txGet.SetText(StoreNumber(offer.TotalPoints()));
+    txAsk.SetText(TxF("tx_ui_storeExchangeAsk", {StoreNumber(offer.cost), StoreNumber(offer.TotalPoints())}));
     SetActive(true);
 }
 
@@ -63,7 +64,7 @@ void StoreExchangeTalent::Exchange() {
 }
 
 StoreItemTalent::StoreItemTalent(engine::Node* parent, StoreTalent& page, const StoreData& offer)
-    : engine::Button(parent, "StoreItemTalent"), data(offer), m_page(page) {
+    : engine::Button(parent, kRowName), data(offer), m_page(page) {
     onClick.Add([this] { Click(); }, this);
     Init();
 }

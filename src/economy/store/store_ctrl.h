@@ -13,6 +13,7 @@ class StoreExchangeTalent : public engine::Panel {
 public:
     explicit StoreExchangeTalent(engine::Node* parent);
     const StoreData* data = nullptr;
+    engine::Label txAsk{this, "txAsk"};
     engine::Label txCost{this, "txCost"};
     engine::Label txGet{this, "txGet"};
     engine::Button btnExchange{this, "btnExchange"};

@@ -18,7 +18,7 @@ constexpr double kHoardShare = 0.5;
 }  // namespace
 
 GoodsItem_PackRow::GoodsItem_PackRow(engine::Node* parent, GoodsPack& pack)
-    : engine::Panel(parent, "GoodsItem_Pack"), m_PackControl(pack) {
+    : engine::Panel(parent, kRowName), m_PackControl(pack) {
     btn.onClick.Add([this] { OnClick(); }, this);
 }
 

@@ -1,0 +1,170 @@
+// The economy's screens in the window: a life's market and warehouse, the buy and sell panels, the
+// industry board with its dialogs, the house and the bank, each opened by clicks with no QML warning
+// and no name its view lacks; a picture of each is left under build/screens.
+#include "core/boot.h"
+#include "core/game/game_ctrl.h"
+#include "core/hero/player.h"
+#include "core/menu/main_ctrl.h"
+#include "core/run/game_data_controller.h"
+#include "core/run/global.h"
+#include "economy/bank/bank_panels.h"
+#include "economy/house/house_ctrl.h"
+#include "economy/industry/industry_ctrl.h"
+#include "economy/market/goods_buy.h"
+#include "economy/market/goods_shop.h"
+#include "economy/selling/goods_seal.h"
+#include "economy/warehouse/goods_pack.h"
+#include "engine/ports/local.h"
+#include "foundation/save/local_self_json_data.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/save/save_text.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+class EconomyScreensTest : public test::WindowTest {
+protected:
+    EconomyScreensTest() {
+        // A player who has named the hero and finished the tutorial.
+        runtime.reset();
+        LocalSelfJsonData save;
+        save.name = "沈守拙";
+        save.tag_FirstTimeIn = false;
+        auto store = engine::MakeMemoryStore();
+        store->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        engine::Runtime::Config config;
+        config.seed = 12345;
+        config.strict = true;
+        config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
+        config.ports.prefs = std::move(store);
+        config.ports.capture =
+            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
+        runtime = std::make_unique<engine::Runtime>(std::move(config));
+    }
+
+    core::GameCtrl& Hub() { return *core::GameCtrl::instance.get(); }
+    bool WaitFor(const std::function<bool()>& done, double seconds = 20) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            if (done()) return true;
+            driver->Wait(0.05);
+        }
+        return done();
+    }
+    void Click(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path(); }
+    /// Closes the popups of the life's message chain, as a player reads them.
+    void Settle() {
+        for (int guard = 0; guard < 50; ++guard) {
+            engine::Node* closer = FindCloser(*runtime->Scenes().Current());
+            if (!closer) return;
+            Click(*closer);
+            driver->Wait(0.3);
+        }
+    }
+    engine::Node* FindCloser(engine::Node& node) {
+        if (!node.IsShown()) return nullptr;
+        if (node.IsModal())
+            for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide"})
+                if (engine::Node* button = node.Find(name); button && runtime->CanTap(*button)) return button;
+        for (engine::Node* child : node.Children())
+            if (engine::Node* found = FindCloser(*child)) return found;
+        return nullptr;
+    }
+    void Shot(const std::string& name) {
+        driver->Wait(0.3);
+        driver->Picture("economy_" + name);
+        EXPECT_TRUE(window->CheckNames()) << name;
+    }
+};
+
+TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
+    // The game starts itself; the window opens on the scene it is in (loading it again would start a
+    // second menu whose table loader finds the first one's still running).
+    core::Boot(*runtime, core::Settings{});
+    runtime->Frame();
+    window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
+    ASSERT_TRUE(window->Open({540, 960}));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
+    driver = std::make_unique<test::WindowDriver>(*window);
+    driver->Settle();
+    ASSERT_TRUE(WaitFor([] {
+        auto* menu = core::MainCtrl::instance.get();
+        return menu && !core::MainCtrl::Process().duringLoad && core::MainCtrl::Process().hasLoad &&
+               engine::Runtime::Current().CanTap(menu->btnStart);
+    }));
+    Click(core::MainCtrl::instance->btnStart);
+    ASSERT_TRUE(WaitFor([] { return core::GameCtrl::instance && core::Global::Instance().isGameStart; }));
+    ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
+    Settle();
+    Shot("market");
+
+    // Buy in two clicks, sell in two.
+    auto* row = Hub().goodsShop->GetMShopItems().front();
+    Click(row->btn);
+    Shot("buy");
+    Click(Hub().goodsBuy->buy_Btn);
+    ASSERT_FALSE(Hub().goodsPack->packItem_list.empty());
+    Click(Hub().goodsPack->packItem_list.front()->btn);
+    Shot("sell");
+    Click(Hub().goodsSeal->close_Btn);
+    Click(Hub().goodsPack->btnBuyPackRoom);
+    Shot("room");
+    Click(Hub().goodsPack->m_BuyPackRoom.close_Btn);
+
+    // The industry board, as its tab shows it.
+    auto& hero = core::Player::Instance();
+    hero.money = 5e9;
+    hero.SetReputationToTarget(1200);
+    Hub().goodsShop->SetActive(false);
+    Hub().goodsPack->SetActive(false);
+    auto& board = *Hub().industryCtrl;
+    board.SetActive(true);
+    Shot("industries");
+    Click(board.tf_Content[0].btnChoose);
+    Click(board.m_Choose_ctrl.m_Choose_ItemDic.at("tx_industry_name_1002")->choose_Btn);
+    Shot("chooser");
+    Click(board.m_Choose_ctrl.btnBuild);
+    Click(board.curLand()->unlock_btn);
+    Shot("buy_land");
+    Click(board.m_BuyLand_ctrl.btnBuy);
+    Click(board.tf_Content[0].up_Obj);
+    Shot("upgrade");
+    Click(board.m_Industry_UpLevel.btnClose);
+    board.tf_Content[0].GetData()->cur_Incom = -3000;
+    Click(board.tf_Content[0].btnSup);
+    Shot("subsidy");
+    Click(board.m_Industry_Sup.btnClose);
+    Click(board.tf_Content[0].btnDetail);
+    Shot("detail");
+    Click(board.industryDetail.btnSeal);
+    Shot("downgrade");
+    Click(board.m_Industry_DownLevel.btnClose);
+    Click(board.industryDetail.btnClose);
+    board.SetActive(false);
+
+    // The house.
+    auto& houses = *Hub().houseCtrl;
+    houses.SetActive(true);
+    Shot("house");
+    Click(houses.btnUpgrade);
+    Shot("house_upgrades");
+    Click(houses.houseUpdate.tfContent[0].btnUpgrade);
+    Click(houses.btnSeal);
+    Shot("house_sell");
+    Click(houses.houseSeal.btnClose);
+    houses.SetActive(false);
+
+    // The bank.
+    auto& bank = *Hub().bankCtrl;
+    bank.SetActive(true);
+    Shot("bank");
+    Click(bank.bankArea_Main.btnBuild);
+    Shot("bank_found");
+    Click(bank.bankBuildMainBank.btnOk);
+    Shot("bank_founded");
+    Click(bank.bankArea_Main.listArea[0]->btn);
+    Shot("bank_branch");
+    Click(bank.bankAreaDetail.btnBuild);
+    bank.SetActive(false);
+}
+
+}  // namespace
