@@ -16,8 +16,8 @@ namespace {
 constexpr double kMaxSeconds = 600.0;
 
 const ParamSpec* FindParam(const std::vector<ParamSpec>& params, std::string_view name) {
-    for (const ParamSpec& spec : params)
-        if (spec.name == name) return &spec;
+    for (const ParamSpec& candidate : params)
+        if (candidate.name == name) return &candidate;
     return nullptr;
 }
 
@@ -302,9 +302,9 @@ Setting ParseSetting(std::string_view token, const Instrument& instrument) {
     const std::size_t equals = token.find('=');
     if (equals == std::string_view::npos) throw std::invalid_argument("expected name=value, not " + Quote(token));
     const std::string_view name = token.substr(0, equals);
-    const ParamSpec* spec = FindParam(instrument.params, name);
-    if (!spec) spec = FindParam(CommonParams(), name);
-    if (!spec) {
+    const ParamSpec* found = FindParam(instrument.params, name);
+    if (!found) found = FindParam(CommonParams(), name);
+    if (!found) {
         std::string known;
         for (const ParamSpec& p : instrument.params) known += " " + std::string(p.name);
         for (const ParamSpec& p : CommonParams()) known += " " + std::string(p.name);
@@ -313,9 +313,9 @@ Setting ParseSetting(std::string_view token, const Instrument& instrument) {
     }
     const std::optional<double> value = ToNumber(token.substr(equals + 1));
     if (!value) throw std::invalid_argument(Quote(name) + " must be a number in " + Quote(token));
-    if (*value < spec->low || *value > spec->high)
+    if (*value < found->low || *value > found->high)
         throw std::invalid_argument(Quote(name) + " " + FormatNumber(*value) + " is outside " +
-                                    FormatNumber(spec->low) + " .. " + FormatNumber(spec->high));
+                                    FormatNumber(found->low) + " .. " + FormatNumber(found->high));
     return {std::string(name), *value};
 }
 

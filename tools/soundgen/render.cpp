@@ -48,7 +48,7 @@ Started Begin(const Instrument& instrument, std::initializer_list<const std::vec
     Started started;
     Note& note = started.note;
     note.instrument = &instrument;
-    for (const ParamSpec& spec : instrument.params) note.params[std::string(spec.name)] = spec.fallback;
+    for (const ParamSpec& param : instrument.params) note.params[std::string(param.name)] = param.fallback;
     for (const std::vector<Setting>* layer : layers) {
         for (const Setting& setting : *layer) {
             const auto field = kFields.find(setting.name);
