@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,24 +39,35 @@ std::string Slurp(const fs::path& file) {
 }
 
 /// Starts the game with these arguments, its output going to files in `dir`; returns its process id.
+/// The test process has threads, so the child is made by posix_spawn with everything prepared here:
+/// between a fork and an exec only a few calls are safe.
 pid_t Start(const std::vector<std::string>& args, const fs::path& dir) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 1);
-        dup2(err, 2);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("QT_QUICK_BACKEND", "software", 1);
-        std::vector<char*> argv;
-        const std::string game = Program().string();
-        argv.push_back(const_cast<char*>(game.c_str()));
-        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
+    const std::string game = Program().string();
+    std::vector<char*> argv{const_cast<char*>(game.c_str())};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software"};
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (!text.starts_with("QT_QPA_PLATFORM=") && !text.starts_with("QT_QUICK_BACKEND="))
+            environment.emplace_back(text);
     }
-    return pid;
+    std::vector<char*> envp;
+    for (auto& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    const std::string out = (dir / "out").string();
+    const std::string err = (dir / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(failed, 0) << "cannot start " << game;
+    return failed ? -1 : pid;
 }
 
 Outcome Finish(pid_t pid, const fs::path& dir) {
