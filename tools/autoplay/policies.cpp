@@ -1,0 +1,108 @@
+#include <array>
+#include <string_view>
+
+#include "core/game/game_ctrl.h"
+#include "core/menu/main_ctrl.h"
+#include "core/run/global.h"
+#include "policy.h"
+
+namespace autoplay {
+namespace {
+
+/// Buttons that end what a popup says, in the order a reader would prefer them.
+constexpr std::array<std::string_view, 13> kAnswers{
+    "btnCloseIntrduce", "fere_btn", "btnRetireNow", "btnOk",          "objBtn_GetAtOnce", "btnNext", "Ok_Button",
+    "Ok_Button_ACM",    "btnClose", "close_Btn",    "btnCloseDetial", "objBtn_Close",     "btnBgBt",
+};
+
+/// Whether a button's name reads like one that closes or confirms.
+bool ReadsLikeAnAnswer(std::string_view name) {
+    for (std::string_view word : {"Close", "close", "Ok", "OK", "ok", "Sure", "sure", "Yes", "Next", "Back", "Get"})
+        if (name.find(word) != std::string_view::npos) return true;
+    return false;
+}
+
+class Careful final : public Policy {
+public:
+    explicit Careful(std::uint64_t seed) : m_rng(seed) {}
+
+    bool Step(Hands& hands) override {
+        auto& runtime = hands.Runtime();
+        const auto reach = Collect(runtime);
+        if (reach.Empty()) return false;
+        // A name is asked for once, on the first start.
+        for (auto* field : reach.fields)
+            if (field->Text().empty()) return hands.Type(*field, "沈守拙");
+        // A tutorial lifts what it wants pressed above its dimming.
+        for (auto* node : reach.taps)
+            if (node->IsLifted()) return hands.Tap(*node);
+        for (auto name : kAnswers)
+            if (auto* node = FindTappable(runtime, name)) return hands.Tap(*node);
+        // The end screen: two taps complete the story at once.
+        if (auto* screen = FindTappable(runtime, "btnScreen")) {
+            hands.Tap(*screen);
+            return hands.Tap(*screen);
+        }
+        if (auto* next = FindTappable(runtime, "btnNextYear")) return hands.Tap(*next);
+        if (auto* start = FindTappable(runtime, "btnStart")) return hands.Tap(*start);
+        for (auto* node : reach.taps)
+            if (ReadsLikeAnAnswer(node->Name())) return hands.Tap(*node);
+        // Something unknown wants an answer: any answer it allows.
+        std::uniform_int_distribution<std::size_t> pick(0, reach.taps.size() - 1);
+        if (!reach.taps.empty()) return hands.Tap(*reach.taps[pick(m_rng)]);
+        return false;
+    }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+/// Rubbish a player might type or paste.
+const std::array<std::string, 12> kRubbish{
+    "",
+    "0",
+    "-1",
+    "99999999999999999999",
+    "3.5e308",
+    "沈",
+    "浮生若梦，为欢几何",
+    "😀🀄🧧",
+    "{0}{1}%s%n",
+    std::string(300, 'x'),
+    "'; DROP TABLE prefs; --",
+    "１２３４５６",
+};
+
+class Random final : public Policy {
+public:
+    explicit Random(std::uint64_t seed) : m_rng(seed) {}
+
+    bool Step(Hands& hands) override {
+        const auto reach = Collect(hands.Runtime());
+        const std::size_t total = reach.taps.size() + reach.sliders.size() + reach.fields.size();
+        if (total == 0) return false;
+        std::size_t index = std::uniform_int_distribution<std::size_t>(0, total - 1)(m_rng);
+        if (index < reach.taps.size()) return hands.Tap(*reach.taps[index]);
+        index -= reach.taps.size();
+        if (index < reach.sliders.size()) {
+            auto& slider = *reach.sliders[index];
+            const float value = std::uniform_real_distribution<float>(slider.Min(), slider.Max())(m_rng);
+            return hands.Drag(slider, value);
+        }
+        index -= reach.sliders.size();
+        auto& field = *reach.fields[index];
+        std::string text = kRubbish[std::uniform_int_distribution<std::size_t>(0, kRubbish.size() - 1)(m_rng)];
+        if (m_rng() % 3 == 0) text = std::to_string(static_cast<std::int64_t>(m_rng() % 100000));
+        return hands.Type(field, text);
+    }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+}  // namespace
+
+std::unique_ptr<Policy> MakeCareful(std::uint64_t seed) { return std::make_unique<Careful>(seed); }
+std::unique_ptr<Policy> MakeRandom(std::uint64_t seed) { return std::make_unique<Random>(seed); }
+
+}  // namespace autoplay
