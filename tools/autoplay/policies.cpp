@@ -3,7 +3,11 @@
 
 #include "core/game/game_ctrl.h"
 #include "core/menu/main_ctrl.h"
+#include "core/run/game_data_controller.h"
 #include "core/run/global.h"
+#include "economy/market/goods_shop.h"
+#include "economy/selling/goods_seal.h"
+#include "economy/warehouse/goods_pack.h"
 #include "policy.h"
 
 namespace autoplay {
@@ -43,7 +47,20 @@ public:
             hands.Tap(*screen);
             return hands.Tap(*screen);
         }
-        if (auto* next = FindTappable(runtime, "btnNextYear")) return hands.Tap(*next);
+        if (auto* next = FindTappable(runtime, "btnNextYear")) {
+            // Once a year, before it ends: sell what pays, then buy what is cheap.
+            const int year = core::GameDataController::Instance().year;
+            if (year != m_tradedYear) {
+                m_tradedYear = year;
+                m_trades = 0;
+            }
+            if (m_trades < kTradesPerYear && Trade(hands, reach)) {
+                ++m_trades;
+                return true;
+            }
+            m_trades = kTradesPerYear;
+            return hands.Tap(*next);
+        }
         if (auto* start = FindTappable(runtime, "btnStart")) return hands.Tap(*start);
         for (auto* node : reach.taps)
             if (ReadsLikeAnAnswer(node->Name())) return hands.Tap(*node);
@@ -53,8 +70,51 @@ public:
         return false;
     }
 
+    void LifeStarted() override { m_tradedYear = -1; }
+
 private:
+    /// Sells each stack that the market now pays more for than it cost, and buys goods whose price is low.
+    bool Trade(Hands& hands, const Reachable& reach) {
+        bool gave = false;
+        auto& runtime = hands.Runtime();
+        for (auto* node : reach.taps) {
+            auto* row = dynamic_cast<economy::GoodsItem_PackRow*>(node->Parent());
+            if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
+            if (row->GetData().GetCurrentPrice() <= row->item.GetPerPrice()) continue;
+            if (!hands.Tap(*node)) continue;
+            gave = true;
+            auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
+            if (slider) hands.Drag(*slider, slider->Max());
+            if (auto* sell = FindTappable(runtime, "sell_Btn")) hands.Tap(*sell);
+            CloseAll(hands);
+            // Selling rebuilds the rows: the rest are sold next time.
+            return true;
+        }
+        for (auto* node : reach.taps) {
+            auto* row = dynamic_cast<economy::GoodsItem_Shop*>(node->Parent());
+            if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
+            if (row->GetData().goodsPriceState != economy::GoodsPriceState::Low) continue;
+            if (!hands.Tap(*node)) continue;
+            gave = true;
+            auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
+            if (slider) hands.Drag(*slider, slider->Max());
+            if (auto* buy = FindTappable(runtime, "buy_Btn")) hands.Tap(*buy);
+            CloseAll(hands);
+            return true;
+        }
+        return gave;
+    }
+
+    /// Closes the trading panels that are still open.
+    static void CloseAll(Hands& hands) {
+        for (auto name : {"close_Btn", "btnClose"})
+            if (auto* node = FindTappable(hands.Runtime(), name)) hands.Tap(*node);
+    }
+
     std::mt19937_64 m_rng;
+    int m_tradedYear = -1;
+    int m_trades = 0;
+    static constexpr int kTradesPerYear = 8;
 };
 
 /// Rubbish a player might type or paste.
