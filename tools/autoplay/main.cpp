@@ -96,6 +96,7 @@ struct Life {
     double score = 0;
     std::string failure;  ///< empty when the life ended as lives end
     std::string how = "retired";
+    std::size_t inputs = 0;
 };
 
 class Run {
@@ -119,8 +120,8 @@ public:
                 // The player closes the game and opens it again on the same data.
                 m_session.Restart(60);
             } else {
-                std::printf("life %d years %d assets %.0f score %.0f %s\n", number, life.years, life.assets, life.score,
-                            life.how.c_str());
+                std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s\n", number, life.years, life.assets,
+                            life.score, life.inputs, life.how.c_str());
             }
             std::fflush(stdout);
             // Some days pass between some lives, as they would for a player.
@@ -167,6 +168,7 @@ private:
             }
             if (ended && (sight.menuReady || !sight.endScreen)) {
                 life.score = PlayerPrfsTools::PlayData().talentPoint - pointsBefore;
+                life.inputs = m_hands.Count() - firstInput;
                 if (sight.menuReady) return life;
             }
             if (m_hands.Count() - firstInput > static_cast<std::size_t>(MostInputs())) {

@@ -142,6 +142,9 @@ public:
         const std::size_t total = reach.taps.size() + reach.sliders.size() + reach.fields.size();
         if (total == 0) return false;
         std::size_t index = std::uniform_int_distribution<std::size_t>(0, total - 1)(m_rng);
+        // Retiring early ends the life before most of the game is reached: it is pressed, but rarely.
+        for (int again = 0; again < 8 && index < reach.taps.size() && LeavesEarly(*reach.taps[index]); ++again)
+            index = std::uniform_int_distribution<std::size_t>(0, total - 1)(m_rng);
         if (index < reach.taps.size()) return hands.Tap(*reach.taps[index]);
         index -= reach.taps.size();
         if (index < reach.sliders.size()) {
@@ -157,6 +160,12 @@ public:
     }
 
 private:
+    static bool LeavesEarly(const engine::Node& node) {
+        const std::string path = node.Path();
+        return path.find("GameMenuCtrl/btnRetire") != std::string::npos ||
+               path.find("retire_obj/") != std::string::npos;
+    }
+
     std::mt19937_64 m_rng;
 };
 
