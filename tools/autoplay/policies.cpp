@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "core/game/game_ctrl.h"
+#include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
+#include "economy/warehouse/buy_pack_room.h"
 #include "economy/warehouse/goods_pack.h"
 #include "policy.h"
 
@@ -70,13 +73,17 @@ public:
         return false;
     }
 
-    void LifeStarted() override { m_tradedYear = -1; }
+    void LifeStarted() override { m_tradedYear = m_roomYear = -1; }
 
 private:
     /// Sells each stack that the market now pays more for than it cost, and buys goods whose price is low.
     bool Trade(Hands& hands, const Reachable& reach) {
         bool gave = false;
         auto& runtime = hands.Runtime();
+        if (m_roomYear != m_tradedYear) {
+            m_roomYear = m_tradedYear;
+            if (BuyRoom(hands)) return true;
+        }
         for (auto* node : reach.taps) {
             auto* row = dynamic_cast<economy::GoodsItem_PackRow*>(node->Parent());
             if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
@@ -105,6 +112,25 @@ private:
         return gave;
     }
 
+    /// More warehouse room, when a hundred units of it cost little beside the money in hand.
+    static bool BuyRoom(Hands& hands) {
+        auto& runtime = hands.Runtime();
+        auto* open = FindTappable(runtime, "btnBuyPackRoom");
+        if (!open || !hands.Tap(*open)) return false;
+        auto* panel = dynamic_cast<economy::BuyPackRoom*>(FindShown(runtime, "BuyPackRoom"));
+        auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
+        if (panel && slider) {
+            // The slider starts at the room held; a hundred more at most.
+            const float units = std::min(100.0f, slider->Max() - slider->Value());
+            if (units > 0 && units * panel->perPackPrice < 0.2 * static_cast<double>(core::Player::Instance().money)) {
+                hands.Drag(*slider, slider->Value() + units);
+                if (auto* buy = FindTappable(runtime, "buy_Btn")) hands.Tap(*buy);
+            }
+        }
+        CloseAll(hands);
+        return true;
+    }
+
     /// Closes the trading panels that are still open.
     static void CloseAll(Hands& hands) {
         for (auto name : {"close_Btn", "btnClose"})
@@ -114,6 +140,7 @@ private:
     std::mt19937_64 m_rng;
     int m_tradedYear = -1;
     int m_trades = 0;
+    int m_roomYear = -1;
     static constexpr int kTradesPerYear = 8;
 };
 

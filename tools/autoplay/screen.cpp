@@ -61,9 +61,9 @@ Reachable Collect(engine::Runtime& runtime) {
 engine::Node* FindTappable(engine::Runtime& runtime, std::string_view name) {
     engine::Node* found = nullptr;
     Visit(runtime, [&](engine::Node& node) {
-        if (node.Name() == name && (node.IsTappable() || dynamic_cast<engine::InputField*>(&node)) &&
-            runtime.CanTap(node))
-            found = &node;
+        const bool usable =
+            node.IsTappable() || dynamic_cast<engine::InputField*>(&node) || dynamic_cast<engine::Slider*>(&node);
+        if (node.Name() == name && usable && runtime.CanTap(node)) found = &node;
         return found == nullptr;
     });
     return found;

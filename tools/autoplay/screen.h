@@ -24,7 +24,7 @@ struct Reachable {
 };
 Reachable Collect(engine::Runtime& runtime);
 
-/// The first shown node named `name` that a player could tap now, or null.
+/// The first shown button, slider or field named `name` that a player could use now, or null.
 engine::Node* FindTappable(engine::Runtime& runtime, std::string_view name);
 /// Whether a shown node of that name exists at all.
 engine::Node* FindShown(engine::Runtime& runtime, std::string_view name);
