@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
@@ -56,6 +57,7 @@ public:
             if (year != m_tradedYear) {
                 m_tradedYear = year;
                 m_trades = 0;
+                m_tried.clear();
             }
             if (m_trades < kTradesPerYear && Trade(hands, reach)) {
                 ++m_trades;
@@ -87,7 +89,7 @@ private:
         for (auto* node : reach.taps) {
             auto* row = dynamic_cast<economy::GoodsItem_PackRow*>(node->Parent());
             if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
-            if (row->GetData().GetCurrentPrice() <= row->item.GetPerPrice()) continue;
+            if (row->GetData().GetCurrentPrice() <= row->item.GetPerPrice() || Tried(row->GetData())) continue;
             if (!hands.Tap(*node)) continue;
             gave = true;
             auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
@@ -100,7 +102,7 @@ private:
         for (auto* node : reach.taps) {
             auto* row = dynamic_cast<economy::GoodsItem_Shop*>(node->Parent());
             if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
-            if (row->GetData().goodsPriceState != economy::GoodsPriceState::Low) continue;
+            if (row->GetData().goodsPriceState != economy::GoodsPriceState::Low || Tried(row->GetData())) continue;
             if (!hands.Tap(*node)) continue;
             gave = true;
             auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
@@ -110,6 +112,13 @@ private:
             return true;
         }
         return gave;
+    }
+
+    /// Each goods is sold or bought once a year at most: what is left is what could not be.
+    bool Tried(const economy::GoodsData& goods) {
+        if (std::find(m_tried.begin(), m_tried.end(), &goods) != m_tried.end()) return true;
+        m_tried.push_back(&goods);
+        return false;
     }
 
     /// More warehouse room, when a hundred units of it cost little beside the money in hand.
@@ -141,7 +150,8 @@ private:
     int m_tradedYear = -1;
     int m_trades = 0;
     int m_roomYear = -1;
-    static constexpr int kTradesPerYear = 8;
+    std::vector<const economy::GoodsData*> m_tried;
+    static constexpr int kTradesPerYear = 16;
 };
 
 /// Rubbish a player might type or paste.
