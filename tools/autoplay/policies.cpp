@@ -23,6 +23,11 @@ constexpr std::array<std::string_view, 13> kAnswers{
     "Ok_Button_ACM",    "btnClose", "close_Btn",    "btnCloseDetial", "objBtn_Close",     "btnBgBt",
 };
 
+/// What the menu offers beside a new life.
+constexpr std::array<std::string_view, 7> kMenuFeatures{
+    "btnSignIn", "btnAchievement", "btnHeirloom", "btnSelfSummary", "btnArchive", "btnHook", "btnClan",
+};
+
 /// Whether a button's name reads like one that closes or confirms.
 bool ReadsLikeAnAnswer(std::string_view name) {
     for (std::string_view word : {"Close", "close", "Ok", "OK", "ok", "Sure", "sure", "Yes", "Next", "Back", "Get"})
@@ -59,6 +64,12 @@ public:
                 m_trades = 0;
                 m_tried.clear();
             }
+            // Every few years the year's summary and the news are read.
+            if (m_trades == 0 && year % 7 == 0 && m_readYear != year) {
+                m_readYear = year;
+                for (auto name : {"btnSummary", "objBBCBtn"})
+                    if (auto* node = FindTappable(runtime, name)) return hands.Tap(*node);
+            }
             if (m_trades < kTradesPerYear && Trade(hands, reach)) {
                 ++m_trades;
                 return true;
@@ -66,7 +77,12 @@ public:
             m_trades = kTradesPerYear;
             return hands.Tap(*next);
         }
-        if (auto* start = FindTappable(runtime, "btnStart")) return hands.Tap(*start);
+        if (auto* start = FindTappable(runtime, "btnStart")) {
+            // Between lives the menu's features are looked at once: each opens, and is read and closed.
+            while (m_looked < kMenuFeatures.size())
+                if (auto* feature = FindTappable(runtime, kMenuFeatures[m_looked++])) return hands.Tap(*feature);
+            return hands.Tap(*start);
+        }
         for (auto* node : reach.taps)
             if (ReadsLikeAnAnswer(node->Name())) return hands.Tap(*node);
         // Something unknown wants an answer: any answer it allows.
@@ -75,7 +91,10 @@ public:
         return false;
     }
 
-    void LifeStarted() override { m_tradedYear = m_roomYear = -1; }
+    void LifeStarted() override {
+        m_tradedYear = m_roomYear = m_readYear = -1;
+        m_looked = 0;
+    }
 
 private:
     /// Sells each stack that the market now pays more for than it cost, and buys goods whose price is low.
@@ -150,6 +169,8 @@ private:
     int m_tradedYear = -1;
     int m_trades = 0;
     int m_roomYear = -1;
+    int m_readYear = -1;
+    std::size_t m_looked = 0;
     std::vector<const economy::GoodsData*> m_tried;
     static constexpr int kTradesPerYear = 16;
 };
