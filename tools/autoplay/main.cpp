@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay/policy.h"
+#include "autoplay/screen.h"
+#include "autoplay/session.h"
 #include "core/ending/game_over_ui_controller.h"
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
@@ -21,9 +24,6 @@
 #include "core/scenes/game_scene.h"
 #include "engine/scene.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "policy.h"
-#include "screen.h"
-#include "session.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/policy.h"
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
@@ -12,7 +13,6 @@
 #include "economy/selling/goods_seal.h"
 #include "economy/warehouse/buy_pack_room.h"
 #include "economy/warehouse/goods_pack.h"
-#include "policy.h"
 
 namespace autoplay {
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "screen.h"
+#include "autoplay/screen.h"
 
 namespace autoplay {
 

@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "autoplay/screen.h"
 
 #include <cmath>
 #include <functional>

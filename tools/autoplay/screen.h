@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/session.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
-#include "session.h"
 
 namespace autoplay {
 

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "autoplay/session.h"
 
 #include <chrono>
 #include <cstdlib>
