@@ -1,0 +1,58 @@
+// The automatic player's eyes and hands: what counts as a broken text, and what it finds and logs on
+// the live trees of a started game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "autoplay/screen.h"
+#include "autoplay/session.h"
+#include "engine/node.h"
+
+namespace {
+
+TEST(AutoplayChecks, BrokenTextsAreFoundAndWordsAreNot) {
+    struct Case {
+        std::string text;
+        bool placeholder, nonNumber;
+    };
+    const Case cases[] = {
+        {"银两 {0} 两", true, false}, {"{12}", true, false},     {"{}", false, false},      {"{x}", false, false},
+        {"{0", false, false},         {"资产 nan", false, true}, {"-inf 两", false, true},  {"NaN", false, true},
+        {"info", false, false},       {"Nancy", false, false},   {"1.5e+06", false, false}, {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(autoplay::HasPlaceholder(c.text), c.placeholder) << c.text;
+        EXPECT_EQ(autoplay::HasNonNumber(c.text), c.nonNumber) << c.text;
+    }
+}
+
+TEST(AutoplayScreen, FindsWhatAPlayerCanPressAndWhatIsBrokenOnTheMenu) {
+    autoplay::Session session(7, true);
+    auto& runtime = session.Runtime();
+    engine::Node* start = nullptr;
+    for (int frame = 0; frame < 60 * 30 && !start; ++frame) {
+        session.Wait(autoplay::Session::kFrame);
+        start = autoplay::FindTappable(runtime, "btnStart");
+    }
+    ASSERT_NE(start, nullptr);
+    const auto reach = autoplay::Collect(runtime);
+    EXPECT_NE(std::find(reach.taps.begin(), reach.taps.end(), start), reach.taps.end());
+    EXPECT_EQ(autoplay::BadText(runtime), std::nullopt);
+
+    start->Set("caption", std::string("开始 {0}"));
+    const auto bad = autoplay::BadText(runtime);
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_NE(bad->find(start->Path()), std::string::npos) << *bad;
+    start->Set("caption", std::string("开始"));
+
+    // A tap that a player could not give is refused and logged as refused.
+    autoplay::Hands hands(session);
+    start->SetInteractable(false);
+    EXPECT_FALSE(hands.Tap(*start));
+    EXPECT_NE(hands.Last().find(start->Path() + " (refused)"), std::string::npos) << hands.Last();
+    EXPECT_TRUE(runtime.Failures().empty());
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "autoplay/policy.h"
+#include "core/game/game_ctrl.h"
+#include "core/hero/player.h"
+#include "core/menu/main_ctrl.h"
+#include "core/run/game_data_controller.h"
+#include "core/run/global.h"
+#include "economy/market/goods_shop.h"
+#include "economy/selling/goods_seal.h"
+#include "economy/warehouse/buy_pack_room.h"
+#include "economy/warehouse/goods_pack.h"
+
+namespace autoplay {
+namespace {
+
+/// Buttons that end what a popup says, in the order a reader would prefer them.
+constexpr std::array<std::string_view, 13> kAnswers{
+    "btnCloseIntrduce", "fere_btn", "btnRetireNow", "btnOk",          "objBtn_GetAtOnce", "btnNext", "Ok_Button",
+    "Ok_Button_ACM",    "btnClose", "close_Btn",    "btnCloseDetial", "objBtn_Close",     "btnBgBt",
+};
+
+/// What the menu offers beside a new life.
+constexpr std::array<std::string_view, 7> kMenuFeatures{
+    "btnSignIn", "btnAchievement", "btnHeirloom", "btnSelfSummary", "btnArchive", "btnHook", "btnClan",
+};
+
+/// Whether a button's name reads like one that closes or confirms.
+bool ReadsLikeAnAnswer(std::string_view name) {
+    for (std::string_view word : {"Close", "close", "Ok", "OK", "ok", "Sure", "sure", "Yes", "Next", "Back", "Get"})
+        if (name.find(word) != std::string_view::npos) return true;
+    return false;
+}
+
+class Careful final : public Policy {
+public:
+    explicit Careful(std::uint64_t seed) : m_rng(seed) {}
+
+    bool Step(Hands& hands) override {
+        auto& runtime = hands.Runtime();
+        const auto reach = Collect(runtime);
+        if (reach.Empty()) return false;
+        // A name is asked for once, on the first start.
+        for (auto* field : reach.fields)
+            if (field->Text().empty()) return hands.Type(*field, "沈守拙");
+        // A tutorial lifts what it wants pressed above its dimming.
+        for (auto* node : reach.taps)
+            if (node->IsLifted()) return hands.Tap(*node);
+        for (auto name : kAnswers)
+            if (auto* node = FindTappable(runtime, name)) return hands.Tap(*node);
+        // The end screen: two taps complete the story at once.
+        if (auto* screen = FindTappable(runtime, "btnScreen")) {
+            hands.Tap(*screen);
+            return hands.Tap(*screen);
+        }
+        if (auto* next = FindTappable(runtime, "btnNextYear")) {
+            // Once a year, before it ends: sell what pays, then buy what is cheap.
+            const int year = core::GameDataController::Instance().year;
+            if (year != m_tradedYear) {
+                m_tradedYear = year;
+                m_trades = 0;
+                m_tried.clear();
+            }
+            // Every few years the year's summary and the news are read.
+            if (m_trades == 0 && year % 7 == 0 && m_readYear != year) {
+                m_readYear = year;
+                for (auto name : {"btnSummary", "objBBCBtn"})
+                    if (auto* node = FindTappable(runtime, name)) return hands.Tap(*node);
+            }
+            if (m_trades < kTradesPerYear && Trade(hands, reach)) {
+                ++m_trades;
+                return true;
+            }
+            m_trades = kTradesPerYear;
+            return hands.Tap(*next);
+        }
+        if (auto* start = FindTappable(runtime, "btnStart")) {
+            // Between lives the menu's features are looked at once: each opens, and is read and closed.
+            while (m_looked < kMenuFeatures.size())
+                if (auto* feature = FindTappable(runtime, kMenuFeatures[m_looked++])) return hands.Tap(*feature);
+            return hands.Tap(*start);
+        }
+        for (auto* node : reach.taps)
+            if (ReadsLikeAnAnswer(node->Name())) return hands.Tap(*node);
+        // Something unknown wants an answer: any answer it allows.
+        std::uniform_int_distribution<std::size_t> pick(0, reach.taps.size() - 1);
+        if (!reach.taps.empty()) return hands.Tap(*reach.taps[pick(m_rng)]);
+        return false;
+    }
+
+    void LifeStarted() override {
+        m_tradedYear = m_roomYear = m_readYear = -1;
+        m_looked = 0;
+    }
+
+private:
+    /// Sells each stack that the market now pays more for than it cost, and buys goods whose price is low.
+    bool Trade(Hands& hands, const Reachable& reach) {
+        bool gave = false;
+        auto& runtime = hands.Runtime();
+        if (m_roomYear != m_tradedYear) {
+            m_roomYear = m_tradedYear;
+            if (BuyRoom(hands)) return true;
+        }
+        for (auto* node : reach.taps) {
+            auto* row = dynamic_cast<economy::GoodsItem_PackRow*>(node->Parent());
+            if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
+            if (row->GetData().GetCurrentPrice() <= row->item.GetPerPrice() || Tried(row->GetData())) continue;
+            if (!hands.Tap(*node)) continue;
+            gave = true;
+            auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
+            if (slider) hands.Drag(*slider, slider->Max());
+            if (auto* sell = FindTappable(runtime, "sell_Btn")) hands.Tap(*sell);
+            CloseAll(hands);
+            // Selling rebuilds the rows: the rest are sold next time.
+            return true;
+        }
+        for (auto* node : reach.taps) {
+            auto* row = dynamic_cast<economy::GoodsItem_Shop*>(node->Parent());
+            if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
+            if (row->GetData().goodsPriceState != economy::GoodsPriceState::Low || Tried(row->GetData())) continue;
+            if (!hands.Tap(*node)) continue;
+            gave = true;
+            auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
+            if (slider) hands.Drag(*slider, slider->Max());
+            if (auto* buy = FindTappable(runtime, "buy_Btn")) hands.Tap(*buy);
+            CloseAll(hands);
+            return true;
+        }
+        return gave;
+    }
+
+    /// Each goods is sold or bought once a year at most: what is left is what could not be.
+    bool Tried(const economy::GoodsData& goods) {
+        if (std::find(m_tried.begin(), m_tried.end(), &goods) != m_tried.end()) return true;
+        m_tried.push_back(&goods);
+        return false;
+    }
+
+    /// More warehouse room, when a hundred units of it cost little beside the money in hand.
+    static bool BuyRoom(Hands& hands) {
+        auto& runtime = hands.Runtime();
+        auto* open = FindTappable(runtime, "btnBuyPackRoom");
+        if (!open || !hands.Tap(*open)) return false;
+        auto* panel = dynamic_cast<economy::BuyPackRoom*>(FindShown(runtime, "BuyPackRoom"));
+        auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
+        if (panel && slider) {
+            // The slider starts at the room held; a hundred more at most.
+            const float units = std::min(100.0f, slider->Max() - slider->Value());
+            if (units > 0 && units * panel->perPackPrice < 0.2 * static_cast<double>(core::Player::Instance().money)) {
+                hands.Drag(*slider, slider->Value() + units);
+                if (auto* buy = FindTappable(runtime, "buy_Btn")) hands.Tap(*buy);
+            }
+        }
+        CloseAll(hands);
+        return true;
+    }
+
+    /// Closes the trading panels that are still open.
+    static void CloseAll(Hands& hands) {
+        for (auto name : {"close_Btn", "btnClose"})
+            if (auto* node = FindTappable(hands.Runtime(), name)) hands.Tap(*node);
+    }
+
+    std::mt19937_64 m_rng;
+    int m_tradedYear = -1;
+    int m_trades = 0;
+    int m_roomYear = -1;
+    int m_readYear = -1;
+    std::size_t m_looked = 0;
+    std::vector<const economy::GoodsData*> m_tried;
+    static constexpr int kTradesPerYear = 16;
+};
+
+/// Rubbish a player might type or paste.
+const std::array<std::string, 12> kRubbish{
+    "",
+    "0",
+    "-1",
+    "99999999999999999999",
+    "3.5e308",
+    "沈",
+    "浮生若梦，为欢几何",
+    "😀🀄🧧",
+    "{0}{1}%s%n",
+    std::string(300, 'x'),
+    "'; DROP TABLE prefs; --",
+    "１２３４５６",
+};
+
+class Random final : public Policy {
+public:
+    explicit Random(std::uint64_t seed) : m_rng(seed) {}
+
+    bool Step(Hands& hands) override {
+        const auto reach = Collect(hands.Runtime());
+        const std::size_t total = reach.taps.size() + reach.sliders.size() + reach.fields.size();
+        if (total == 0) return false;
+        std::size_t index = std::uniform_int_distribution<std::size_t>(0, total - 1)(m_rng);
+        // Retiring early ends the life before most of the game is reached: it is pressed, but rarely.
+        for (int again = 0; again < 8 && index < reach.taps.size() && LeavesEarly(*reach.taps[index]); ++again)
+            index = std::uniform_int_distribution<std::size_t>(0, total - 1)(m_rng);
+        if (index < reach.taps.size()) return hands.Tap(*reach.taps[index]);
+        index -= reach.taps.size();
+        if (index < reach.sliders.size()) {
+            auto& slider = *reach.sliders[index];
+            const float value = std::uniform_real_distribution<float>(slider.Min(), slider.Max())(m_rng);
+            return hands.Drag(slider, value);
+        }
+        index -= reach.sliders.size();
+        auto& field = *reach.fields[index];
+        std::string text = kRubbish[std::uniform_int_distribution<std::size_t>(0, kRubbish.size() - 1)(m_rng)];
+        if (m_rng() % 3 == 0) text = std::to_string(static_cast<std::int64_t>(m_rng() % 100000));
+        return hands.Type(field, text);
+    }
+
+private:
+    static bool LeavesEarly(const engine::Node& node) {
+        const std::string path = node.Path();
+        return path.find("GameMenuCtrl/btnRetire") != std::string::npos ||
+               path.find("retire_obj/") != std::string::npos;
+    }
+
+    std::mt19937_64 m_rng;
+};
+
+}  // namespace
+
+std::unique_ptr<Policy> MakeCareful(std::uint64_t seed) { return std::make_unique<Careful>(seed); }
+std::unique_ptr<Policy> MakeRandom(std::uint64_t seed) { return std::make_unique<Random>(seed); }
+
+}  // namespace autoplay

@@ -1,0 +1,91 @@
+#include "autoplay/session.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+#include "core/boot.h"
+#include "core/settings.h"
+#include "engine/ports/machine.h"
+#include "foundation/save/local_self_json_data.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/save/save_text.h"
+
+namespace autoplay {
+namespace {
+
+std::filesystem::path ContentDir() {
+    const char* dir = std::getenv("LL_CONTENT_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path("build/release/data");
+}
+
+std::filesystem::path FreshFolder() {
+    std::random_device random;
+    auto path = std::filesystem::temp_directory_path() / ("lifeledger-autoplay-" + std::to_string(random()));
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+/// 2027-03-01 12:00 UTC, a Monday: 20:00 in China.
+engine::WallTime FirstStart() {
+    using namespace std::chrono;
+    return sys_days{year{2027} / March / 1} + hours{12};
+}
+
+}  // namespace
+
+Session::Session(std::uint64_t seed, bool named) : m_seed(seed), m_dataDir(FreshFolder()), m_now(FirstStart()) {
+    if (named) {
+        std::string reason;
+        auto prefs = engine::OpenPreferenceStore(m_dataDir, reason);
+        if (!prefs) throw std::runtime_error("no preference store: " + reason);
+        LocalSelfJsonData save;
+        save.name = "沈守拙";
+        save.tag_FirstTimeIn = false;
+        prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+    }
+    Start();
+}
+
+Session::~Session() {
+    if (m_runtime) m_runtime->Quit();
+    m_runtime.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dataDir, ignored);
+}
+
+void Session::Start() {
+    auto clock = std::make_unique<engine::SteppedClock>(m_now);
+    m_clock = clock.get();
+    std::string reason;
+    auto prefs = engine::OpenPreferenceStore(m_dataDir, reason);
+    if (!prefs) throw std::runtime_error("no preference store: " + reason);
+    engine::Runtime::Config config;
+    config.clock = std::move(clock);
+    // Each start draws its own sequence, as a real restart would; the seed still replays the run.
+    config.seed = m_seed + static_cast<std::uint64_t>(m_starts++) * 7919;
+    config.strict = true;
+    config.ports.files = std::make_unique<engine::DiskFiles>(ContentDir(), m_dataDir);
+    config.ports.prefs = std::move(prefs);
+    m_runtime = std::make_unique<engine::Runtime>(std::move(config));
+    core::Boot(*m_runtime, core::Settings{});
+    m_runtime->Frame();
+}
+
+void Session::Restart(double away) {
+    m_runtime->Quit();
+    m_now =
+        m_clock->Now() + std::chrono::duration_cast<engine::WallTime::duration>(std::chrono::duration<double>(away));
+    m_runtime.reset();
+    Start();
+}
+
+void Session::Wait(double seconds) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += kFrame) {
+        m_clock->Advance(kFrame);
+        m_runtime->Frame();
+    }
+}
+
+}  // namespace autoplay

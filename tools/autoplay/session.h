@@ -1,0 +1,44 @@
+// One game with no window, on a stepped clock, in a data folder of its own that lasts as long as the
+// session. A restart closes the game as a closed window does and opens it again on the same folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/runtime.h"
+
+namespace autoplay {
+
+class Session {
+public:
+    /// `named`: the folder starts with the save of a player who has a name and has done the tutorial.
+    Session(std::uint64_t seed, bool named);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    /// Quits, lets `away` seconds of the device's clock pass, and starts the game again.
+    void Restart(double away = 0);
+
+    engine::Runtime& Runtime() { return *m_runtime; }
+    /// Game time passes in frames of a sixtieth of a second.
+    void Wait(double seconds);
+    const std::filesystem::path& DataDir() const { return m_dataDir; }
+
+    static constexpr double kFrame = 1.0 / 60.0;
+
+private:
+    void Start();
+
+    std::uint64_t m_seed;
+    int m_starts = 0;
+    std::filesystem::path m_dataDir;
+    engine::SteppedClock* m_clock = nullptr;
+    engine::WallTime m_now;
+    std::unique_ptr<engine::Runtime> m_runtime;
+};
+
+}  // namespace autoplay
