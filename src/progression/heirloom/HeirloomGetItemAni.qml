@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A box opened: the box shakes, its lid flies, light pours out and the heirloom rises into view with a

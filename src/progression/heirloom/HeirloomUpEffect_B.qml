@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The star-up's effect: the panel dims and three stars fly to the target groove.
