@@ -8,6 +8,7 @@
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/scenes/game_scene.h"
+#include "support/events_popups.h"
 #include "support/game_fixture.h"
 
 namespace test {
@@ -28,6 +29,7 @@ inline int ReadMessages(GameFixture& game, int most = 100) {
             if (box->IsOpen()) close = &box->btnClose;
         if (!close && scene.summary.IsShown()) close = &scene.summary.btnClose;
         if (!close && scene.talentPoints.IsShown()) close = &scene.talentPoints.objBtn_GetAtOnce;
+        if (!close && CloseEventsPopup(game)) continue;
         if (!close) break;
         EXPECT_TRUE(game.Tap(*close)) << close->Path();
     }
@@ -50,6 +52,8 @@ inline void StartLife(GameFixture& game) {
     ASSERT_TRUE(game.WaitForMenu());
     ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
     ASSERT_TRUE(game.WaitForLife());
+    // Core's lives count every coin and mood point: no random event of the year interferes.
+    QuietYearlyEvents(game);
     if (game.Game()->intrduce_Obj.IsShown()) {
         ASSERT_TRUE(game.Tap(game.Game()->btnCloseIntrduce));
     }

@@ -31,7 +31,14 @@ protected:
             core::MessageBox* open = nullptr;
             for (auto* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
                 if (box->IsOpen()) open = box;
-            if (!open) break;
+            if (!open) {
+                // The life events' popups (the business panel's announcement among them) are read too.
+                if (auto text = test::CloseEventsPopup(game)) {
+                    texts.push_back(*text);
+                    continue;
+                }
+                break;
+            }
             texts.push_back(open->GetText());
             EXPECT_TRUE(game.Tap(open->btnClose));
         }
