@@ -61,6 +61,20 @@ Page {
         }
     }
 
+    // The life events: the scenario's marks and dialogs, the yearly event, the business and army pages,
+    // the poetry contest and the end-of-life challenge.
+    Panel { parent: root; ui: root.ui.DramaCtrl; view: "DramaHud" }
+    Panel { parent: root; ui: root.hub.objDramaIntrodution; view: "DramaIntroduction" }
+    Panel { parent: root; ui: root.ui.bbc_Ctrl; view: "SaltMines" }
+    Panel { parent: root; ui: root.ui.armyCtrl; view: "ArmyMap" }
+    Panel { parent: root; ui: root.ui.m_PoetryCtrl; view: "PoetryPage" }
+    Panel { parent: root; ui: root.ui.challengeCtrl; view: "ChallengeStage" }
+    Panel { parent: root; ui: root.ui.dailyEventCtrl.dailyEventShow; view: "DailyEvent" }
+    Panel { parent: root; ui: root.ui.ChallengeHint; view: "ChallengeOffer" }
+    Panel { parent: root; ui: root.ui.ChallengeOverHint; view: "ChallengeResult" }
+    Panel { parent: root; ui: root.ui.armyFightResultHint; view: "ArmyResult" }
+    Panel { parent: root; ui: root.ui.BBCTip; view: "MysteriousPerson" }
+
     // Core's panels of a life. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
     Panel { parent: root; ui: root.hub.intrduce_Obj; view: "LifeIntroduction" }
     Panel { parent: root; ui: root.ui.MsgSummaryCtrl; view: "YearSummary" }
