@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "support/events_popups.h"
 #include "support/game_fixture.h"
 #include "support/life_script.h"
 
@@ -32,7 +33,14 @@ protected:
             core::MessageBox* open = nullptr;
             for (auto* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
                 if (box->IsOpen()) open = box;
-            if (!open) break;
+            if (!open) {
+                // The life events' popups (the business panel's announcement among them) are read too.
+                if (auto text = test::CloseEventsPopup(game.Player())) {
+                    texts.push_back(*text);
+                    continue;
+                }
+                break;
+            }
             texts.push_back(open->GetText());
             EXPECT_TRUE(game.Tap(open->btnClose));
         }

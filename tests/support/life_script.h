@@ -17,6 +17,7 @@
 #include "core/scenes/scene_loading_ctrl.h"
 #include "engine/runtime.h"
 #include "support/driver.h"
+#include "support/events_popups.h"
 
 namespace test {
 
@@ -82,6 +83,8 @@ inline int ReadMessages(Driver& player, int most = 100) {
             if (box->IsOpen()) close = &box->btnClose;
         if (!close && scene.summary.IsShown()) close = &scene.summary.btnClose;
         if (!close && scene.talentPoints.IsShown()) close = &scene.talentPoints.objBtn_GetAtOnce;
+        // The life events' popups are answered or closed as a player reading them would.
+        if (!close && CloseEventsPopup(player)) continue;
         if (!close) break;
         EXPECT_TRUE(player.Tap(*close)) << close->Path();
     }
