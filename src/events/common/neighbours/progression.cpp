@@ -1,15 +1,15 @@
-// Achievements and daily missions as the life events see them. The hub carries what core knows of
-// them; the three single-round achievements of the side activities wait for progression.
+// Achievements and daily missions as the life events see them.
 #include "core/game/game_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "events/common/events_context.h"
 #include "events/common/neighbours.h"
+#include "progression/achievement/achievement_ctrl.h"
 
 namespace events::neighbours {
 
-void Achievement1008() {}
-void Achievement1011(int) {}
-void Achievement1050() {}
+void Achievement1008() { progression::AchievementCtrl::Instance().Achievement1008(); }
+void Achievement1011(int years) { progression::AchievementCtrl::Instance().Achievement1011(years); }
+void Achievement1050() { progression::AchievementCtrl::Instance().Achievement1050(); }
 
 std::optional<double> AchievementValue(int id) {
     const core::GameCtrl* hub = Hub();
