@@ -10,6 +10,7 @@
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/global.h"
+#include "economy/asset/asset_level.h"
 #include "events/scenarios/drama_ctrl.h"
 #include "events/scenarios/drama_show_main.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -60,6 +61,22 @@ inline void StartTodaysScenario(GameFixture& game) {
     ASSERT_FALSE(hub.intrduce_Obj.IsShown());
     ASSERT_TRUE(game.Tap(*Drama(game).btnCloseIntroduction));
     ReadMessages(game);
+}
+
+/// The year's messages, the asset level's popup among them (lives of the side activities get rich).
+inline int ReadYear(GameFixture& game) {
+    int closed = 0;
+    for (int round = 0; round < 10; ++round) {
+        closed += ReadMessages(game);
+        economy::AssetLvHint* badge = core::GameHintCtrl::instance->assetLvHint;
+        if (!badge || !badge->IsShown()) break;
+        // It flies away before the next message comes.
+        EXPECT_TRUE(game.WaitUntil([&] { return game.Runtime().CanTap(badge->btnHide); }, 5));
+        EXPECT_TRUE(game.Tap(badge->btnHide));
+        EXPECT_TRUE(game.WaitUntil([badge] { return !badge->IsShown(); }, 5));
+        ++closed;
+    }
+    return closed;
 }
 
 /// Years by the next-year button until the age, or until the button cannot be tapped.

@@ -5,6 +5,7 @@
 #include "events/common/neighbours.h"
 
 #include "core/scenes/game_scene.h"
+#include "events/salt_mines/bbc_controller.h"
 #include "events/yearly_event/daily_event_ctrl.h"
 
 namespace {
@@ -79,6 +80,8 @@ TEST(ScenarioS1, RefiningBuysYearsAndTheAgeReachedIsPaid) {
     ASSERT_TRUE(game.Tap(scene.ensure.btnOk));
     EXPECT_FALSE(core::Global::Instance().isGameStart);
 
+    // Every doubling video of the day is used up: the popup offers none, and still closes.
+    PlayerPrfsTools::PlayData().doublePointTimes_AD = RunState().doubleTalentPointTime;
     const double points = PlayerPrfsTools::PlayData().talentPoint;
     const int age = RunState().year;
     const events::ScenarioReward reward = events::EndScenarioLife(events::Drama_Season::S1, false);
@@ -87,6 +90,8 @@ TEST(ScenarioS1, RefiningBuysYearsAndTheAgeReachedIsPaid) {
     EXPECT_EQ(PlayerPrfsTools::PlayData().talentPoint, points + reward.reward);
     EXPECT_EQ(PlayerPrfsTools::PlayData().dramaBestRecord_s1, age);
     ASSERT_TRUE(drama.hintForScienceTreePoint_Drama.IsShown());
+    EXPECT_FALSE(drama.hintForScienceTreePoint_Drama.objBtn_AD.IsShown());
+    EXPECT_TRUE(game.Runtime().CanTap(drama.hintForScienceTreePoint_Drama.objBtn_Close));
     // The screen opened again pays nothing more.
     EXPECT_EQ(events::EndScenarioLife(events::Drama_Season::S1, false).reward, reward.reward);
     EXPECT_EQ(PlayerPrfsTools::PlayData().talentPoint, points + reward.reward);
@@ -171,6 +176,27 @@ TEST(ScenarioS3, AFortuneToSpendInAClosedEconomy) {
     EXPECT_EQ(drama.dramaSeason_S3.mulGood, 100);
     EXPECT_FALSE(RunState().tag_warm);
     EXPECT_TRUE(drama.tag_s3_banArmy && drama.tag_s3_banSealSalina && drama.tag_s3_banMood);
+    // A mine bought and sealed is kept, to be bought back dear; an unowned mine offers no buy-back.
+    core::GameCtrl& hub = *game.Game();
+    hub.SwitchSysBtn();
+    hub.bbc_Ctrl->ShowObj(core::BBCState::Mine);
+    events::BBC_SalinaCtrl& page = hub.bbc_Ctrl->m_SalinaCtrl;
+    events::Salina_Detail& detail = page.salina_Detail;
+    events::BBC_Salina& sealed = *page.GetList()[0];
+    events::BBC_Salina& other = *page.GetList()[1];
+    ASSERT_TRUE(game.Tap(sealed));
+    ASSERT_TRUE(game.Tap(detail.buy_Obj));
+    ASSERT_TRUE(game.Tap(page.m_Deal.buyButton));
+    test::ReadMessages(game);
+    EXPECT_FALSE(detail.sale_Obj.IsShown());
+    sealed.GetData().m_state = events::SalinaStats::close;
+    ASSERT_TRUE(game.Tap(sealed));
+    EXPECT_TRUE(detail.buy_Obj_drama_s3.IsShown());
+    ASSERT_TRUE(game.Tap(other));
+    EXPECT_TRUE(detail.buy_Obj.IsShown());
+    EXPECT_FALSE(detail.buy_Obj_drama_s3.IsShown());
+    hub.bbc_Ctrl->HideObj();
+
     // The mood does not move, and no yearly event comes.
     const int mood = Hero().mood;
     Hero().ChangeMood(-40);
