@@ -6,7 +6,9 @@
 #include "core/ending/game_over_ui_controller.h"
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
-#include "core/life_steps.h"
+#include "support/events_popups.h"
+#include "support/game_fixture.h"
+#include "support/life_script.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/global.h"
@@ -60,14 +62,14 @@ inline void StartTodaysScenario(GameFixture& game) {
     ASSERT_TRUE(hub.objDramaIntrodution.IsShown());
     ASSERT_FALSE(hub.intrduce_Obj.IsShown());
     ASSERT_TRUE(game.Tap(*Drama(game).btnCloseIntroduction));
-    ReadMessages(game);
+    ReadMessages(game.Player());
 }
 
 /// The year's messages, the asset level's popup among them (lives of the side activities get rich).
 inline int ReadYear(GameFixture& game) {
     int closed = 0;
     for (int round = 0; round < 10; ++round) {
-        closed += ReadMessages(game);
+        closed += ReadMessages(game.Player());
         economy::AssetLvHint* badge = core::GameHintCtrl::instance->assetLvHint;
         if (!badge || !badge->IsShown()) break;
         // It flies away before the next message comes.
@@ -81,12 +83,12 @@ inline int ReadYear(GameFixture& game) {
 
 /// Years by the next-year button until the age, or until the button cannot be tapped.
 inline void PlayYearsTo(GameFixture& game, int age) {
-    while (RunState().year < age && game.Runtime().CanTap(game.Game()->btnNextYear)) NextYear(game);
+    while (RunState().year < age && game.Runtime().CanTap(game.Game()->btnNextYear)) NextYear(game.Player());
 }
 
 /// Declines the five more years at the retirement offer and confirms the end of the life.
 inline void RetireAtTheOffer(GameFixture& game) {
-    auto& scene = LifeScene(game);
+    auto& scene = LifeScene();
     ASSERT_TRUE(scene.offer.IsShown());
     ASSERT_TRUE(game.Tap(scene.offer.btnRetireNow));
     ASSERT_TRUE(scene.ensure.IsShown()) << game.ShownModals();
@@ -101,7 +103,7 @@ inline events::ScenarioReward LeaveScenario(GameFixture& game, bool leaveEarly) 
     if (popup.IsShown()) {
         EXPECT_TRUE(game.Tap(popup.objBtn_Close));
     }
-    LifeScene(game).gameOver.ResetData();
+    LifeScene().gameOver.ResetData();
     game.Game()->LoadMainScene();
     EXPECT_TRUE(game.WaitForMenu());
     return reward;

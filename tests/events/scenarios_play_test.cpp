@@ -57,7 +57,7 @@ TEST(ScenarioS1, RefiningBuysYearsAndTheAgeReachedIsPaid) {
         gained += Hero().year_Max - before;
         EXPECT_TRUE(Hero().year_Max == before || Hero().year_Max == before + 2);
         // The furnace's word comes over the panel; the panel waits beneath it.
-        EXPECT_EQ(test::ReadMessages(game), 1);
+        EXPECT_EQ(test::ReadMessages(game.Player()), 1);
         EXPECT_TRUE(s1.objPanel.IsShown());
     }
     EXPECT_GT(gained, 0);
@@ -74,7 +74,7 @@ TEST(ScenarioS1, RefiningBuysYearsAndTheAgeReachedIsPaid) {
     EXPECT_FALSE(core::GameHintCtrl::instance->tag_ShowDailyEvent);
     test::PlayYearsTo(game, Hero().year_Max);
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
-    auto& scene = test::LifeScene(game);
+    auto& scene = test::LifeScene();
     EXPECT_FALSE(scene.offer.IsShown());
     ASSERT_TRUE(scene.ensure.IsShown());
     ASSERT_TRUE(game.Tap(scene.ensure.btnOk));
@@ -144,13 +144,13 @@ TEST(ScenarioS2, EveryAnsweredEventIsLuckAndLuckIsNextYearsBonus) {
     ASSERT_TRUE(game.Tap(s2.btnBuy));
     EXPECT_LE(Hero().money, 100000 - 2000);
     ASSERT_TRUE(game.Game()->dailyEventCtrl->dailyEventShow.IsShown());
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
     ASSERT_TRUE(game.Tap(s2.btnClose));
     EXPECT_EQ(s2.sumLuckAll, 1);
     EXPECT_EQ(s2.sumCurYearLuck, 1);
 
     // Each year brings its event; the year turn makes the year's luck next year's bonus.
-    test::NextYear(game);
+    test::NextYear(game.Player());
     EXPECT_EQ(s2.mul_lastYear, s2.GetCurExMul(1) / 100);
     EXPECT_GE(s2.sumLuckAll, 2);
     test::PlayYearsTo(game, 20);
@@ -187,7 +187,7 @@ TEST(ScenarioS3, AFortuneToSpendInAClosedEconomy) {
     ASSERT_TRUE(game.Tap(sealed));
     ASSERT_TRUE(game.Tap(detail.buy_Obj));
     ASSERT_TRUE(game.Tap(page.m_Deal.buyButton));
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
     EXPECT_FALSE(detail.sale_Obj.IsShown());
     sealed.GetData().m_state = events::SalinaStats::close;
     ASSERT_TRUE(game.Tap(sealed));
@@ -224,13 +224,13 @@ TEST(ScenarioS4, WeatherDrivesThePricesAndThePriceLimitEndsTheLife) {
     ASSERT_NE(s4.curEvent, nullptr);
     EXPECT_TRUE(s4.curEvent->tag_root);
     // The warehouse is full of charcoal: hoarded from the first year turn on.
-    test::NextYear(game);
+    test::NextYear(game.Player());
     EXPECT_EQ(s4.stockpileGoodID, 1009);
     EXPECT_GT(*events::neighbours::GoodPriceFactor(1009), 1);
     // The summary's turn shows the weather instead.
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
     EXPECT_TRUE(s4.dramaGameMsgTab_S4.IsShown());
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
 
     // At the price limit the purchase is refused with a warning; buying on ends the life unpaid.
     s4.dramaBuyGoodWarning_S4.Show();

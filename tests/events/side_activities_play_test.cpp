@@ -130,7 +130,7 @@ TEST(YearlyEvent, TheYearTurnBringsEventsThatAPlayerAnswers) {
 TEST(SaltMine, BoughtWorkedStruckAndSold) {
     GameFixture game({.seed = 29, .save = test::ScenarioPlayer()});
     StartEventfulLife(game);
-    test::QuietYearlyEvents(game);
+    test::QuietYearlyEvents();
     core::GameCtrl& hub = *game.Game();
     Hero().money = 5e10;
     // The business panel opens at 1e8 of assets; its salt-mine page shows every mine.
@@ -204,7 +204,7 @@ TEST(SaltMine, BoughtWorkedStruckAndSold) {
 TEST(ArmyCampaign, FoughtAndPaidWonOrLost) {
     GameFixture game({.seed = 31, .save = test::ScenarioPlayer()});
     StartEventfulLife(game);
-    test::QuietYearlyEvents(game);
+    test::QuietYearlyEvents();
     core::GameCtrl& hub = *game.Game();
     events::ArmyCtrl& army = *hub.armyCtrl;
     army.Show();
@@ -289,7 +289,7 @@ TEST(ArmyCampaign, FoughtAndPaidWonOrLost) {
 TEST(PoetryQuiz, ARightAnswerPaysOnceAndAWrongOneOnlyCosts) {
     GameFixture game({.seed = 37, .save = test::ScenarioPlayer()});
     StartEventfulLife(game);
-    test::QuietYearlyEvents(game);
+    test::QuietYearlyEvents();
     events::PoetryCtrl& poetry = *game.Game()->m_PoetryCtrl;
     poetry.Show();
     ASSERT_TRUE(poetry.IsShown());
@@ -341,7 +341,7 @@ TEST(PoetryQuiz, ARightAnswerPaysOnceAndAWrongOneOnlyCosts) {
 TEST(Challenge, TenDuelsPlayedToTheirEndAndTheWinKeptAtOnce) {
     GameFixture game({.seed = 41, .save = test::ScenarioPlayer()});
     StartEventfulLife(game);
-    test::QuietYearlyEvents(game);
+    test::QuietYearlyEvents();
     // A hero who beats every rival's highest number.
     auto& hero = Hero();
     hero.money = 1e12;

@@ -108,6 +108,8 @@ inline void StartLife(Driver& player) {
     ASSERT_TRUE(WaitForMenu(player)) << "the menu's start is covered by " << ShownModals();
     ASSERT_TRUE(player.Tap(core::MainCtrl::instance->btnStart));
     ASSERT_TRUE(WaitForLife(player));
+    // These lives count every coin and mood point: no random event of the year interferes.
+    QuietYearlyEvents();
     if (core::GameCtrl::instance->intrduce_Obj.IsShown()) {
         ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnCloseIntrduce));
     }
