@@ -6,9 +6,6 @@
 #include "core/ending/game_over_ui_controller.h"
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
-#include "support/events_popups.h"
-#include "support/game_fixture.h"
-#include "support/life_script.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/global.h"
@@ -16,6 +13,9 @@
 #include "events/scenarios/drama_ctrl.h"
 #include "events/scenarios/drama_show_main.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "support/events_popups.h"
+#include "support/game_fixture.h"
+#include "support/life_script.h"
 
 namespace test {
 

@@ -51,7 +51,8 @@ std::optional<std::string> CloseEventsPopup(Driver& player) {
 }
 
 void QuietYearlyEvents() {
-    if (core::GameCtrl* hub = core::GameCtrl::instance.get(); hub && hub->dailyEventCtrl) hub->dailyEventCtrl->tag_ignore = true;
+    if (core::GameCtrl* hub = core::GameCtrl::instance.get(); hub && hub->dailyEventCtrl)
+        hub->dailyEventCtrl->tag_ignore = true;
 }
 
 }  // namespace test
