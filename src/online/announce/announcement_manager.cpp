@@ -126,6 +126,8 @@ void AnnouncementManager::RequestVersionOnce() {
 AnnouncementManager::AnnouncementManager(engine::Node* parent) : engine::Panel(parent, "AnnouncementManager") {
     panel.SetLayer(engine::layer::kPopup + 30);
     panel.SetModal(true);
+    Caption(update_Btn, "tx_ui_announcementUpdate");
+    Caption(btnClose, "tx_ui_close");
     update_Btn.onClick.Add([this] { OnClickUpdate(); });
     btnClose.onClick.Add([this] { CloseAnnouncement(); });
     engine::Runtime::Current().Routines().Start(*this, GetNoticeJsonMsg(), "notice file");

@@ -28,6 +28,8 @@ std::string TxF(std::string_view key, std::initializer_list<std::string_view> va
 
 std::string Img(std::string_view key) { return key.empty() ? std::string() : Util::ToLanguageImg(key); }
 
+void Caption(engine::Node& node, std::string_view key) { node.Set("text", Tx(key)); }
+
 std::string Money(double amount) { return NumConverFunTool::UnitConverMOB(amount); }
 std::string Grouped(double amount) { return Util::NumFormat3(amount); }
 std::string Chinese(double amount) { return CommonTools::NumToChinese(amount); }

@@ -11,6 +11,10 @@
 
 class LocalSelfJsonData;
 
+namespace engine {
+class Node;
+}
+
 namespace core {
 class GameCtrl;
 class MainCtrl;
@@ -29,6 +33,9 @@ std::string Tx(std::string_view key);
 std::string TxF(std::string_view key, std::initializer_list<std::string_view> values);
 /// The picture of an image key of a table; "" for an empty key.
 std::string Img(std::string_view key);
+
+/// A button's caption or a label's text from a language key.
+void Caption(engine::Node& node, std::string_view key);
 
 /// Money in Chinese units (the common money text).
 std::string Money(double amount);

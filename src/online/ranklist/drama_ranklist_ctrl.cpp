@@ -128,6 +128,7 @@ void DramaRanklistView::LogRejected(const std::string& body) const {
 
 DramaRanklistHasReward::DramaRanklistHasReward(engine::Node* parent)
     : DramaRanklistView(parent, "DramaRanklistHasReward") {
+    Caption(btnGameover, "tx_ui_dramaRanklistBack");
     btnGameover.onClick.Add([this] { Gameover(); });
 }
 
@@ -251,6 +252,7 @@ void DramaRanklistNoReward::Show(Drama_Season season) {
 DramaRanklistCtrl::DramaRanklistCtrl(engine::Node* parent) : engine::Panel(parent, "DramaRanklistCtrl") {
     window.SetLayer(engine::layer::kPopup);
     window.SetModal(true);
+    Caption(dramaRanklistNoReward.btnClose, "tx_ui_close");
     dramaRanklistNoReward.btnClose.onClick.Add([this] { Close(); });
 }
 

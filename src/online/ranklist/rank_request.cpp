@@ -13,6 +13,9 @@ engine::Scheduler& Routines() { return engine::Runtime::Current().Routines(); }
 }  // namespace
 
 RankRequestView::RankRequestView(engine::Node* parent, std::string name) : engine::Panel(parent, std::move(name)) {
+    Caption(objLoading, "tx_ui_ranklistLoading");
+    Caption(objNetUnsteady, "tx_ui_ranklistUnsteady");
+    Caption(btnReconnect, "tx_ui_ranklistReconnect");
     btnReconnect.onClick.Add([this] { GetFormerMsgFromServer(); });
 }
 

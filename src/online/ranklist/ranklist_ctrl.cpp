@@ -36,6 +36,7 @@ void RanklistItem::Init(const NationalItemMsg& pMsgData, int pUserNo) {
 
 RanklistTab::RanklistTab(engine::Node* parent, Kind kind)
     : RankRequestView(parent, kind == Kind::National ? "RanklistNational" : "RanklistLast"), m_kind(kind) {
+    txPlayerNum.Set("label", Tx("tx_ui_ranklistPlace"));
     ShowState(true, false);
     NetManager::Instance().RegisterFromServer(*this, ReplyName());
 }
@@ -102,6 +103,9 @@ RanklistCtrl::RanklistCtrl(engine::Node* parent) : engine::Panel(parent, "Rankli
     tabNational.objRelationCont = &ranklistNational;
     tabLast.objRelationCont = &ranklistLast;
     tabCtrl_Normal.btns = {&tabNational, &tabLast};
+    Caption(tabNational, "tx_ui_ranklistNational");
+    Caption(tabLast, "tx_ui_ranklistLast");
+    Caption(btnClose, "tx_ui_close");
     btnClose.onClick.Add([this] { Close(); });
 }
 

@@ -67,6 +67,14 @@ QualifyPKMsg::QualifyPKMsg(engine::Node* parent) : engine::Panel(parent, "Qualif
         popup->SetLayer(engine::layer::kPopup);
         popup->SetModal(true);
     }
+    Caption(board, "tx_ui_qualifyBoardTitle");
+    Caption(objLoading, "tx_ui_qualifyMatching");
+    Caption(objBtnOk, "tx_ui_qualifyBoardOk");
+    Caption(objBtnNextYear, "tx_ui_qualifyBoardNextYear");
+    Caption(btnCloseIntrodution, "tx_ui_qualifyIntroduceOk");
+    txEnsureRetire.SetText(Tx("tx_ui_qualifyEnsureRetire"));
+    Caption(btnEnsureRetire, "tx_ui_qualifyEnsureRetireOk");
+    board.Set("ageLabel", Tx("tx_ui_qualifyBoardAge"));
     btnBgBt.onClick.Add([this] { Close(); });
     objBtnOk.onClick.Add([this] { Close(); });
     objBtnNextYear.onClick.Add([this] { NextYearForNPC(); });

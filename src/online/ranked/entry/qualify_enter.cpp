@@ -14,6 +14,8 @@ QualifyEnter::QualifyEnter(engine::Node* parent, QualifyingReward& reward)
     SetLayer(engine::layer::kPopup);
     SetModal(true);
     m_QualifyingReward.qualifyEnter = this;
+    Caption(btnStart, "tx_ui_qualifyStart");
+    Caption(btnClose, "tx_ui_close");
     btnStart.onClick.Add([this] { StartQualifyMode(); });
     btnClose.onClick.Add([this] { Close(); });
 }
@@ -107,6 +109,7 @@ Guid_Qualify::Guid_Qualify(engine::Node* parent) : engine::Panel(parent, "Guid_Q
     SetLayer(engine::layer::kGuide);
     SetModal(true);
     btnStep_LU.SetLifted(true);
+    txStep_LU.SetText(Tx("tx_ui_qualifyGuide"));
     btnQualify.onClick.Add([] {
         if (auto* menu = MenuHub()) menu->ShowQualify();
     });

@@ -49,6 +49,10 @@ QualifyingReward::QualifyingReward(engine::Node* parent) : engine::Panel(parent,
         listStarsBt.push_back(std::make_unique<engine::Image>(&objHeirloomReward, "starBt" + std::to_string(i), false));
         listStars.push_back(std::make_unique<engine::Image>(&objHeirloomReward, "star" + std::to_string(i), false));
     }
+    Caption(btn_Lv_inherit, "tx_ui_qualifyInherit");
+    tx_Lv_inherit.SetText(Tx("tx_ui_qualifyInherit"));
+    Caption(btn_Lv_ok, "tx_ui_qualifyOk");
+    Caption(btn_Reward_ok, "tx_ui_qualifyOk");
     btn_Lv_inherit.onClick.Add([this] { Inherit(); });
     btn_Lv_ok.onClick.Add([this] { Ok_Lv(); });
     btn_Reward_ok.onClick.Add([this] { Ok_Reward(); });

@@ -17,6 +17,9 @@ HintForScienceTreePoint_Qualify::HintForScienceTreePoint_Qualify(engine::Node* p
     : engine::Panel(parent, "HintForScienceTreePoint_Qualify", false) {
     SetLayer(engine::layer::kPopup + 20);
     SetModal(true);
+    Caption(objBtn_AD, "tx_ui_qualifyWatchVideo");
+    Caption(objBtn_Take, "tx_ui_qualifyTake");
+    Caption(objBtn_Close, "tx_ui_close");
     btnBgBt.onClick.Add([this] { Close(); });
     objBtn_AD.onClick.Add([this] { WatchAD(); });
     objBtn_Take.onClick.Add([this] { Close(); });

@@ -68,6 +68,14 @@ void QualifyingSettlementPerson::Init(const Contestant& shown, int change) {
 QualifyingSettlement::QualifyingSettlement(engine::Node* parent) : engine::Panel(parent, "QualifyingSettlement") {
     screen.SetLayer(engine::layer::kPopup);
     screen.SetModal(true);
+    Caption(screen, "tx_ui_qualifySettlementTitle");
+    Caption(objBtnOk, "tx_ui_qualifyOk");
+    Caption(objBtnNormalShare, "tx_ui_qualifyShare");
+    Caption(objBtnDoubleShare, "tx_ui_qualifyShare");
+    Caption(objBtnDoubleAd, "tx_ui_qualifyWatchVideo");
+    Caption(objStmRewardBtn, "tx_ui_qualifyReward");
+    Caption(m_QualifyingSettlementLevelMsg.objBtnOk, "tx_ui_qualifyOk");
+    Caption(m_QualifyingSettlementLevelMsg.objShareBtn, "tx_ui_qualifyShare");
     objBtnOk.onClick.Add([this] { ShowLevelMsg(); });
     objStmRewardBtn.onClick.Add([this] { qualifyingSettlementRewardCtrl.Show(); });
     objBtnNormalShare.onClick.Add([this] { GameOverShare_Qualify(); });

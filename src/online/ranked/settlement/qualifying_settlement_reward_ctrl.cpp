@@ -28,6 +28,8 @@ QualifyingSettlementRewardCtrl::QualifyingSettlementRewardCtrl(QualifyingSettlem
         listStarsBt.push_back(std::make_unique<engine::Image>(&objHeirloom, "starBt" + std::to_string(i), false));
         listStars.push_back(std::make_unique<engine::Image>(&objHeirloom, "star" + std::to_string(i), false));
     }
+    Caption(objOpenBtn, "tx_ui_qualifyOpenBox");
+    Caption(btnClose, "tx_ui_qualifyTake");
     objOpenBtn.onClick.Add([this] { OpenBox(); });
     btnClose.onClick.Add([this] { Close(); });
     pd.onEvent.Add([this](const std::string& event) {
