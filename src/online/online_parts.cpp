@@ -11,6 +11,7 @@
 #include "core/scenes/main_scene.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "foundation/anim/clip_table.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/loading/file_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -35,6 +36,11 @@ namespace {
 
 online::QualifyCtrl& Ranked() { return online::QualifyCtrl::Instance(); }
 
+/// A ranked life's end screen leads back to the ranked panel once the menu is there.
+struct ReturnToRanked {
+    bool due = false;
+};
+
 /// The life's own rank-list window and the button that opens it on the life screen.
 struct LifeRanklist : engine::Panel {
     explicit LifeRanklist(engine::Node* parent) : engine::Panel(parent, "LifeRanklist") {
@@ -44,6 +50,12 @@ struct LifeRanklist : engine::Panel {
     engine::Button btnRanklist{this, "btnRanklist"};
     online::RanklistCtrl window{this};
 };
+
+/// The clip table is read once a runtime, by whichever feature needs it first.
+void EnsureClips() {
+    auto& runtime = engine::Runtime::Current();
+    if (!runtime.Clips().Find(online::QualifyingReward::kLvChangeClip)) ClipTable::Load(runtime);
+}
 
 online::AnnouncementManager* Announcement() {
     auto hints = MainHintCtrl::instance;
@@ -55,6 +67,7 @@ online::AnnouncementManager* Announcement() {
 namespace links {
 
 void AddOnlineGameParts(GameScene& scene) {
+    EnsureClips();
     auto& hub = scene.hub;
     auto& board = scene.Add<online::QualifyPKMsg>(&scene);
     auto& settlement = scene.Add<online::QualifyingSettlement>(&scene);
@@ -67,9 +80,17 @@ void AddOnlineGameParts(GameScene& scene) {
     hub.hintForScienceTreePoint_quailty = &popup;
     hub.dramaRanklistCtrl = &drama;
     hub.objBtnQualifyPKMsg.onClick.Add([&board] { board.Open(); });
+    // Back from a ranked life's end screen to the ranked panel of the menu.
+    for (auto* back : {&scene.gameOver.objBackToQualifying, &scene.gameOver.objBackToQualifying2}) {
+        back->onClick.Add([&scene] {
+            engine::Runtime::Current().Single<ReturnToRanked>().due = true;
+            scene.gameOver.LoadMainScene();
+        });
+    }
 }
 
 void AddOnlineMainParts(MainScene& scene) {
+    EnsureClips();
     auto& hub = scene.hub;
     auto& reward = scene.Add<online::QualifyingReward>(&scene);
     auto& enter = scene.Add<online::QualifyEnter>(&scene, reward);
@@ -197,6 +218,8 @@ void MainCtrl::RankedGradeInit() {
     ranked.GetPlayerGrade();
     ranked.UpdateLocalQualifyingMsg();
     if (qualifyEnter) qualifyEnter->CheckShowWangzheMedal();
+    if (std::exchange(engine::Runtime::Current().Single<ReturnToRanked>().due, false) && qualifyEnter)
+        qualifyEnter->Show();
 }
 
 void MainCtrl::OpenQualifyEnter() {

@@ -34,6 +34,8 @@ public:
         /// The device's clock at the start, UTC.
         engine::WallTime start = DefaultStart();
         core::Settings settings;
+        /// Ports of the machine that the test wants real, such as sockets and a network; none by default.
+        std::function<void(engine::Ports&)> machine;
     };
 
     /// A player with a name who has finished the tutorial: the plain road through the menu and lives.

@@ -108,8 +108,8 @@ void AnnouncementManager::RequestVersionOnce() {
     process.versionAsked = true;
     const std::string url =
         AnnouncementUrl(links::ChannelConfig("version_url"), core::CurrentSettings().announcementHost, kVersionPath);
-    if (url.empty()) return;
     auto& runtime = engine::Runtime::Current();
+    if (url.empty() || !runtime.GetPorts().http) return;
     process.versionRequest = runtime.GetPorts().http->Get(url, kTimeoutSeconds);
     auto& owner = runtime.Single<ProcessObject>();
     runtime.Routines().Start(
@@ -140,7 +140,7 @@ engine::Routine AnnouncementManager::GetNoticeJsonMsg() {
     txNoteceDate.SetText("");
     const std::string url =
         AnnouncementUrl(links::ChannelConfig("notice_url"), core::CurrentSettings().announcementHost, kNoticePath);
-    if (url.empty()) co_return;
+    if (url.empty() || !engine::Runtime::Current().GetPorts().http) co_return;
     m_request = engine::Runtime::Current().GetPorts().http->Get(url, kTimeoutSeconds);
     co_await engine::Until{[request = m_request] { return request->Done(); }};
     const auto& reply = m_request->Reply();
@@ -184,8 +184,9 @@ void AnnouncementManager::CloseAnnouncement() {
 void AnnouncementManager::OnClickUpdate() {
     const std::string url = links::ChannelConfig("update_url");
     // Handed to the browser as one address, never through a shell; an empty one opens nothing.
-    if (url.empty()) return;
-    engine::Runtime::Current().GetPorts().urls->Open(url);
+    auto& urls = engine::Runtime::Current().GetPorts().urls;
+    if (url.empty() || !urls) return;
+    urls->Open(url);
 }
 
 }  // namespace online

@@ -97,6 +97,7 @@ engine::Routine NetManager::ConnectRoutine() {
         const auto address = useLocalServer ? ParseServerAddress(serverIp, kLocalServerPort)
                                             : ParseServerAddress(m_serverAddress, kGameServerPort);
         if (!address) throw std::runtime_error("no game server address: '" + m_serverAddress + "'");
+        if (!Rt().GetPorts().tcp) throw std::runtime_error("this machine has no sockets");
         port = address->port;
         isIpV6 = address->host.find(':') != std::string::npos;
         // The connection's own thread resolves the name and connects; this frame does not wait for it.

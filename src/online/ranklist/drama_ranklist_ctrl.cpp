@@ -250,6 +250,7 @@ void DramaRanklistNoReward::Show(Drama_Season season) {
 }
 
 DramaRanklistCtrl::DramaRanklistCtrl(engine::Node* parent) : engine::Panel(parent, "DramaRanklistCtrl") {
+    instance = this;
     window.SetLayer(engine::layer::kPopup);
     window.SetModal(true);
     Caption(dramaRanklistNoReward.btnClose, "tx_ui_close");

@@ -121,6 +121,9 @@ class DramaRanklistCtrl : public engine::Panel {
 public:
     explicit DramaRanklistCtrl(engine::Node* parent);
 
+    /// The window of the current scene; each scene has one.
+    static inline engine::Ref<DramaRanklistCtrl> instance;
+
     engine::Panel window{this, "window", false};
     DramaRanklistHasReward dramaRanklistHasReward{&window};
     DramaRanklistNoReward dramaRanklistNoReward{&window};
