@@ -132,7 +132,8 @@ TEST(RankedLife, FromTheMatchToTheSettlementAndOntoTheRankList) {
     ASSERT_TRUE(test::NetworkWaitUntil(game, [&] { return !national.Loading(); }));
     EXPECT_FALSE(national.Unsteady());
     ASSERT_EQ(national.tfContent.Size(), 1u);
-    EXPECT_NE(national.tfContent[0].txName.GetText().find("沈守拙"), std::string::npos);
+    EXPECT_EQ(national.tfContent[0].txName.GetText(), "沈守拙");
+    EXPECT_EQ(national.tfContent[0].txName.Text("color"), "#FE5918");  // the player's own row
     EXPECT_EQ(national.txPlayerNum.GetText(), "1");
     EXPECT_TRUE(national.txLocalNote.IsShown());
     test::ExpectNoFailures(game);

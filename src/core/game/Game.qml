@@ -75,6 +75,7 @@ Page {
                     Button { ui: root.hub.btnSummary; tone: "paper" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
+                    Button { ui: root.ui.LifeRanklist.btnRanklist; tone: "paper" }
                 }
             }
         }
@@ -112,4 +113,14 @@ Page {
     Panel { parent: root; ui: root.ui.AssetLvHint; view: "AssetLvHint" }
     Panel { parent: root; ui: root.ui.BankHint; view: "BankHint" }
     Panel { parent: root; ui: root.ui.BankRiskAsk; view: "BankRiskAsk" }
+    // The ranked life and the lists.
+    Panel { parent: root; ui: root.ui.QualifyPKMsg.board; view: "QualifyBoard" }
+    Panel { parent: root; ui: root.ui.QualifyPKMsg.objIntrodution; view: "QualifyNotice" }
+    Panel { parent: root; ui: root.ui.QualifyPKMsg.objEnsureRetireTab; view: "QualifyNotice" }
+    Panel { parent: root; ui: root.ui.QualifyingSettlement.screen; view: "QualifySettlement" }
+    Panel { parent: root; ui: root.ui.QualifyingSettlement.QualifyingSettlementLevelMsg; view: "QualifyLevelMsg" }
+    Panel { parent: root; ui: root.ui.QualifyingSettlement.QualifyingSettlementRewardCtrl; view: "QualifyRewardBox" }
+    Panel { parent: root; ui: root.ui.HintForScienceTreePoint_Qualify; view: "QualifyTalentPopup" }
+    Panel { parent: root; ui: root.ui.DramaRanklistCtrl.window; view: "DramaRanklist" }
+    Panel { parent: root; ui: root.ui.LifeRanklist.RanklistCtrl.window; view: "Ranklist" }
 }

@@ -64,6 +64,14 @@ Page {
     Panel { parent: root; ui: root.ui.MainHintCtrl.objHeirloomRate; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.MainHintCtrl.objHintForBuyDiamond; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.MainHintCtrl.objHintForGetPoint; view: "CoreMessageBox" }
+    // The ranked panel, its season change and tutorial, the lists and the announcement.
+    Panel { parent: root; ui: root.ui.QualifyEnter; view: "QualifyEnter" }
+    Panel { parent: root; ui: root.ui.QualifyingReward.table_Lv; view: "QualifySeasonLevel" }
+    Panel { parent: root; ui: root.ui.QualifyingReward.table_reward; view: "QualifySeasonReward" }
+    Panel { parent: root; ui: root.ui.Guid_Qualify; view: "QualifyGuide" }
+    Panel { parent: root; ui: root.ui.RanklistCtrl.window; view: "Ranklist" }
+    Panel { parent: root; ui: root.ui.DramaRanklistCtrl.window; view: "DramaRanklist" }
+    Panel { parent: root; ui: root.ui.AnnouncementManager.panel; view: "Announcement" }
     Panel { parent: root; ui: root.ui.MainLoading.ageTipPanel; view: "AgeTip" }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }

@@ -65,8 +65,7 @@ void DramaRanklistItem::Init(const NationalItemMsg& pMsgData, int pUserNo) {
     if (pMsgData.No >= 1 && pMsgData.No <= static_cast<int>(spBg.size())) bg.SetSprite(spBg[pMsgData.No - 1]);
     txNum.SetText(std::to_string(pMsgData.No) + ".");
     txProvince.SetText(pMsgData.province.empty() ? Tx("tx_code_dramaUnkown") : pMsgData.province);
-    txName.SetRich(pMsgData.No == pUserNo);
-    txName.SetText(pMsgData.No == pUserNo ? HighlightedName(pMsgData.name) : pMsgData.name);
+    ShowListName(txName, pMsgData.name, pMsgData.No == pUserNo);
     txValue.SetText(Grouped(pMsgData.value));
 }
 

@@ -10,12 +10,13 @@
 namespace online {
 
 namespace {
-constexpr const char* kOwnNameColour = "#FE5918FF";
+constexpr const char* kOwnNameColour = "#FE5918";
 }
 
-std::string HighlightedName(const std::string& name) {
-    // The name came from a player: it is drawn literally inside the colour, never read as markup.
-    return "<color=" + std::string(kOwnNameColour) + ">" + engine::PlainToStyled(name) + "</color>";
+void ShowListName(engine::Label& label, const std::string& name, bool own) {
+    label.SetRich(false);
+    label.SetColor(own ? kOwnNameColour : "");
+    label.SetText(name);
 }
 
 RanklistItem::RanklistItem(engine::Node* parent) : engine::Panel(parent, "RanklistItem") {}
@@ -24,13 +25,7 @@ void RanklistItem::Init(const NationalItemMsg& pMsgData, int pUserNo) {
     if (pMsgData.No >= 1 && pMsgData.No <= static_cast<int>(spBg.size())) bg.SetSprite(spBg[pMsgData.No - 1]);
     txNum.SetText(std::to_string(pMsgData.No) + ".");
     txProvince.SetText(pMsgData.province);
-    if (pMsgData.No == pUserNo) {
-        txName.SetRich(true);
-        txName.SetText(HighlightedName(pMsgData.name));
-    } else {
-        txName.SetRich(false);
-        txName.SetText(pMsgData.name);
-    }
+    ShowListName(txName, pMsgData.name, pMsgData.No == pUserNo);
     txMoney.SetText(Grouped(pMsgData.money));
 }
 

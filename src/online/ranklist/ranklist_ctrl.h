@@ -30,8 +30,9 @@ public:
     void Init(const NationalItemMsg& pMsgData, int pUserNo);
 };
 
-/// The player's own name in a list, in the highlight colour; the name itself is never markup.
-std::string HighlightedName(const std::string& name);
+/// Shows a name of a list; the player's own in the highlight colour. A name came from a player: it is
+/// always plain text, never markup.
+void ShowListName(engine::Label& label, const std::string& name, bool own);
 
 /// One tab: the national list or the last season's.
 class RanklistTab : public RankRequestView, public IRecieveFromServer {
