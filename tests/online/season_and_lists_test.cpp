@@ -76,6 +76,20 @@ TEST(SeasonChange, TheFirstVisitStoresTheSeasonWithoutReward) {
     EXPECT_EQ(Save().talentPoint, talent);
 }
 
+TEST(Standing, ADamagedSaveStartsFromTheLadderAndTheIntegralSetsTheLevel) {
+    auto save = test::RankedPlayer(95);  // Baiyin Level3 by its integral
+    save.m_CurQualifyingMsg.bigLv = static_cast<Qualifying_BigLevel>(11);
+    save.m_CurQualifyingMsg.smallLv = Qualifying_SmallLevel::None;
+    test::OnlineGame online(save);
+    ASSERT_TRUE(online.game.WaitForMenu());
+    const auto* level = online::QualifyCtrl::Instance().curLv;
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->ID, 1004);
+    EXPECT_EQ(Save().m_CurQualifyingMsg.bigLv, Qualifying_BigLevel::Baiyin);
+    EXPECT_EQ(Save().m_CurQualifyingMsg.smallLv, Qualifying_SmallLevel::Level3);
+    test::ExpectNoFailures(online.game);
+}
+
 /// Opens the menu's rank list and gives its two tabs.
 std::pair<online::RanklistTab*, online::RanklistTab*> OpenRanklist(GameFixture& game) {
     EXPECT_TRUE(game.Tap(game.Menu()->btnRanklist));

@@ -115,8 +115,8 @@ Page {
     Panel { parent: root; ui: root.ui.BankRiskAsk; view: "BankRiskAsk" }
     // The ranked life and the lists.
     Panel { parent: root; ui: root.ui.QualifyPKMsg.board; view: "QualifyBoard" }
-    Panel { parent: root; ui: root.ui.QualifyPKMsg.objIntrodution; view: "QualifyNotice" }
-    Panel { parent: root; ui: root.ui.QualifyPKMsg.objEnsureRetireTab; view: "QualifyNotice" }
+    Panel { parent: root; ui: root.ui.QualifyPKMsg.objIntrodution; view: "QualifyIntroduction" }
+    Panel { parent: root; ui: root.ui.QualifyPKMsg.objEnsureRetireTab; view: "QualifyEnsureRetire" }
     Panel { parent: root; ui: root.ui.QualifyingSettlement.screen; view: "QualifySettlement" }
     Panel { parent: root; ui: root.ui.QualifyingSettlement.QualifyingSettlementLevelMsg; view: "QualifyLevelMsg" }
     Panel { parent: root; ui: root.ui.QualifyingSettlement.QualifyingSettlementRewardCtrl; view: "QualifyRewardBox" }

@@ -15,7 +15,11 @@ Dialog {
         Label { ui: root.result?.txResultTitle ?? null; width: root.cardWidth - 80 - Theme.gap - 2 * Theme.margin; font.bold: true }
     }
     Label { ui: root.result?.txPlayerReward ?? null; width: root.cardWidth - 2 * Theme.margin }
-    Label { ui: root.view?.objBg?.txRewardType_hasReward ?? root.view?.objBg?.txRewardType_noReward ?? null; color: Theme.fadedInk }
+    Label {
+        ui: (root.result?.active ?? false) ? (root.result?.txRewardType_hasReward ?? null)
+                                           : (root.ui?.DramaRanklistNoReward?.objBg?.txRewardType_noReward ?? null)
+        color: Theme.fadedInk
+    }
     Label { ui: root.view?.txLocalNote ?? null; color: Theme.fadedInk; font.pixelSize: Theme.small; width: root.cardWidth - 2 * Theme.margin }
     Label { text: root.view?.objLoading?.text ?? ""; visible: root.view?.objLoading?.active ?? false }
     Label { text: root.view?.objNetUnsteady?.text ?? ""; visible: root.view?.objNetUnsteady?.active ?? false; color: Theme.vermilion }

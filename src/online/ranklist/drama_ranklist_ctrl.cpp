@@ -59,7 +59,7 @@ std::optional<double> ScenarioReward(Drama_Season season, double score) {
     return std::nullopt;
 }
 
-DramaRanklistItem::DramaRanklistItem(engine::Node* parent) : engine::Panel(parent, "DramaRanklistItem") {}
+DramaRanklistItem::DramaRanklistItem(engine::Node* parent) : engine::Panel(parent, "") {}
 
 void DramaRanklistItem::Init(const NationalItemMsg& pMsgData, int pUserNo) {
     if (pMsgData.No >= 1 && pMsgData.No <= static_cast<int>(spBg.size())) bg.SetSprite(spBg[pMsgData.No - 1]);

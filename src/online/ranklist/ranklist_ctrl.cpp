@@ -19,7 +19,7 @@ void ShowListName(engine::Label& label, const std::string& name, bool own) {
     label.SetText(name);
 }
 
-RanklistItem::RanklistItem(engine::Node* parent) : engine::Panel(parent, "RanklistItem") {}
+RanklistItem::RanklistItem(engine::Node* parent) : engine::Panel(parent, "") {}
 
 void RanklistItem::Init(const NationalItemMsg& pMsgData, int pUserNo) {
     if (pMsgData.No >= 1 && pMsgData.No <= static_cast<int>(spBg.size())) bg.SetSprite(spBg[pMsgData.No - 1]);

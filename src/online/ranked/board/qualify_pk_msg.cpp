@@ -43,7 +43,7 @@ std::string PlayerProvince(const std::string& location) {
     return location;
 }
 
-QualifyPerson::QualifyPerson(engine::Node* parent) : engine::Panel(parent, "QualifyPerson", false) {}
+QualifyPerson::QualifyPerson(engine::Node* parent) : engine::Panel(parent, "", false) {}
 
 void QualifyPerson::Show(Contestant& shown) {
     person = &shown;

@@ -29,7 +29,7 @@ Dialog {
                     width: 44
                     height: 44
                     Picture { ui: row.modelData.imgTop; anchors.fill: parent }
-                    Picture { ui: row.modelData.imgTaopao; anchors.fill: parent; sprite: "rank/escape" }
+                    Picture { ui: row.modelData.imgTaopao; anchors.fill: parent }
                     Label { ui: row.modelData.txRank; anchors.centerIn: parent; font.bold: true }
                 }
                 Column {

@@ -28,8 +28,7 @@ constexpr int kTripled = 3;
 
 }  // namespace
 
-QualifyingSettlementPerson::QualifyingSettlementPerson(engine::Node* parent)
-    : engine::Panel(parent, "QualifyingSettlementPerson") {}
+QualifyingSettlementPerson::QualifyingSettlementPerson(engine::Node* parent) : engine::Panel(parent, "") {}
 
 void QualifyingSettlementPerson::Init(const Contestant& shown, int change) {
     person = &shown;
@@ -41,6 +40,7 @@ void QualifyingSettlementPerson::Init(const Contestant& shown, int change) {
     const int place = shown.rankNum;
     imgTop.SetActive(place >= 1 && place <= kRewardedPlaces);
     imgTaopao.SetActive(place == QualifyCtrl::Instance().EscapePlace());
+    imgTaopao.SetSprite(spTaopao);
     if (place == 1) imgTop.SetSprite(spRank1);
     if (place == 2) imgTop.SetSprite(spRank2);
     if (place == 3) imgTop.SetSprite(spRank3);

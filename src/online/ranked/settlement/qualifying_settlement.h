@@ -38,6 +38,7 @@ public:
     std::string spDownIntegral = "rank/mark_down";
     std::string spRank1 = "rank/place_1", spRank2 = "rank/place_2", spRank3 = "rank/place_3";
     std::string spBox1 = "rank/box_gold", spBox2 = "rank/box_silver";
+    std::string spTaopao = "rank/escape";
 
     /// `change` is the player's change of the integral, shown on the player's row only.
     void Init(const Contestant& shown, int change);
