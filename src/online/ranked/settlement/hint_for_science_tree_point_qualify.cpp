@@ -45,6 +45,7 @@ void HintForScienceTreePoint_Qualify::SetMsg(const std::string& point) {
     if (Save().allRound == 1) {
         objBtn_AD.SetActive(false);
         objBtn_Close.SetActive(false);
+        txSurplus.SetText("");
     }
     SetActive(true);
 }
