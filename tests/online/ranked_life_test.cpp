@@ -2,7 +2,6 @@
 // board, the settlement with its box and the move into a new tier, and the result on the rank list.
 #include <gtest/gtest.h>
 
-#include "../core/life_steps.h"
 #include "core/ending/game_over_ui_controller.h"
 #include "core/hero/player.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -14,6 +13,7 @@
 #include "online/ranked/settlement/qualifying_settlement.h"
 #include "online/ranklist/ranklist_ctrl.h"
 #include "online_play.h"
+#include "support/life_script.h"
 
 namespace {
 
@@ -36,17 +36,17 @@ void StartRankedLife(GameFixture& game) {
     ASSERT_TRUE(game.Tap(board.btnCloseIntrodution));
     game.Wait(0.5);
     EXPECT_FALSE(board.board.IsShown());
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
 }
 
 /// Retires at the retirement age and runs the rivals' years on their board until the confirmation.
 void RetireRanked(GameFixture& game) {
-    auto& scene = test::LifeScene(game);
+    auto& scene = test::LifeScene();
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
     if (scene.offer.IsShown()) {
         ASSERT_TRUE(game.Tap(scene.offer.btnRetireNow));
     }
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
     ASSERT_TRUE(scene.ensure.IsShown()) << game.ShownModals();
     ASSERT_TRUE(game.Tap(scene.ensure.btnOk));
     auto& board = *game.Game()->qualifyPKMsg;
@@ -71,11 +71,11 @@ TEST(RankedLife, FromTheMatchToTheSettlementAndOntoTheRankList) {
     auto& board = *game.Game()->qualifyPKMsg;
     ASSERT_EQ(board.listPerson.size(), 8u);
 
-    test::PlayUntilAge(game, 40);
+    test::PlayUntilAge(game.Player(), 40);
     EXPECT_EQ(board.QualifyingAge, 40);
     // A fortune far beyond every rival: first place with the big-win bonus.
     core::Player::Instance().money = 1e12;
-    test::PlayUntilAge(game, 60);
+    test::PlayUntilAge(game.Player(), 60);
     RetireRanked(game);
 
     auto& settlement = *game.Game()->qualifyingSettlement;
@@ -114,7 +114,7 @@ TEST(RankedLife, FromTheMatchToTheSettlementAndOntoTheRankList) {
     EXPECT_EQ(level.curAniType, online::QualifyingAniType::BigUp);
     EXPECT_EQ(level.txCurStatePoint.GetText(), "15");
     ASSERT_TRUE(game.Tap(level.objBtnOk));
-    auto& over = test::LifeScene(game).gameOver;
+    auto& over = test::LifeScene().gameOver;
     ASSERT_TRUE(over.IsShown());
     // Both reports leave within two seconds: the end screen's, then the settlement's.
     game.Wait(2.5);

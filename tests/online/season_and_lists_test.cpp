@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "../core/life_steps.h"
 #include "core/run/global.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "online/ranked/entry/qualify_enter.h"
@@ -14,6 +13,7 @@
 #include "online/ranklist/drama_ranklist_ctrl.h"
 #include "online/ranklist/ranklist_ctrl.h"
 #include "online_play.h"
+#include "support/life_script.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ TEST(Unreachable, WithoutNetworkTheGamePlaysAndEveryListSaysTheNetworkIsUnsteady
     EXPECT_TRUE(drama->dramaRanklistNoReward.Unsteady());
     ASSERT_TRUE(game.Tap(drama->dramaRanklistNoReward.btnClose));
     // A normal life still plays its years.
-    test::StartLife(game);
-    test::PlayUntilAge(game, 25);
+    test::StartLife(game.Player());
+    test::PlayUntilAge(game.Player(), 25);
     EXPECT_EQ(core::GameDataController::Instance().year, 25);
     test::ExpectNoFailures(game);
 }
@@ -168,6 +168,33 @@ TEST(ScenarioLists, AViewTakesOnlyTheSeasonItWaitsFor) {
     ASSERT_EQ(view.tfContent.Size(), 1u);
     EXPECT_EQ(view.tfContent[0].txName.GetText(), "甲");
     test::ExpectNoFailures(game);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScenarioResult, TheRewardIsPaidOnceALifeHoweverOftenTheViewOpens) {
+    test::OnlineGame online(test::RankedPlayer());
+    online.network = false;
+    auto& game = online.game;
+    test::StartLife(game.Player());
+    auto& run = core::GameDataController::Instance();
+    run.drama_season = core::Drama_Season::S1;
+    run.year = 120;
+    auto* window = game.Game()->dramaRanklistCtrl;
+    ASSERT_NE(window, nullptr);
+    const double before = Save().talentPoint;
+    window->ShowTab_HasReward(core::Drama_Season::S1, false);
+    const double paid = Save().talentPoint - before;
+    const std::string words = window->dramaRanklistHasReward.txPlayerReward.GetText();
+    EXPECT_GT(paid, 0) << words;
+    EXPECT_EQ(Save().dramaBestRecord_s1, 120);
+    window->ShowTab_HasReward(core::Drama_Season::S1, false);
+    EXPECT_EQ(Save().talentPoint - before, paid);
+    EXPECT_EQ(window->dramaRanklistHasReward.txPlayerReward.GetText(), words);
+    // No network: the report is not sent and the list says so.
+    EXPECT_TRUE(window->dramaRanklistHasReward.Unsteady());
 }
 
 }  // namespace
