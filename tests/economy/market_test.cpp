@@ -56,3 +56,36 @@ TEST_F(RefreshTest, ARefreshRevaluesTheWarehouseAtTheNewPrices) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The tutorial's life: the market teaches with rice and jewellery.
+class TutorialMarketTest : public test::LifeTest {
+public:
+    TutorialMarketTest() : LifeTest(FirstPlay()) {}
+    static test::GameFixture::Options FirstPlay() {
+        auto options = MakeOptions();
+        options.save->tag_FirstTimeIn = true;
+        return options;
+    }
+    const std::vector<economy::GoodsItem_Shop*>& Offer() { return Hub().goodsShop->GetMShopItems(); }
+};
+
+TEST_F(TutorialMarketTest, RiceIsCheapFirstAndDearNext) {
+    ASSERT_EQ(Offer().size(), 1u) << "the first market offers only rice";
+    const auto* rice = Offer()[0];
+    EXPECT_EQ(rice->data->ID, 1006);
+    EXPECT_EQ(rice->data->goodsPriceState, GoodsPriceState::Low);
+    EXPECT_EQ(rice->GetCurrentPrice(), 40) << "its lowest price at the Low factor";
+    NextYear();
+    ASSERT_EQ(Offer().size(), 5u);
+    EXPECT_EQ(Offer()[0]->data->ID, 1006);
+    EXPECT_EQ(Offer()[0]->data->goodsPriceState, GoodsPriceState::High);
+    EXPECT_EQ(Offer()[0]->GetCurrentPrice(), 160);
+    EXPECT_EQ(Offer()[1]->data->ID, 1004);
+    EXPECT_EQ(Offer()[1]->data->goodsPriceState, GoodsPriceState::Low);
+    for (std::size_t i = 2; i < Offer().size(); ++i)
+        EXPECT_EQ(Offer()[i]->data->goodsPriceState, GoodsPriceState::Normal);
+}
+
+}  // namespace
