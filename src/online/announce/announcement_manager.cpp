@@ -115,7 +115,8 @@ void AnnouncementManager::RequestVersionOnce() {
     runtime.Routines().Start(
         owner,
         [](std::shared_ptr<engine::HttpRequest> request) -> engine::Routine {
-            co_await engine::Until{[request] { return request->Done(); }};
+            engine::Until answered{[request] { return request->Done(); }};
+            co_await answered;
             if (!request->Reply().ok || request->Reply().status != 200) co_return;
             if (const auto version = ReadVersionFile(request->Reply().body))
                 AnnouncementManager::Net_version() = *version;
@@ -142,7 +143,8 @@ engine::Routine AnnouncementManager::GetNoticeJsonMsg() {
         AnnouncementUrl(links::ChannelConfig("notice_url"), core::CurrentSettings().announcementHost, kNoticePath);
     if (url.empty() || !engine::Runtime::Current().GetPorts().http) co_return;
     m_request = engine::Runtime::Current().GetPorts().http->Get(url, kTimeoutSeconds);
-    co_await engine::Until{[request = m_request] { return request->Done(); }};
+    engine::Until answered{[request = m_request] { return request->Done(); }};
+    co_await answered;
     const auto& reply = m_request->Reply();
     if (!reply.ok || reply.status != 200) co_return;
     auto read = ReadNoticeFile(reply.body);

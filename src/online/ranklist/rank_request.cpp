@@ -52,12 +52,14 @@ engine::Routine RankRequestView::GetRankListData() {
     auto& link = NetManager::Instance();
     if (!link.ifIsInit()) {
         const auto connect = link.InitSocket();
-        co_await engine::Until{[connect] { return !Routines().IsRunning(connect); }};
+        engine::Until connected{[connect] { return !Routines().IsRunning(connect); }};
+        co_await connected;
     }
     // Sent once the connection is made, not while it is still under way: a frame sent then is lost.
-    co_await engine::Until{[this, &link] {
+    engine::Until linkSettled{[this, &link] {
         return !tag_CalTimeProcess || link.IsConnected() || link.ConnectionEnded() || !link.ifIsInit();
     }};
+    co_await linkSettled;
     if (!tag_CalTimeProcess) co_return;
     ShowState(true, false);
     try {
