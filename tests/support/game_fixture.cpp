@@ -76,6 +76,7 @@ void GameFixture::Start() {
     config.strict = true;
     config.ports.files = std::make_unique<engine::DiskFiles>(ContentDir(), m_dataDir);
     config.ports.prefs = std::make_unique<SharedStore>(m_store);
+    if (m_options.http) config.ports.http = m_options.http();
     m_runtime = std::make_unique<engine::Runtime>(std::move(config));
     m_driver = std::make_unique<HeadlessDriver>(this, &GameFixture::StepFrames);
     core::Boot(*m_runtime, m_options.settings);

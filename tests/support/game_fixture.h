@@ -13,6 +13,7 @@
 
 #include "core/settings.h"
 #include "engine/clock.h"
+#include "engine/ports/http.h"
 #include "engine/runtime.h"
 #include "foundation/save/local_self_json_data.h"
 #include "support/driver.h"
@@ -34,6 +35,8 @@ public:
         /// The device's clock at the start, UTC.
         engine::WallTime start = DefaultStart();
         core::Settings settings;
+        /// The network every runtime of the fixture gets; none means no network at all.
+        std::function<std::unique_ptr<engine::HttpPort>()> http;
     };
 
     /// A player with a name who has finished the tutorial: the plain road through the menu and lives.
