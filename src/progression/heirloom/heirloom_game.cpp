@@ -88,11 +88,8 @@ void HeirloomHint_Game::Close() {
     SetActive(false);
     const int id = heirloomEntity ? heirloomEntity->ID() : 0;
     if (id == kPartnerHeirloom) links::ShowRolledFere();
-    if (id == kIndustryHeirloom && links::IndustryNeedsVideoButtonReveal()) {
-        // The industry ad button's reveal carries the chain on by its own events.
-        ani_industryAD.Play("industryADBtn");
-        return;
-    }
+    // The industry ad button's reveal carries the chain on by its own events.
+    if (id == kIndustryHeirloom && links::RevealIndustryVideoButton()) return;
     ContinueChain();
 }
 

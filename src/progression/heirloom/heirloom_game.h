@@ -50,7 +50,6 @@ public:
     engine::Ref<HeirloomEntity> heirloomEntity;
     HeirloomLook look{this};
     engine::Label txSkill{this, "txSkill"};
-    engine::Animator ani_industryAD{this, "ani_industryAD"};
     engine::Button btnClose{this, "btnClose"};
 };
 
