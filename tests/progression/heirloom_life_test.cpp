@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "../core/life_steps.h"
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
 #include "core/messages/game_hint_ctrl.h"
@@ -13,6 +12,7 @@
 #include "engine/numbers.h"
 #include "play_fixture.h"
 #include "progression/heirloom/heirloom_ctrl.h"
+#include "support/life_script.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class HeirloomLife : public ::testing::TestWithParam<Case> {};
 TEST_P(HeirloomLife, ChangesTheLifeAsItsTextSays) {
     const auto& param = GetParam();
     GameFixture game({.save = Wearing(param.id)});
-    test::StartLife(game);
+    test::StartLife(game.Player());
     const auto* worn = HeirloomCtrl::Instance().Equipped(param.id);
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->Star(), kTopStar);
@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{4002,
              [](GameFixture& game, const HeirloomEntity&) {
                  ASSERT_TRUE(FireUntilActs(4002));
-                 test::ReadMessages(game);
+                 test::ReadMessages(game.Player());
                  const int age = core::GameDataController::Instance().year;
-                 test::NextYear(game);
+                 test::NextYear(game.Player());
                  EXPECT_EQ(core::GameDataController::Instance().year, age);
              }},
         Case{4003,

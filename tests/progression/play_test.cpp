@@ -1,7 +1,6 @@
 // The progression played by taps through the menu and a life, and what of it survives a restart.
 #include <gtest/gtest.h>
 
-#include "../core/life_steps.h"
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
 #include "core/menu/main_loading.h"
@@ -19,6 +18,7 @@
 #include "progression/talent/guid_talent.h"
 #include "progression/talent/talent_show.h"
 #include "progression/talent/talent_upgrade_tab.h"
+#include "support/life_script.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(TalentPlay, ALevelBoughtByTapsIsKeptAndShapesTheNextLife) {
     game.Restart();
     ASSERT_TRUE(game.WaitForMenu());
     EXPECT_EQ(progression::TalentCtrl::Instance().Find(1001)->curLevel, 1);
-    test::StartLife(game);
+    test::StartLife(game.Player());
     EXPECT_EQ(core::Player::Instance().money, 100000 + gift);
     test::ExpectNoFailures(game);
 }
@@ -127,7 +127,7 @@ TEST(HeirloomPlay, TheFirstBoxAndTheFirstEquipAreGuidedByTapsAndKept) {
     EXPECT_EQ(HeirloomCtrl::Instance().listEquip[0], markID);
     ASSERT_NE(HeirloomCtrl::Instance().Find(markID), nullptr);
     EXPECT_TRUE(HeirloomCtrl::Instance().Find(markID)->saveData.tag_equip);
-    test::StartLife(game);
+    test::StartLife(game.Player());
     EXPECT_NE(HeirloomCtrl::Instance().Equipped(won ? HeirloomCtrl::Instance().Find(markID)->ID() : 0), nullptr);
     test::ExpectNoFailures(game);
 }
@@ -194,7 +194,7 @@ TEST(HeirloomPlay, TheTrialOfTheSecondLifeIsTakenByATapAndReplacesTheWornOnes) {
     if (game.Game()->intrduce_Obj.IsShown()) {
         ASSERT_TRUE(game.Tap(game.Game()->btnCloseIntrduce));
     }
-    auto& hints = test::LifeScene(game).hints;
+    auto& hints = test::LifeScene().hints;
     ASSERT_TRUE(game.WaitUntil([&] { return hints.heirloomTaste->IsShown(); }, 5)) << game.ShownModals();
     ASSERT_TRUE(game.Tap(hints.heirloomTaste->btnYes));
     ASSERT_TRUE(hints.heirloomTaste_After->IsShown());
@@ -203,7 +203,7 @@ TEST(HeirloomPlay, TheTrialOfTheSecondLifeIsTakenByATapAndReplacesTheWornOnes) {
     EXPECT_TRUE(worn.contains(4006));
     EXPECT_EQ(HeirloomCtrl::Instance().Equipped(4006)->Star(), 4);
     ASSERT_TRUE(game.Tap(hints.heirloomTaste_After->btnClose));
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
     // The trial is never owned.
     EXPECT_FALSE(HeirloomCtrl::Instance().OwnsRow(4006));
     test::ExpectNoFailures(game);

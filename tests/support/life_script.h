@@ -94,7 +94,7 @@ inline int ReadMessages(Driver& player, int most = 100) {
             close = &hints.achievementHint->btnClose;
         if (!close && hints.heirloomHint_Game && hints.heirloomHint_Game->IsShown())
             close = &hints.heirloomHint_Game->btnClose;
-        if (!close && hints.heirloomTaste && hints.heirloomTaste->IsShown()) close = &hints.heirloomTaste->btnNo;
+        if (!close && hints.heirloomTaste && hints.heirloomTaste->IsShown()) close = &hints.heirloomTaste->btnClose;
         if (!close && hints.heirloomTaste_After && hints.heirloomTaste_After->IsShown())
             close = &hints.heirloomTaste_After->btnClose;
         if (!close) break;

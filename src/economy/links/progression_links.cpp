@@ -22,7 +22,9 @@ int DailyMissionGoodsId() { return Missions().GetGoodsID(0, false); }
 int DailyMissionIndustryId() { return Missions().GetIndustryID(0, false); }
 int DailyMissionId() { return Missions().GetID(); }
 int DailyMissionIdOfIndustry(int industryId) { return progression::DailyMissionState::GetIDOfIndustry(industryId); }
-void DailyMissionExecute(int id, double value, bool isSetValue) { Missions().DailyMissionExecute(id, value, isSetValue); }
+void DailyMissionExecute(int id, double value, bool isSetValue) {
+    Missions().DailyMissionExecute(id, value, isSetValue);
+}
 void DailyMissionJudgeAchievement(int id, double value, bool isSetValue) {
     Missions().JudgeFinishedAchievement(id, value, isSetValue);
 }

@@ -8,6 +8,8 @@ namespace {
 constexpr int kMissionShipUpgrade = 1018;
 }  // namespace
 
-void ReportShipUpgrade() { progression::DailyMissionState::Instance().DailyMissionExecute(kMissionShipUpgrade, 0, false); }
+void ReportShipUpgrade() {
+    progression::DailyMissionState::Instance().DailyMissionExecute(kMissionShipUpgrade, 0, false);
+}
 
 }  // namespace idleport::links

@@ -133,9 +133,9 @@ HeirloomTaste::HeirloomTaste(engine::Node* parent, HeirloomTaste_After& after)
     : engine::Panel(parent, "HeirloomTaste", false), m_after(after) {
     MakePopup(*this, "HeirloomTaste");
     btnYes.Set("text", LangText("tx_ui_heirloomTasteYes"));
-    btnNo.Set("text", LangText("tx_ui_heirloomTasteNo"));
+    btnClose.Set("text", LangText("tx_ui_heirloomTasteNo"));
     btnYes.onClick.Add([this] { Choose(); });
-    btnNo.onClick.Add([this] { Cancel(); });
+    btnClose.onClick.Add([this] { Cancel(); });
 }
 
 HeirloomTaste::~HeirloomTaste() = default;

@@ -93,7 +93,8 @@ public:
     HeirloomLook look{this};
     engine::Label txContent{this, "txContent"};
     engine::Button btnYes{this, "btnYes"};
-    engine::Button btnNo{this, "btnNo"};
+    /// Declining closes the offer.
+    engine::Button btnClose{this, "btnClose"};
 
 private:
     /// The equipped heirlooms' list and continuous skills, as the begin-game routine would have had them.

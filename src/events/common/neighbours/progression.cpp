@@ -1,9 +1,9 @@
 // Achievements and daily missions as the life events see them.
 #include "core/messages/game_hint_ctrl.h"
 #include "events/common/neighbours.h"
-#include "progression/achievement/achievement_show.h"
 #include "progression/achievement/achievement_ctrl.h"
 #include "progression/achievement/achievement_data.h"
+#include "progression/achievement/achievement_show.h"
 #include "progression/mission/daily_mission_state.h"
 
 namespace events::neighbours {
