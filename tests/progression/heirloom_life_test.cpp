@@ -9,6 +9,7 @@
 #include "core/hero/player.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
+#include "economy/industry/industry_ctrl.h"
 #include "engine/numbers.h"
 #include "play_fixture.h"
 #include "progression/heirloom/heirloom_ctrl.h"
@@ -47,6 +48,26 @@ bool FireUntilActs(int id) {
     for (int i = 0; i < kTries; ++i)
         if (HeirloomCtrl::Instance().heirloomSkill.ActEquipImdSkill(id)) return true;
     return false;
+}
+
+/// Builds the cheapest offered industry on the free plot by taps and turns years until it is open.
+economy::Industry_Type_pf* OpenAnIndustry(GameFixture& game) {
+    auto& board = *core::GameCtrl::instance->industryCtrl;
+    board.SetActive(true);
+    auto& slot = *board.tf_Content.begin();
+    EXPECT_TRUE(game.Tap(slot->btnChoose));
+    economy::Industry_Choose_Item* cheapest = nullptr;
+    for (auto* entry : board.m_Choose_ctrl.m_Choose_Item)
+        if (entry->m_data.tag_show && entry->choose_Btn.IsInteractable() &&
+            (!cheapest || entry->m_data.price < cheapest->m_data.price))
+            cheapest = entry;
+    if (!cheapest) return nullptr;
+    EXPECT_TRUE(game.Tap(cheapest->choose_Btn));
+    EXPECT_TRUE(game.Tap(board.m_Choose_ctrl.btnBuild));
+    test::ReadMessages(game.Player());
+    board.SetActive(false);
+    for (int year = 0; year < 10 && slot->state != economy::IndustryState::Open; ++year) test::NextYear(game.Player());
+    return slot->state == economy::IndustryState::Open ? slot.get() : nullptr;
 }
 
 struct Case {
@@ -119,9 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(core::GameDataController::Instance().year, age);
              }},
         Case{4003,
-             [](GameFixture&, const HeirloomEntity&) {
-                 // No open industry in a life without the economy: nothing to raise.
+             [](GameFixture& game, const HeirloomEntity& h) {
+                 // Nothing open yet: nothing to raise.
                  EXPECT_FALSE(FireUntilActs(4003));
+                 auto* industry = OpenAnIndustry(game);
+                 ASSERT_NE(industry, nullptr);
+                 const int level = industry->GetData()->cur_level;
+                 const double cash = Hero().money;
+                 ASSERT_TRUE(FireUntilActs(4003));
+                 EXPECT_EQ(industry->GetData()->cur_level, level + 1);
+                 EXPECT_DOUBLE_EQ(Hero().money, cash) << "the raise is free";
+                 EXPECT_EQ(core::GameHintCtrl::instance->heirloomHintList.back().entity.get(), &h);
              }},
         Case{4005,
              [](GameFixture&, const HeirloomEntity& h) {
@@ -142,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{4009,
              [](GameFixture&, const HeirloomEntity& h) {
                  ASSERT_TRUE(FireUntilActs(4009));
+                 // Next year the board multiplies its positive incomes.
+                 EXPECT_TRUE(core::GameCtrl::instance->industryCtrl->tag_Heirloom4009SkillEnable);
                  const auto& queued = core::GameHintCtrl::instance->heirloomHintList;
                  ASSERT_FALSE(queued.empty());
                  EXPECT_EQ(queued.back().entity.get(), &h);
