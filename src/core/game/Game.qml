@@ -75,6 +75,19 @@ Page {
                     Button { ui: root.hub.btnSummary; tone: "paper" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
+                    Button {
+                        ui: root.hub.btnHeirloomShow_Game
+                        tone: "gold"
+                        Rectangle {
+                            visible: root.hub.btnHeirloomShow_Game.objRedPoint.active
+                            width: Theme.dotSize
+                            height: Theme.dotSize
+                            radius: width / 2
+                            color: Theme.dot
+                            x: parent.width - width - 4
+                            y: 2
+                        }
+                    }
                 }
             }
         }
@@ -112,4 +125,11 @@ Page {
     Panel { parent: root; ui: root.ui.AssetLvHint; view: "AssetLvHint" }
     Panel { parent: root; ui: root.ui.BankHint; view: "BankHint" }
     Panel { parent: root; ui: root.ui.BankRiskAsk; view: "BankRiskAsk" }
+    // The progression's panels of a life.
+    Panel { parent: root; ui: root.ui.HeirloomShow_Game; view: "HeirloomShow_Game" }
+    Panel { parent: root; ui: root.ui.HeirloomHint_Game; view: "HeirloomHint_Game" }
+    Panel { parent: root; ui: root.ui.HintForHeirloom4009; view: "HintForHeirloom4009" }
+    Panel { parent: root; ui: root.ui.HeirloomTaste; view: "HeirloomTaste" }
+    Panel { parent: root; ui: root.ui.HeirloomTaste_After; view: "HeirloomTaste_After" }
+    Panel { parent: root; ui: root.ui.AchievementHint; view: "AchievementHint" }
 }

@@ -41,8 +41,16 @@ void HeirloomShowItem_Game::UpdateUI() {
     txDiscribe.SetText(heirloomEntity->GetSpecialWord());
 }
 
-HeirloomShow_Game::HeirloomShow_Game(engine::Node* parent) : engine::Panel(parent, "HeirloomShow_Game", false) {
+HeirloomShow_Game::HeirloomShow_Game(engine::Node* parent, engine::Node& bar)
+    : engine::Panel(parent, "HeirloomShow_Game", false),
+      btnOpen(&bar, "btnHeirloomShow_Game"),
+      objRedPoint(&btnOpen, "objRedPoint", false) {
     MakePopup(*this, "HeirloomShow_Game");
+    btnOpen.Set("text", LangText("tx_ui_heirloomGameOpen"));
+    btnOpen.onClick.Add([this] {
+        Play(SoundType::Click);
+        SetActive(true);
+    });
     txTitle.SetText(LangText("tx_ui_heirloomGameTitle"));
     txNoHeirloom.SetText(LangText("tx_ui_heirloomGameNone"));
     btnClose.onClick.Add([this] {

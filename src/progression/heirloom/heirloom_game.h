@@ -26,16 +26,19 @@ public:
 
 class HeirloomShow_Game : public engine::Panel {
 public:
-    explicit HeirloomShow_Game(engine::Node* parent);
+    /// `bar` holds the life screen's button that opens the list.
+    HeirloomShow_Game(engine::Node* parent, engine::Node& bar);
 
     /// Begin-game step 4, and after the trial: the rows of the life's equipped heirlooms.
     void Init();
     static std::string GetLvSp(HeirloomQuality quality) { return QualitySprite(quality); }
 
+    /// The opener on the life screen, with its red point while heirlooms are worn.
+    engine::Button btnOpen;
+    engine::Panel objRedPoint;
     engine::Label txTitle{this, "txTitle"};
     engine::List<HeirloomShowItem_Game> tfContent{this, "tfContent"};
     engine::Label txNoHeirloom{this, "txNoHeirloom", false};
-    engine::Panel objRedPoint{this, "objRedPoint", false};
     engine::Button btnClose{this, "btnClose"};
 };
 

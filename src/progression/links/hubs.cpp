@@ -64,7 +64,7 @@ namespace links {
 void AddProgressionGameParts(GameScene& scene) {
     auto& hub = scene.hub;
     auto& hints = scene.hints;
-    hub.heirloomShow_Game = &scene.Add<HeirloomShow_Game>(&scene);
+    hub.heirloomShow_Game = &scene.Add<HeirloomShow_Game>(&scene, hub);
     hints.heirloomHint_Game = &scene.Add<HeirloomHint_Game>(&scene);
     hints.hintForHeirloom4009 = &scene.Add<HintForHeirloom4009>(&scene);
     hints.heirloomTaste_After = &scene.Add<HeirloomTaste_After>(&scene);
