@@ -66,6 +66,7 @@ void AchievementShow::Show() {
 
 AchievementHint::AchievementHint(engine::Node* parent) : engine::Panel(parent, "AchievementHint", false) {
     MakePopup(*this, "AchievementHint");
+    btnClose.Set("text", LangText("tx_ui_achievementHintOk"));
     btnClose.onClick.Add([this] { Close(); });
 }
 

@@ -77,6 +77,7 @@ void HeirloomShow_Game::Init() {
 
 HeirloomHint_Game::HeirloomHint_Game(engine::Node* parent) : engine::Panel(parent, "HeirloomHint_Game", false) {
     MakePopup(*this, "HeirloomHint_Game");
+    btnClose.Set("text", LangText("tx_ui_heirloomHintOk"));
     btnClose.onClick.Add([this] { Close(); });
 }
 
@@ -121,6 +122,7 @@ void HintForHeirloom4009::Stop() {
 HeirloomTaste_After::HeirloomTaste_After(engine::Node* parent) : engine::Panel(parent, "HeirloomTaste_After", false) {
     MakePopup(*this, "HeirloomTaste_After");
     txTitle.SetText(LangText("tx_ui_heirloomTasteAfter"));
+    btnClose.Set("text", LangText("tx_ui_heirloomTasteAfterOk"));
     btnClose.onClick.Add([this] { Close(); });
 }
 

@@ -42,6 +42,7 @@ HeirloomEquipItem::HeirloomEquipItem(engine::Node* parent, HeirloomEntity& entit
     const bool equip = type == HeirloomItemFuntionType::Equip;
     (equip ? (index ? entity.item_equip : entity.item_equip_all)
            : (index ? entity.item_upStar : entity.item_upStar_all)) = this;
+    objHasEquiped.Set("text", LangText("tx_ui_heirloomWorn"));
     btn.onClick.Add([this] { Click(); });
     txUpStarGrooveNo.SetText({});
     UpdateUI();

@@ -67,6 +67,7 @@ HeirloomUpStar::HeirloomUpStar(engine::Node* parent)
         objCostEquipedItemAskTab.SetActive(false);
         StartEffect();
     });
+    btnAskCancel.Set("text", LangText("tx_ui_heirloomEatCancel"));
     btnAskCancel.onClick.Add([this] {
         Play(SoundType::Close);
         objCostEquipedItemAskTab.SetActive(false);

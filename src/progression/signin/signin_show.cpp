@@ -290,6 +290,7 @@ void SignInRewardGetHint_7::Init(const SignInReward_7_Data& row) {
 
 SignInRewardAniCtrl::SignInRewardAniCtrl(engine::Node* parent) : engine::Panel(parent, "SignInRewardAniCtrl", false) {
     MakePopup(*this, "SignInRewardAniCtrl");
+    btnClose.Set("text", LangText("tx_ui_signInAniOk"));
     pd.onEvent.Add([this](const std::string& event) {
         if (event == "PlaySound_HeirloomOpen") PlaySound_HeirloomOpen();
     });
