@@ -7,13 +7,19 @@
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/global.h"
 #include "core/scenes/game_scene.h"
+#include "economy/market/goods_buy.h"
+#include "economy/market/goods_shop.h"
+#include "economy/selling/goods_seal.h"
+#include "economy/warehouse/goods_pack.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "play_fixture.h"
+#include "progression/achievement/achievement_ctrl.h"
 #include "progression/heirloom/guid_heirloom.h"
 #include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/heirloom/heirloom_game.h"
 #include "progression/heirloom/heirloom_show.h"
 #include "progression/mission/daily_mission_ctrl.h"
+#include "progression/mission/daily_mission_state.h"
 #include "progression/signin/signin_show.h"
 #include "progression/talent/guid_talent.h"
 #include "progression/talent/talent_show.h"
@@ -233,6 +239,64 @@ TEST(MissionPlay, AMissionDoneInTheMenuIsClaimedByTapsAndKept) {
     ASSERT_TRUE(game.WaitForMenu());
     EXPECT_EQ(Save().dailyMissionData.missionAccomplishedCount, 1);
     EXPECT_EQ(Save().talentPoint, points + 50);
+    test::ExpectNoFailures(game);
+}
+
+/// The shop's row of that goods, or null when the market does not offer it this year.
+economy::GoodsItem_Shop* OfferOf(std::int32_t goodsId) {
+    for (auto* row : core::GameCtrl::instance->goodsShop->GetMShopItems())
+        if (row->data->ID == goodsId) return row;
+    return nullptr;
+}
+
+TEST(MissionPlay, AGoodsMissionIsDoneByTradeInALifeAndClaimedInTheMenu) {
+    GameFixture game({.save = test::PlayerWithTalents({}, 500)});
+    test::StartLife(game.Player());
+    // From the age of 21 a young trader's purchase turns High at its next offer.
+    test::PlayUntilAge(game.Player(), 21);
+    auto& hub = *game.Game();
+    economy::GoodsItem_Shop* cheapest = nullptr;
+    for (auto* row : hub.goodsShop->GetMShopItems())
+        if (!cheapest || row->GetCurrentPrice() < cheapest->GetCurrentPrice()) cheapest = row;
+    ASSERT_NE(cheapest, nullptr);
+    const std::int32_t goodsId = cheapest->data->ID;
+    const int mission = progression::DailyMissionState::GetIDOfGoodsID(goodsId);
+    // The day's draw is made in the menu; here it is set to this life's goods.
+    auto& dmd = PlayerPrfsTools::PlayData().dailyMissionData;
+    dmd.ID_MissionList = {mission};
+    dmd.missionAccomplishedCount = 0;
+    dmd.isEligibleForAward = false;
+    dmd.values.assign(dmd.values.size(), 0);
+
+    ASSERT_TRUE(game.Tap(cheapest->btn));
+    ASSERT_TRUE(hub.goodsBuy->IsShown());
+    ASSERT_GE(static_cast<double>(hub.goodsBuy->count), progression::AchievementCtrl::TargetOf(mission));
+    ASSERT_TRUE(game.Tap(hub.goodsBuy->buy_Btn));
+    test::NextYear(game.Player());
+    for (int year = 0; year < 20 && !OfferOf(goodsId); ++year) test::NextYear(game.Player());
+    ASSERT_NE(OfferOf(goodsId), nullptr);
+    economy::GoodsItem_PackRow* stack = nullptr;
+    for (auto* row : hub.goodsPack->packItem_list)
+        if (row->item.data->ID == goodsId) stack = row;
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(game.Tap(stack->btn));
+    ASSERT_TRUE(game.Tap(hub.goodsSeal->sell_Btn));
+    EXPECT_TRUE(Save().dailyMissionData.isEligibleForAward);
+    // The badge of that goods is reached too, and pops up once.
+    EXPECT_TRUE(Save().achievementLevel.isFinishedAchievements[static_cast<std::size_t>(mission - 1000)]);
+    test::ReadMessages(game.Player());
+
+    test::PlayFirstLifeToTheEnd(game.Player());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const double points = Save().talentPoint;
+    ASSERT_TRUE(game.Tap(game.Menu()->dailyMissionCtrl->btnSelect));
+    auto& popup = *test::MenuScene(game).hints.dailyMissionHint;
+    ASSERT_TRUE(popup.IsShown());
+    ASSERT_TRUE(game.Tap(popup.btnGet));
+    EXPECT_EQ(Save().talentPoint, points + 50);
+    game.Restart();
+    ASSERT_TRUE(game.WaitForMenu());
+    EXPECT_EQ(Save().dailyMissionData.missionAccomplishedCount, 1);
     test::ExpectNoFailures(game);
 }
 
