@@ -1,11 +1,18 @@
-// Calls into the economy of the life being played: its industry board and its house.
+// Calls into the economy of the life being played (its industry board and its house), and the
+// economy's calls into heirlooms, achievements, daily missions and talents. The latter replace the
+// economy's stand-ins at link time; they sit in this file because the progression always links it.
 #include "core/game/game_ctrl.h"
+#include "core/menu/main_ctrl.h"
 #include "economy/house/house_ctrl.h"
 #include "economy/industry/industry_ctrl.h"
 #include "economy/industry/industry_data.h"
 #include "economy/industry/industry_dialogs.h"
+#include "economy/links/links.h"
 #include "engine/runtime.h"
+#include "progression/achievement/achievement_ctrl.h"
+#include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/links/links.h"
+#include "progression/mission/daily_mission_state.h"
 
 namespace progression::links {
 
@@ -66,3 +73,32 @@ void ShowCurHouse() {
 }
 
 }  // namespace progression::links
+
+namespace economy::links {
+
+namespace {
+progression::DailyMissionState& Missions() { return progression::DailyMissionState::Instance(); }
+}  // namespace
+
+bool HeirloomAct(int skillId) { return progression::HeirloomCtrl::Instance().heirloomSkill.ActEquipImdSkill(skillId); }
+bool HeirloomEquipped(int heirloomId) { return progression::HeirloomCtrl::Instance().Equipped(heirloomId) != nullptr; }
+void Achievement1001() { progression::AchievementCtrl::Instance().Achievement1001(); }
+void Achievement1004() { progression::AchievementCtrl::Instance().Achievement1004(); }
+void Achievement1009(int years) { progression::AchievementCtrl::Instance().Achievement1009(years); }
+void Achievement1010(int years) { progression::AchievementCtrl::Instance().Achievement1010(years); }
+double AchievementValue(int id) { return progression::AchievementCtrl::TargetOf(id); }
+int DailyMissionGoodsId() { return Missions().GetGoodsID(0, false); }
+int DailyMissionIndustryId() { return Missions().GetIndustryID(0, false); }
+int DailyMissionId() { return Missions().GetID(); }
+int DailyMissionIdOfIndustry(int industryId) { return progression::DailyMissionState::GetIDOfIndustry(industryId); }
+void DailyMissionExecute(int id, double value, bool isSetValue) {
+    Missions().DailyMissionExecute(id, value, isSetValue);
+}
+void DailyMissionJudgeAchievement(int id, double value, bool isSetValue) {
+    Missions().JudgeFinishedAchievement(id, value, isSetValue);
+}
+void TalentRedPoint() {
+    if (auto menu = core::MainCtrl::instance) menu->TalentRedPoint();
+}
+
+}  // namespace economy::links
