@@ -20,9 +20,9 @@
 
 namespace {
 
-/// A named player past the tutorial, with heirlooms open (three talent levels), points to spend, a
-/// worn heirloom and two more to raise it with.
-LocalSelfJsonData Collector() {
+/// A named player past the tutorial, with heirlooms open (three talent levels), points to spend, an
+/// heirloom worn (or not) and two more to raise it with.
+LocalSelfJsonData Collector(bool worn = true) {
     LocalSelfJsonData save;
     save.name = "沈守拙";
     save.tag_FirstTimeIn = false;
@@ -30,9 +30,9 @@ LocalSelfJsonData Collector() {
     save.talentPoint = 5000;
     save.talentSave.allLeaves = {{1001, 3}, {2001, 1}};
     auto& list = save.heirloomSaveList;
-    list.listHeirloomSaveR = {{2001, 0, true, HeirloomQuality::R, 0}};
+    list.listHeirloomSaveR = {{2001, 0, worn, HeirloomQuality::R, 0}};
     list.listHeirloomSaveN = {{1001, 1, false, HeirloomQuality::N, 0}, {1002, 2, false, HeirloomQuality::N, 0}};
-    list.listEquip = {0, -1, -1};
+    list.listEquip = {worn ? 0 : -1, -1, -1};
     list.curMarkID = 3;
     return save;
 }
@@ -72,7 +72,7 @@ TEST_F(ProgressionWindowTest, TheTalentTreeAndALevelBought) {
 }
 
 TEST_F(ProgressionWindowTest, ABoxAnEquipAndTheStarUpTab) {
-    Boot(Collector());
+    Boot(Collector(false));
     ASSERT_TRUE(driver->Tap(Menu().btnHeirloom));
     auto& show = *Menu().heirloomShow;
     ASSERT_TRUE(show.IsShown());
@@ -95,6 +95,8 @@ TEST_F(ProgressionWindowTest, ABoxAnEquipAndTheStarUpTab) {
     driver->Picture("progression_heirloom_item");
     ASSERT_TRUE(driver->Tap(show.heirloomEquipItemMsg.btnEquip));
     driver->Wait(0.3);
+    driver->Picture("progression_heirloom_equipped");
+    EXPECT_NE(progression::HeirloomCtrl::Instance().listEquip[0], progression::HeirloomCtrl::kEmpty);
 
     ASSERT_TRUE(driver->Tap(show.TabButton(progression::ShowTab::UpStar)));
     driver->Wait(0.2);

@@ -1,7 +1,7 @@
 import QtQuick
 
 // The ancestral hall, where the talents that shape every new life are bought: the talent tree over the
-// whole screen, and the hall's close button on the tree's header.
+// whole screen, the hall's close button on the tree's header, and a talent's dialog over both.
 Item {
     id: root
 
@@ -21,4 +21,6 @@ Item {
         anchors.rightMargin: Theme.margin
         y: (Theme.headerHeight - height) / 2
     }
+
+    Panel { ui: root.ui.TalentUpGradeTab; view: "TalentUpGradeTab" }
 }

@@ -78,7 +78,6 @@ Page {
     Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }
     // The progression's panels of the menu.
     Panel { parent: root; ui: root.hub.HeirloomShow; view: "HeirloomShow" }
-    Panel { parent: root; ui: root.ui.TalentUpGradeTab; view: "TalentUpGradeTab" }
     Panel { parent: root; ui: root.ui.AchievementShow; view: "AchievementShow" }
     Panel { parent: root; ui: root.ui.Archive_AchievementCtrl; view: "Archive_AchievementCtrl" }
     Panel { parent: root; ui: root.ui.Archive_ChallengeCtrl; view: "Archive_ChallengeCtrl" }
@@ -86,9 +85,6 @@ Page {
     Panel { parent: root; ui: root.ui.Archive_Challenge_Hint; view: "Archive_Challenge_Hint" }
     Panel { parent: root; ui: root.ui.Archive_Heirloom_Hint; view: "Archive_Heirloom_Hint" }
     Panel { parent: root; ui: root.ui.SignInRewardShow_7; view: "SignInRewardShow_7" }
-    Panel { parent: root; ui: root.ui.SignInRewardDetail_7; view: "SignInRewardDetail_7" }
-    Panel { parent: root; ui: root.ui.SignInRewardGetHint_7; view: "SignInRewardGetHint_7" }
-    Panel { parent: root; ui: root.ui.SignInRewardAniCtrl; view: "SignInRewardAniCtrl" }
     Panel { parent: root; ui: root.ui.DailyMissionHint; view: "DailyMissionHint" }
     Panel { parent: root; ui: root.ui.DailyMissionAwardHint; view: "DailyMissionAwardHint" }
     Panel { parent: root; ui: root.ui.Guid_Talent; view: "ProgressionGuide" }

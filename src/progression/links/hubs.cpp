@@ -77,7 +77,8 @@ void AddProgressionMainParts(MainScene& scene) {
     auto& talentShow = scene.Add<TalentShow>(hub);
     hub.talentShow = &talentShow;
     talentShow.talentItemAni = &scene.Add<TalentItemAni>(&talentShow, talentShow);
-    hub.talentUpGradeTab = &scene.Add<TalentUpGradeTab>(&scene, talentShow);
+    // The dialog opens over the hall, as a part of it.
+    hub.talentUpGradeTab = &scene.Add<TalentUpGradeTab>(&hub.objClan, talentShow);
     hub.guid_Talent = &scene.Add<Guid_Talent>(&scene, hub, talentShow);
     hub.achievementShow = &scene.Add<AchievementShow>(&scene);
     auto& missions = scene.Add<DailyMissionCtrl>(&hub);
@@ -94,10 +95,11 @@ void AddProgressionMainParts(MainScene& scene) {
     hub.guid_Heirloom = &scene.Add<Guid_Heirloom>(&scene, hub);
     auto& signIn = scene.Add<SignInRewardShow_7>(&scene);
     hub.signInRewardShow_7 = &signIn;
-    signIn.signInRewardDetail_7 = &scene.Add<SignInRewardDetail_7>(&scene);
-    signIn.signInRewardGetHint_7 = &scene.Add<SignInRewardGetHint_7>(&scene);
+    // The calendar's popups open over it, as parts of it.
+    signIn.signInRewardDetail_7 = &scene.Add<SignInRewardDetail_7>(&signIn);
+    signIn.signInRewardGetHint_7 = &scene.Add<SignInRewardGetHint_7>(&signIn);
     hub.signInRewardGetHint_7 = signIn.signInRewardGetHint_7;
-    signIn.signInRewardAniCtrl = &scene.Add<SignInRewardAniCtrl>(&scene);
+    signIn.signInRewardAniCtrl = &scene.Add<SignInRewardAniCtrl>(&signIn);
     auto& parts = MenuParts();
     parts.tiers = &scene.Add<Archive_AchievementCtrl>(&scene);
     parts.badges = &scene.Add<Archive_ChallengeCtrl>(&scene);
