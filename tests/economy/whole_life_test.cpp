@@ -20,6 +20,8 @@ protected:
                 if (goods.goodsPriceState != GoodsPriceState::High || !OnOffer(goods.ID)) continue;
                 Tap(row->btn);
                 Tap(Hub().goodsSeal->sell_Btn);
+                // A profitable sale may reach a badge, whose popup the player reads.
+                Settle();
                 sold = true;
                 break;
             }

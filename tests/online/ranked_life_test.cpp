@@ -63,6 +63,8 @@ TEST(RankedLife, FromTheMatchToTheSettlementAndOntoTheRankList) {
     // Qingtong Level1, ten points below Baiyin.
     test::OnlineGame online(test::RankedPlayer(80));
     auto& game = online.game;
+    // A player who reaches ranked play has followed the talent guide after an earlier life.
+    game.Runtime().GetPorts().prefs->SetInt("talent_guid", 1);
     StartRankedLife(game);
     auto& ranked = online::QualifyCtrl::Instance();
     ASSERT_TRUE(ranked.tag_qualifyMode);
@@ -118,7 +120,9 @@ TEST(RankedLife, FromTheMatchToTheSettlementAndOntoTheRankList) {
     ASSERT_TRUE(over.IsShown());
     // Both reports leave within two seconds: the end screen's, then the settlement's.
     game.Wait(2.5);
-    ASSERT_TRUE(game.Tap(over.objBackToQualifying));
+    // The king tier's achievement is announced over the end screen.
+    test::ReadMessages(game.Player());
+    ASSERT_TRUE(game.Tap(over.objBackToQualifying)) << game.ShownModals();
     // The menu opens on the ranked panel.
     ASSERT_TRUE(game.WaitUntil([&] { return game.Menu() && game.Menu()->qualifyEnter->IsShown(); }));
     auto* enter = game.Menu()->qualifyEnter;

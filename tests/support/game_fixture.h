@@ -13,6 +13,7 @@
 
 #include "core/settings.h"
 #include "engine/clock.h"
+#include "engine/ports/http.h"
 #include "engine/runtime.h"
 #include "foundation/save/local_self_json_data.h"
 #include "support/driver.h"

@@ -76,6 +76,19 @@ Page {
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
                     Button { ui: root.ui.LifeRanklist.btnRanklist; tone: "paper" }
+                    Button {
+                        ui: root.hub.btnHeirloomShow_Game
+                        tone: "gold"
+                        Rectangle {
+                            visible: root.hub.btnHeirloomShow_Game.objRedPoint.active
+                            width: Theme.dotSize
+                            height: Theme.dotSize
+                            radius: width / 2
+                            color: Theme.dot
+                            x: parent.width - width - 4
+                            y: 2
+                        }
+                    }
                 }
             }
         }
@@ -123,4 +136,11 @@ Page {
     Panel { parent: root; ui: root.ui.HintForScienceTreePoint_Qualify; view: "QualifyTalentPopup" }
     Panel { parent: root; ui: root.ui.DramaRanklistCtrl.window; view: "DramaRanklist" }
     Panel { parent: root; ui: root.ui.LifeRanklist.RanklistCtrl.window; view: "Ranklist" }
+    // The progression's panels of a life.
+    Panel { parent: root; ui: root.ui.HeirloomShow_Game; view: "HeirloomShow_Game" }
+    Panel { parent: root; ui: root.ui.HeirloomHint_Game; view: "HeirloomHint_Game" }
+    Panel { parent: root; ui: root.ui.HintForHeirloom4009; view: "HintForHeirloom4009" }
+    Panel { parent: root; ui: root.ui.HeirloomTaste; view: "HeirloomTaste" }
+    Panel { parent: root; ui: root.ui.HeirloomTaste_After; view: "HeirloomTaste_After" }
+    Panel { parent: root; ui: root.ui.AchievementHint; view: "AchievementHint" }
 }

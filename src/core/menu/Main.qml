@@ -45,6 +45,14 @@ Page {
         }
     }
 
+    // The day's mission.
+    Item {
+        width: parent.width
+        height: 76
+        visible: root.hub.DailyMissionCtrl?.active ?? false
+        Panel { ui: root.hub.DailyMissionCtrl; view: "DailyMissionCtrl" }
+    }
+
     Button {
         ui: root.ui.MainLoading.btnAgeTip
         tone: "paper"
@@ -76,6 +84,20 @@ Page {
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
     Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }
+    // The progression's panels of the menu.
+    Panel { parent: root; ui: root.hub.HeirloomShow; view: "HeirloomShow" }
+    Panel { parent: root; ui: root.ui.AchievementShow; view: "AchievementShow" }
+    Panel { parent: root; ui: root.ui.Archive_AchievementCtrl; view: "Archive_AchievementCtrl" }
+    Panel { parent: root; ui: root.ui.Archive_ChallengeCtrl; view: "Archive_ChallengeCtrl" }
+    Panel { parent: root; ui: root.ui.Archive_HeirloomCtrl; view: "Archive_HeirloomCtrl" }
+    Panel { parent: root; ui: root.ui.Archive_Challenge_Hint; view: "Archive_Challenge_Hint" }
+    Panel { parent: root; ui: root.ui.Archive_Heirloom_Hint; view: "Archive_Heirloom_Hint" }
+    Panel { parent: root; ui: root.ui.SignInRewardShow_7; view: "SignInRewardShow_7" }
+    Panel { parent: root; ui: root.ui.DailyMissionHint; view: "DailyMissionHint" }
+    Panel { parent: root; ui: root.ui.DailyMissionAwardHint; view: "DailyMissionAwardHint" }
+    Panel { parent: root; ui: root.ui.Guid_Talent; view: "ProgressionGuide" }
+    Panel { parent: root; ui: root.ui.Guid_Heirloom_Before; view: "ProgressionGuide" }
+    Panel { parent: root; ui: root.ui.Guid_Heirloom; view: "ProgressionGuide" }
 
     Tappable {
         parent: root

@@ -1,12 +1,14 @@
 // Calls into the video service's panels of the port. Until they arrive the boost button opens nothing,
 // the wheel's button stays in and no video can triple the offline income; the boost left is still
-// written the way the offer writes it.
+// written the way the offer writes it. The tutorial's boost step, which the offer's free button takes,
+// is taken by the boost button itself, or the player would stay under the tutorial's dimming.
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "engine/numbers.h"
 #include "idleport/links/links.h"
+#include "idleport/screen/guid_hook.h"
 
 namespace idleport::links {
 
@@ -14,7 +16,7 @@ namespace {
 constexpr float kBoostMaxTime = 28800;
 }
 
-void ShowBoostOffer(HookUICtrl&) {}
+void ShowBoostOffer(HookUICtrl&) { Guid_Hook::CheckContinueIfAny(); }
 void UpdateBoostOffer() {}
 void AnimateBoostOffer(float) {}
 
