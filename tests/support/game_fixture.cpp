@@ -59,6 +59,11 @@ GameFixture::GameFixture(Options options)
     m_store = engine::MakeMemoryStore();
     if (m_options.save)
         m_store->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(*m_options.save)));
+    if (m_options.startPassed) {
+        m_store->SetInt("agreePrivacy", 1);
+        m_store->SetInt("doAntiAddiction", 1);
+        m_store->SetString("birthday", "20000101");
+    }
     Start();
 }
 
@@ -78,6 +83,7 @@ void GameFixture::Start() {
     config.ports.prefs = std::make_unique<SharedStore>(m_store);
     m_runtime = std::make_unique<engine::Runtime>(std::move(config));
     m_driver = std::make_unique<HeadlessDriver>(this, &GameFixture::StepFrames);
+    if (m_options.beforeBoot) m_options.beforeBoot(*m_runtime);
     core::Boot(*m_runtime, m_options.settings);
     m_runtime->Frame();
 }

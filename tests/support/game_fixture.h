@@ -34,6 +34,11 @@ public:
         /// The device's clock at the start, UTC.
         engine::WallTime start = DefaultStart();
         core::Settings settings;
+        /// The player agreed to the privacy policy and passed the real-name check as an adult before, so
+        /// the start scene lets them straight in. A test of the start itself turns this off.
+        bool startPassed = true;
+        /// Runs on each new runtime before the game boots: a test installs its stand-ins here.
+        std::function<void(engine::Runtime&)> beforeBoot;
     };
 
     /// A player with a name who has finished the tutorial: the plain road through the menu and lives.

@@ -16,6 +16,7 @@
 #include "core/scenes/game_scene.h"
 #include "core/scenes/scene_loading_ctrl.h"
 #include "engine/runtime.h"
+#include "services/offers/watch_ad_add_money_new.h"
 #include "support/driver.h"
 
 namespace test {
@@ -82,6 +83,8 @@ inline int ReadMessages(Driver& player, int most = 100) {
             if (box->IsOpen()) close = &box->btnClose;
         if (!close && scene.summary.IsShown()) close = &scene.summary.btnClose;
         if (!close && scene.talentPoints.IsShown()) close = &scene.talentPoints.objBtn_GetAtOnce;
+        // The age-milestone gift stops the chain; declining it lets the chain go on.
+        if (auto* gift = hints.watchADAddMoneyNew; !close && gift && gift->IsShown()) close = &gift->btnClose;
         if (!close) break;
         EXPECT_TRUE(player.Tap(*close)) << close->Path();
     }

@@ -39,6 +39,7 @@ public:
 
     engine::Image imgScene{this, "imgScene"};
     engine::Label txGameName{this, "txGameName"};
+    engine::Label txMotto{this, "txMotto"};
     VantrelGameInit gameInit{this};
 };
 
