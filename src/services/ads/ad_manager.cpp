@@ -19,6 +19,7 @@
 #include "services/links/links.h"
 #include "services/offers/industry_ad_ask.h"
 #include "services/offers/refresh_ad_ask.h"
+#include "services/offers/watch_ad_add_money.h"
 #include "services/offers/watch_ad_add_money_new.h"
 #include "services/offers/watch_ad_get_diamond.h"
 
@@ -127,7 +128,7 @@ void ADManager::WatchMovicADReward() {
     if (!Take(RewardKind::AddMoney)) return;
     auto& run = Run();
     auto& hero = core::Player::Instance();
-    const int i = run.surplusAddMoney - 1;
+    const int i = MoneyVideoTurn(run.surplusAddMoney);
     const bool inRange = i >= 0 && i <= 4;
     const float rate = inRange ? kMoneyRates[i] : kMoneyRateBeyond;
     const double base = inRange ? kMoneyBases[i] : 0;
@@ -143,6 +144,7 @@ void ADManager::WatchMovicADReward() {
         hints->ShowHintText();
     }
     --run.surplusAddMoney;
+    if (auto* offer = WatchADAddMoney::instance.get()) offer->UpdateUI_Count();
 }
 
 void ADManager::WatchMovicADRewardNew() {

@@ -141,7 +141,7 @@ void MSDKManager::Show(RewardKind kind) {
     if (kind == RewardKind::Diamond) {
         const auto limit = core::GameDataController::Instance().listDiamondADReward.size();
         if (Save().diamondAdTime >= static_cast<std::int32_t>(limit)) {
-            MenuMessage(Tx("tx_code_maxADGetDiamondTip"), SoundType::ClickFail);
+            MenuMessageOf("tx_code_maxADGetDiamondTip", SoundType::ClickFail);
             return;
         }
     }
@@ -174,9 +174,9 @@ void MSDKManager::ShowNoVideo(RewardKind kind) {
     Log("没有可以展示的广告");
     const auto& info = InfoOf(kind);
     if (info.scene == RewardScene::Life)
-        LifeMessage(Tx(info.noVideoKey), SoundType::ClickFail);
+        LifeMessageOf(info.noVideoKey, SoundType::ClickFail);
     else
-        MenuMessage(Tx(info.noVideoKey), SoundType::ClickFail);
+        MenuMessageOf(info.noVideoKey, SoundType::ClickFail);
     if (info.showPanelAgain && m_ADManager) {
         if (auto* panel = m_ADManager->objCache.get()) panel->SetActive(true);
     }

@@ -46,6 +46,14 @@ void MenuMessage(const std::string& text, SoundType sound) {
     }
 }
 
+void LifeMessageOf(std::string_view key, SoundType sound) {
+    if (LifeHints()) LifeMessage(Tx(key), sound);
+}
+
+void MenuMessageOf(std::string_view key, SoundType sound) {
+    if (MenuHints()) MenuMessage(Tx(key), sound);
+}
+
 void NextLifeHint() {
     if (auto* hints = LifeHints()) hints->ShowHintText();
 }

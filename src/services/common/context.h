@@ -41,6 +41,9 @@ core::MainHintCtrl* MenuHints();
 void LifeMessage(const std::string& text, SoundType sound);
 /// A common message on the menu's chain, then the chain's next item.
 void MenuMessage(const std::string& text, SoundType sound);
+/// The same with the text of a key, looked up only when the chain is there to show it.
+void LifeMessageOf(std::string_view key, SoundType sound);
+void MenuMessageOf(std::string_view key, SoundType sound);
 void NextLifeHint();
 void NextMenuHint();
 

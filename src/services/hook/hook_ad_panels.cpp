@@ -43,9 +43,9 @@ HookADSpeed::HookADSpeed(engine::Node* parent) : engine::Panel(parent, "HookADSp
     btnClose.onClick.Add([this] { OnClickClose(); });
 }
 
-void HookADSpeed::Show(idleport::HookUICtrl& ctrl) {
+void HookADSpeed::Show(idleport::HookUICtrl* ctrl) {
     if (!isInit) {
-        m_ctrl = &ctrl;
+        m_ctrl = ctrl;
         isInit = true;
         m_Slider.SetRange(0, maxTime);
     }
@@ -64,8 +64,10 @@ void HookADSpeed::UpdateUI() {
     adTime_Text.SetText(GetTimeString());
 }
 
-std::string HookADSpeed::GetTimeString() const {
-    const long long s = WholeSeconds(links::HookBoostRemaining());
+std::string HookADSpeed::GetTimeString() const { return TimeText(links::HookBoostRemaining()); }
+
+std::string HookADSpeed::TimeText(double seconds) {
+    const long long s = WholeSeconds(seconds);
     return fmt::format("{:02}:{:02}:{:02}", s / 3600, (s % 3600) / 60, s % 60);
 }
 

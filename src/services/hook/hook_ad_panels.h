@@ -21,10 +21,12 @@ public:
     static inline engine::Ref<HookADSpeed> instance;
     static constexpr float maxTime = 28800;
 
-    void Show(idleport::HookUICtrl& ctrl);
+    void Show(idleport::HookUICtrl* ctrl);
     void UpdateUI();
     /// The boost left as "hh:mm:ss".
     std::string GetTimeString() const;
+    /// Seconds, cut to whole ones and none below 0, as "hh:mm:ss".
+    static std::string TimeText(double seconds);
     /// The slider fills up by the time added, 240 s a step.
     void UpdateAdTime(float addTime);
     void OnClickAD();

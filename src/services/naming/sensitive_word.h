@@ -1,6 +1,4 @@
-// The banned-name filter: a protected three-character name, caught even with other characters between
-// its characters, in its simplified and its traditional form; and the banned-word table, whose entries
-// are compared with the whole name.
+// The banned-word table: each row holds banned names, compared with the whole name.
 #pragma once
 
 #include <string>
@@ -25,19 +23,11 @@ public:
 
     /// Builds one set of banned texts per row, in file order.
     void Init();
-    /// The pieces of one row's cell, each without "&" and spaces, in order and without repeats.
-    static std::vector<std::string> Pieces(std::string_view word);
 
     std::vector<std::unordered_set<std::string>> list;
 };
 
-/// The two forms of the protected name, three characters each.
-inline constexpr std::u32string_view kProtectedSimplified = U"顾骁澜";
-inline constexpr std::u32string_view kProtectedTraditional = U"顧驍瀾";
-
-/// The name without "&" and spaces, trimmed: the form the filter compares.
-std::string CleanName(std::string_view name);
-/// True when the name may be used.
+/// True when the name may be used: neither the protected name, spread out or not, nor a banned entry.
 bool CheckSensitiveWord(std::string_view name);
 
 }  // namespace services

@@ -60,6 +60,8 @@ std::string WriteName::GetRollName() {
 }
 
 void WriteName::SetRollName() {
+    // The menu builds the lists in its first init step; a dialog opened before that builds them itself.
+    if (listName1.empty()) SelNameList();
     txFormerName.SetActive(tag_rewrite);
     objBtnClose.SetActive(tag_rewrite);
     objRewriteNameTip.SetActive(tag_rewrite);

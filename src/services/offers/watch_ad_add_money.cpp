@@ -53,7 +53,7 @@ void WatchADAddMoney::ShowMsg() {
 }
 
 void WatchADAddMoney::UpdateData() {
-    const int i = core::GameDataController::Instance().surplusAddMoney - 1;
+    const int i = MoneyVideoTurn(core::GameDataController::Instance().surplusAddMoney);
     if (i >= 0 && i <= 4) {
         rate = kRates[i];
         showMoney = kBases[i];

@@ -6,6 +6,10 @@
 
 namespace services {
 
+/// Which of the five money videos of a life comes next, 0 for the first, by the uses left (5 at a
+/// life's start); outside 0 to 4 when none of the five is left.
+inline int MoneyVideoTurn(int usesLeft) { return 5 - usesLeft; }
+
 /// The life screen's button that opens the offer, with the uses left.
 class AddMoneyButton : public engine::Button {
 public:
