@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "core/hero/player.h"
-#include "core/life_steps.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
@@ -10,6 +9,7 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "services/hook/hook_ad_panels.h"
 #include "services/offers/watch_ad_add_money_new.h"
+#include "support/life_script.h"
 #include "video_support.h"
 
 namespace {
@@ -83,8 +83,10 @@ TEST(Boost, DuringThePortTutorialItIsFree) {
 
 class MilestoneGift : public ::testing::Test {
 protected:
-    void SetUp() override { test::StartLife(game); }
+    void SetUp() override { test::StartLife(game.Player()); }
+    /// A new year at `age`, and the chain's test of the gift.
     bool AppearsAt(int age) {
+        game.Game()->ResetVideoOffersForTheYear();
         core::GameDataController::Instance().year = age;
         return gift().CheckAppear();
     }
@@ -97,9 +99,9 @@ TEST_F(MilestoneGift, ComesOnceAtEachRoundAge) {
     for (const int age : {20, 30, 40, 50}) {
         EXPECT_TRUE(AppearsAt(age)) << age;
         EXPECT_TRUE(gift().IsShown());
-        EXPECT_FALSE(AppearsAt(age)) << age << " a second time";
+        EXPECT_FALSE(gift().CheckAppear()) << age << " a second time in the year";
         ASSERT_TRUE(game.Tap(gift().btnClose));
-        test::ReadMessages(game);
+        test::ReadMessages(game.Player());
     }
     for (const int age : {19, 25, 60}) EXPECT_FALSE(AppearsAt(age)) << age;
     test::ExpectNoFailures(game);
@@ -113,7 +115,7 @@ TEST_F(MilestoneGift, TheFirstLifeGetsItFreeAndTwentyGrowsUp) {
     const double money = core::Player::Instance().money;
     ASSERT_TRUE(game.Tap(gift().objBtnNoAD));
     EXPECT_DOUBLE_EQ(core::Player::Instance().money - money, gift().addAllMoney);
-    test::ReadMessages(game);
+    test::ReadMessages(game.Player());
     core::Global::Instance().tag_firstRound = false;
     ASSERT_TRUE(AppearsAt(30));
     EXPECT_FALSE(gift().objBtnNoAD.IsShown());

@@ -4,7 +4,6 @@
 
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
-#include "core/life_steps.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/hint_for_science_tree_point.h"
 #include "core/messages/main_hint_ctrl.h"
@@ -17,6 +16,7 @@
 #include "services/offers/industry_ad_ask.h"
 #include "services/offers/watch_ad_add_money_new.h"
 #include "services/offers/watch_ad_get_diamond.h"
+#include "support/life_script.h"
 #include "video_support.h"
 
 namespace {
@@ -78,7 +78,7 @@ bool AnyPending() {
 }
 
 void CloseVideoMessages(test::GameFixture& game) {
-    if (core::GameCtrl::instance) test::ReadMessages(game);
+    if (core::GameCtrl::instance) test::ReadMessages(game.Player());
     if (auto* menu = core::MainCtrl::instance.get(); menu && menu->mainHintCtrl) {
         auto& hints = *menu->mainHintCtrl;
         for (int i = 0; i < 10; ++i) {
@@ -125,7 +125,7 @@ TEST(Rewards, EachMenuKindIsPaidOnceForAFinishedVideoOnly) {
 
 TEST(Rewards, EachLifeKindIsPaidOnceForAFinishedVideoOnly) {
     test::VideoGame video;
-    test::StartLife(video.game);
+    test::StartLife(video.game.Player());
     PlayTable(video, kLifeKinds);
     test::ExpectNoFailures(video.game);
 }

@@ -7,12 +7,12 @@
 
 #include "core/ending/game_over_ui_controller.h"
 #include "core/game/game_ctrl.h"
-#include "core/life_steps.h"
 #include "core/scenes/game_scene.h"
 #include "services/platform_ports.h"
 #include "services/share/share_ctrl.h"
 #include "standins/share/stand_in_share.h"
 #include "support/game_fixture.h"
+#include "support/life_script.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
             services::InstallPlatformPorts(runtime, std::move(ports));
         };
         game.emplace(std::move(options));
-        test::StartLife(*game);
+        test::StartLife(game->Player());
     }
 
     std::string SharedBytes() const {
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(ShareTest, TheButtonsComeBackAndTheFileIsWrittenOverEachTime) {
-    auto& over = test::LifeScene(*game).gameOver;
+    auto& over = test::LifeScene().gameOver;
     over.SetActive(true);
     game->Game()->ShareEndScreen();
     EXPECT_FALSE(over.Ok_Button.IsActiveSelf());
@@ -82,7 +82,7 @@ TEST_F(ShareTest, TheButtonsComeBackAndTheFileIsWrittenOverEachTime) {
 
 TEST_F(ShareTest, AFailedWriteStillGivesTheButtonsBack) {
     failWrite = true;
-    auto& over = test::LifeScene(*game).gameOver;
+    auto& over = test::LifeScene().gameOver;
     over.SetActive(true);
     game->Game()->ShareEndScreen();
     game->Wait(1.0);

@@ -4,7 +4,6 @@
 
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
-#include "core/life_steps.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
@@ -17,6 +16,7 @@
 #include "services/ads/reward_kind.h"
 #include "services/offers/watch_ad_add_money.h"
 #include "services/offers/watch_ad_get_diamond.h"
+#include "support/life_script.h"
 #include "video_support.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::string LifeMessage() {
 
 TEST(VideoRules, AVideoEndedUnpaidIsNotPaidByTheNextReward) {
     test::VideoGame video;
-    test::StartLife(video.game);
+    test::StartLife(video.game.Player());
     const int shopUses = RunState().refeshShopTime;
     video.Watch([&] { video.Ads().ShowADOnRefeshShop(); }, Ending::Skipped);
     EXPECT_TRUE(services::PendingFlag(RewardKind::RefreshShop));
@@ -53,7 +53,7 @@ TEST(VideoRules, AVideoEndedUnpaidIsNotPaidByTheNextReward) {
 
 TEST(VideoRules, ARewardWhoseLifeIsOverPaysNothing) {
     test::VideoGame video;
-    test::StartLife(video.game);
+    test::StartLife(video.game.Player());
     ASSERT_TRUE(video.WaitForVideo());
     const int uses = RunState().refeshShopTime;
     video.Ads().ShowADOnRefeshShop();
@@ -70,7 +70,7 @@ TEST(VideoRules, ARewardWhoseLifeIsOverPaysNothing) {
 
 TEST(VideoRules, AnOfferIsShownAgainWithTheMessageWhenNoVideoIsReady) {
     test::VideoGame video;
-    test::StartLife(video.game);
+    test::StartLife(video.game.Player());
     ASSERT_TRUE(video.WaitForVideo());
     video.Video().FailNext(standins::StandInVideo::Fault::LoadError);
     video.Watch([&] { video.Ads().ShowADOnAvoid(); }, Ending::Skipped);
@@ -84,11 +84,11 @@ TEST(VideoRules, AnOfferIsShownAgainWithTheMessageWhenNoVideoIsReady) {
     EXPECT_FALSE(services::PendingFlag(RewardKind::AddMoney));
     // The failed load holds its lock: requests in the next ten seconds start no other load.
     const int loads = video.Video().Loads();
-    test::ReadMessages(video.game);
+    test::ReadMessages(video.game.Player());
     video.Ads().ShowADOnRefeshShop();
     EXPECT_EQ(video.Video().Loads(), loads);
     video.game.Wait(11.0);
-    test::ReadMessages(video.game);
+    test::ReadMessages(video.game.Player());
     video.Ads().ShowADOnRefeshShop();
     EXPECT_EQ(video.Video().Loads(), loads + 1);
     test::ExpectNoFailures(video.game);
@@ -96,7 +96,7 @@ TEST(VideoRules, AnOfferIsShownAgainWithTheMessageWhenNoVideoIsReady) {
 
 TEST(VideoRules, ASecondRequestWhileOneStartsIsIgnoredSilently) {
     test::VideoGame video;
-    test::StartLife(video.game);
+    test::StartLife(video.game.Player());
     ASSERT_TRUE(video.WaitForVideo());
     auto& ads = video.Ads();
     ads.ShowADOnRefeshShop();
@@ -167,7 +167,7 @@ TEST(VideoRules, AStoredCooldownCountsTheTimeSinceItsStamp) {
 
 TEST(VideoRules, TheMoneyOfALifeFallsWithEveryVideo) {
     test::VideoGame video;
-    test::StartLife(video.game);
+    test::StartLife(video.game.Player());
     struct Case {
         int usesLeft;
         double cash;
@@ -186,14 +186,14 @@ TEST(VideoRules, TheMoneyOfALifeFallsWithEveryVideo) {
         video.Watch([&] { video.Ads().WatchAdAddMoney_Game(); }, Ending::Finished);
         EXPECT_DOUBLE_EQ(Hero().GetTotalMoney() - before, c.paid) << c.usesLeft << " " << c.cash;
         EXPECT_EQ(RunState().surplusAddMoney, c.usesLeft - 1);
-        test::ReadMessages(video.game);
+        test::ReadMessages(video.game.Player());
     }
     test::ExpectNoFailures(video.game);
 }
 
 TEST(VideoRules, DiamondsBuyTheShownAmountAndTheSixthIsRefused) {
     test::VideoGame video;
-    test::StartLife(video.game);
+    test::StartLife(video.game.Player());
     auto& offer = *services::WatchADAddMoney::instance;
     RunState().surplusAddMoney = 1;
     Hero().money = 100000;
@@ -205,7 +205,7 @@ TEST(VideoRules, DiamondsBuyTheShownAmountAndTheSixthIsRefused) {
     EXPECT_EQ(Save().diamond, 0);
     EXPECT_DOUBLE_EQ(Hero().money, 100000 + shown);
     EXPECT_EQ(RunState().surplusAddMoney, 0);
-    test::ReadMessages(video.game);
+    test::ReadMessages(video.game.Player());
     offer.ShowMsg();
     EXPECT_FALSE(offer.IsShown());
     EXPECT_EQ(LifeMessage(), Shown(Util::ToLanguageText("tx_code_watchcinamaOverTip")));

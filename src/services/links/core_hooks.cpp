@@ -75,6 +75,10 @@ void GameCtrl::HideIndustryVideoButton() {
     if (auto* offer = services::IndustryADAsk::instance.get()) offer->HideADBtn();
 }
 
+void GameCtrl::ResetVideoOffersForTheYear() {
+    if (auto* gift = services::WatchADAddMoneyNew::instance.get()) gift->tag_hasTrig = false;
+}
+
 void GameCtrl::ShareEndScreen() { services::ShareCtrl::Instance().Share_Over(); }
 
 bool GameHintCtrl::CashGiftOfferAppears() { return watchADAddMoneyNew && watchADAddMoneyNew->CheckAppear(); }

@@ -34,11 +34,9 @@ WatchADAddMoneyNew::WatchADAddMoneyNew(engine::Node* parent)
 
 bool WatchADAddMoneyNew::CheckAppear() {
     const int age = core::GameDataController::Instance().year;
-    // Once per year turn; a year that keeps the age asks no second time at that age.
-    if (tag_hasTrig && trigAge == age) return false;
+    if (tag_hasTrig) return false;
     if (links::ScenarioIgnoresAgeMoney()) return false;
     tag_hasTrig = true;
-    trigAge = age;
     spTarget = spAdult;
     const auto* found = std::find(std::begin(kAges), std::end(kAges), age);
     if (found == std::end(kAges)) return false;

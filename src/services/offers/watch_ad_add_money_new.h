@@ -15,7 +15,7 @@ public:
 
     static inline engine::Ref<WatchADAddMoneyNew> instance;
 
-    /// At a milestone age, once for that age: shows the offer and answers true (the chain stops there).
+    /// At a milestone age, once a year: shows the offer and answers true (the chain stops there).
     bool CheckAppear();
     void ShowMsg();
     void UpdateData();
@@ -32,9 +32,8 @@ public:
     /// The money rain after the gift; outside the panel, so that it plays once the panel is gone.
     engine::Animator psMoneyRain6;
 
-    /// The milestone test has run for the age in `trigAge`.
+    /// The milestone test has run this year; the year turn clears it.
     bool tag_hasTrig = false;
-    int trigAge = -1;
     double showMoney = 100000;
     float rate = 0.06f;
     double addAllMoney = 0;
