@@ -19,6 +19,13 @@ using services::Rt_Result;
 
 LocalSelfJsonData& Save() { return PlayerPrfsTools::PlayData(); }
 
+/// A named player who has finished the port's tutorial, so that the menu sets the port up.
+test::GameFixture::Options PortPlayer() {
+    auto save = test::GameFixture::NamedPlayer();
+    save.tag_onHookGuid = true;
+    return {.save = save};
+}
+
 TEST(Wheel, DrawsGiveTheirMinutes) {
     struct Case {
         int draw;
@@ -44,7 +51,7 @@ TEST(Wheel, TimesAndCoins) {
 }
 
 TEST(Wheel, TheLastChargeIsSpentByTheSpinAndThenTheWaitIsTold) {
-    test::VideoGame video;
+    test::VideoGame video(PortPlayer());
     ASSERT_TRUE(video.game.WaitForMenu());
     Save().hook_Income_ADCount = 1;
     Save().hook_adTime_remain = 3599;
@@ -53,8 +60,14 @@ TEST(Wheel, TheLastChargeIsSpentByTheSpinAndThenTheWaitIsTold) {
     ASSERT_TRUE(video.game.Tap(wheel.ad_btn));
     EXPECT_EQ(Save().hook_Income_ADCount, 0);
     EXPECT_EQ(wheel.tx_AdCount.GetText(), "(0/5)");
-    // No video was asked for: the charge goes before any.
+    // The wheel turns, and nothing can be tapped meanwhile; then its income is offered for a video.
+    EXPECT_FALSE(video.game.Runtime().CanTap(wheel.btnClose));
+    auto& income = *services::HookGetADIncome::instance;
+    ASSERT_TRUE(video.game.WaitUntil([&] { return income.IsShown(); }, 10));
+    // No video was asked for yet: the charge goes before any. Declining gives the income up.
     EXPECT_EQ(video.Count("ad_start", "挂机广告收益"), 0);
+    ASSERT_TRUE(video.game.Tap(income.btnClose));
+    Save().hook_adTime_remain = 3599;
     ASSERT_TRUE(video.game.Tap(wheel.ad_btn));
     auto& hints = *video.game.Menu()->mainHintCtrl;
     ASSERT_TRUE(hints.objHint.IsOpen());

@@ -117,7 +117,10 @@ void PlayTable(test::VideoGame& video, const Kind (&kinds)[N]) {
 }
 
 TEST(Rewards, EachMenuKindIsPaidOnceForAFinishedVideoOnly) {
-    test::VideoGame video;
+    // A player past the port's tutorial, so that the menu sets the port up.
+    auto save = test::GameFixture::NamedPlayer();
+    save.tag_onHookGuid = true;
+    test::VideoGame video({.save = save});
     ASSERT_TRUE(video.game.WaitForMenu());
     PlayTable(video, kMenuKinds);
     test::ExpectNoFailures(video.game);

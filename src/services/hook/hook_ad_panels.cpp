@@ -107,6 +107,7 @@ void HookADSpeed::OnClickClose() {
 
 Ad30_MoveHook::Ad30_MoveHook(engine::Node* parent, Hook30ADAsk& wheel)
     : engine::Panel(parent, "Ad30_MoveHook", false), ad_Ctrl(wheel) {
+    instance = this;
     SetCaption(ad_btn, "tx_ui_hookWheelBtn");
     ad_btn.onClick.Add([this] { OnClickAD(); });
 }
@@ -134,8 +135,11 @@ void Ad30_MoveHook::OnClickAD() {
 
 // --- Wheel ------------------------------------------------------------------------------------------------------
 
-Hook30ADAsk::Hook30ADAsk(engine::Node* parent) : engine::Panel(parent, "Hook30ADAsk", false) {
+Hook30ADAsk::Hook30ADAsk(engine::Node* parent)
+    : engine::Panel(parent, "Hook30ADAsk", false), luckyRollerCtrl(links::MakeHookWheel(*this)) {
     instance = this;
+    // The blocker lies over the wheel.
+    disableInput.SetAsLastSibling();
     SetModal(true);
     Set("title", Tx("tx_ui_hookWheelTitle"));
     SetCaption(ad_btn, "tx_ui_hookWheelSpin");
@@ -148,6 +152,7 @@ void Hook30ADAsk::Init() {
     if (!isInit) {
         isInit = true;
         maxADCount = core::GameDataController::Instance().hookADMaxCount;
+        links::HookWheelInit(luckyRollerCtrl.get());
         disableInput.SetActive(false);
     }
     SetActive(true);
@@ -179,7 +184,7 @@ void Hook30ADAsk::DoReward() {
     --Save().hook_Income_ADCount;
     CalReward();
     disableInput.SetActive(true);
-    links::HookWheelSpin(static_cast<int>(m_RollerRes), [self = engine::Ref<Hook30ADAsk>(this)] {
+    links::HookWheelSpin(luckyRollerCtrl.get(), static_cast<int>(m_RollerRes), [self = engine::Ref<Hook30ADAsk>(this)] {
         if (auto* wheel = self.get()) wheel->DealReward();
     });
     UpdateUI();

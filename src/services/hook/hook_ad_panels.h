@@ -2,6 +2,7 @@
 // port income that a video then pays, and the result of the doubled offline income.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/routine.h"
@@ -52,6 +53,7 @@ class Hook30ADAsk;
 class Ad30_MoveHook : public engine::Panel {
 public:
     Ad30_MoveHook(engine::Node* parent, Hook30ADAsk& wheel);
+    static inline engine::Ref<Ad30_MoveHook> instance;
     void Show(bool ifShow);
     void Init();
     void OnClickAD();
@@ -85,6 +87,8 @@ public:
     engine::Label tx_AdCount{this, "tx_AdCount"};
     engine::Button ad_btn{this, "ad_btn"};
     engine::Button btnClose{this, "btnClose"};
+    /// The wheel of the idle port (TheLuckyRoller), when the port is in the game.
+    std::unique_ptr<engine::Node> luckyRollerCtrl;
     /// Blocks every tap while the wheel turns.
     engine::Panel disableInput{this, "disableInput", false};
     bool isInit = false;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -49,13 +50,16 @@ bool ScenarioIgnoresAgeMoney();
 void ScenarioPickerUpdate();
 /// The scenario talent popup after its doubling video (HintForScienceTreePoint_Drama.SetMsgAfterShare).
 void ScenarioTalentPopupAfterShare();
+/// The talent points that popup shows.
+double ScenarioTalentPopupPoints();
 
 // --- Ranked mode -----------------------------------------------------------------------------------------------
 /// The whole talent points the ranked settlement stored for this life.
 double RankedTalentPoints();
 /// The ranked settlement and its popup after the doubling video (WriteTalentPointReward, SetMsgAfterShare).
 void RankedTalentAfterShare();
-/// The talent points of the scenario rank list with reward.
+/// The talent points of the scenario rank list with reward; until the rank lists are in, the points the
+/// scenario's talent popup shows, which are the same.
 double ScenarioRanklistTalentPoints();
 /// The ranked result screen before and after its screenshot (QualifyingSettlement.BeforeShare, AfterShare).
 void RankedResultBeforeShare();
@@ -86,7 +90,11 @@ void HookReward30Income(int minutes);
 void HookGuideContinue();
 /// Where the port's coins fly: its money text or the menu's port badge, when the port is set up.
 std::optional<std::array<double, 3>> HookCoinTarget();
-/// The lucky wheel turns to a result and calls back when it stops (TheLuckyRoller.OnRoll).
-void HookWheelSpin(int result, std::function<void()> stopped);
+/// The lucky wheel of the wheel panel, made under `parent`; null without the port.
+std::unique_ptr<engine::Node> MakeHookWheel(engine::Node& parent);
+/// The wheel at rest, once, when the panel is first set up.
+void HookWheelInit(engine::Node* wheel);
+/// The wheel turns to a result (0 to 3: 20, 30, 60, 120 minutes) and calls back when it stops.
+void HookWheelSpin(engine::Node* wheel, int result, std::function<void()> stopped);
 
 }  // namespace services::links

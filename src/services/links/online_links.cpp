@@ -6,7 +6,7 @@ namespace services::links {
 
 SERVICES_UNTIL_LANDED double RankedTalentPoints() { return 0; }
 SERVICES_UNTIL_LANDED void RankedTalentAfterShare() {}
-SERVICES_UNTIL_LANDED double ScenarioRanklistTalentPoints() { return 0; }
+SERVICES_UNTIL_LANDED double ScenarioRanklistTalentPoints() { return ScenarioTalentPopupPoints(); }
 SERVICES_UNTIL_LANDED void RankedResultBeforeShare() {}
 SERVICES_UNTIL_LANDED void RankedResultAfterShare() {}
 SERVICES_UNTIL_LANDED void SetNetVersion(const std::string&) {}
