@@ -19,6 +19,7 @@
 #include "window/fonts.h"
 #include "window/game_window.h"
 #include "window/messages.h"
+#include "standins/platform_stand_ins.h"
 #include "window/platform_ports.h"
 
 namespace {
@@ -139,6 +140,9 @@ int main(int argc, char** argv) {
     config.ports.capture = window::MakeWindowCapture([&shown] { return shown; });
     config.ports.urls = engine::MakeDesktopUrlOpener();
     auto runtime = std::make_unique<engine::Runtime>(std::move(config));
+    // Videos, analytics, the share sheet and, unless the settings name one, the compliance service are
+    // served by local stand-ins.
+    standins::InstallPlatformStandIns(*runtime, *settings);
     core::Boot(*runtime, *settings);
     runtime->Frame();
 

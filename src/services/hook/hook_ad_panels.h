@@ -128,7 +128,7 @@ public:
     void OnClickClose();
 
     engine::Label income_text{this, "income_text"};
-    engine::Button btnClose{this, "btnClose"};
+    engine::Button btnClose{this, "btnOk"};
     PointToPointAniCtrl* ani = nullptr;
     double income = 0;
 };

@@ -34,7 +34,8 @@ public:
     engine::InputField inF{this, "inF"};
     engine::Button btnRoll{this, "btnRoll"};
     engine::Button btnOk{this, "btnOk"};
-    engine::Button objBtnClose{this, "objBtnClose", false};
+    /// Drawn as the dialog's close cross.
+    engine::Button objBtnClose{this, "btnClose", false};
 
     /// Rename mode: set by the rename buttons, and kept while the menu lives.
     bool tag_rewrite = false;

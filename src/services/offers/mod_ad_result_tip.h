@@ -15,7 +15,7 @@ public:
     void OnClickClose();
 
     engine::Label m_hint{this, "m_hint"};
-    engine::Button btnClose{this, "btnClose"};
+    engine::Button btnClose{this, "btnOk"};
 };
 
 }  // namespace services

@@ -36,6 +36,7 @@ public:
 class StartScene : public engine::Scene {
 public:
     StartScene();
+    std::string View() const override { return "StartScene"; }
 
     engine::Image imgScene{this, "imgScene"};
     engine::Label txGameName{this, "txGameName"};

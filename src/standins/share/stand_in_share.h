@@ -17,7 +17,7 @@ public:
 
     engine::Label txNote{this, "txNote"};
     engine::Label txPath{this, "txPath"};
-    engine::Button btnClose{this, "btnClose"};
+    engine::Button btnClose{this, "btnOk"};
 };
 
 class StandInShare final : public services::NativeSharePort, public engine::Object {
