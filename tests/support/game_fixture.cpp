@@ -11,6 +11,7 @@
 #include "engine/ports/local.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
+#include "support/start_passed.h"
 #include "support/life_script.h"
 
 namespace test {
@@ -59,11 +60,7 @@ GameFixture::GameFixture(Options options)
     m_store = engine::MakeMemoryStore();
     if (m_options.save)
         m_store->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(*m_options.save)));
-    if (m_options.startPassed) {
-        m_store->SetInt("agreePrivacy", 1);
-        m_store->SetInt("doAntiAddiction", 1);
-        m_store->SetString("birthday", "20000101");
-    }
+    if (m_options.startPassed) PassStart(*m_store);
     Start();
 }
 
