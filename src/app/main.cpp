@@ -16,6 +16,7 @@
 #include "engine/runtime.h"
 #include "foundation/settings.h"
 #include "online/announce/announcement_manager.h"
+#include "standins/platform_stand_ins.h"
 #include "standins/services.h"
 #include "window/app_support.h"
 #include "window/fonts.h"
@@ -124,7 +125,8 @@ std::unique_ptr<standins::Services> StartStandIns(foundation::Settings& settings
 
 /// While every outside service is a stand-in on loopback, the game can reach them with no network.
 bool AllServedLocally(const foundation::Settings& given) {
-    return given.gameServer.empty() && given.timeService.empty() && given.announcementHost.empty();
+    return given.gameServer.empty() && given.timeService.empty() && given.announcementHost.empty() &&
+           given.complianceService.empty();
 }
 
 }  // namespace
@@ -175,6 +177,9 @@ int main(int argc, char** argv) {
     config.ports.urls = engine::MakeDesktopUrlOpener();
     const auto standIns = StartStandIns(*settings, dataDir);
     auto runtime = std::make_unique<engine::Runtime>(std::move(config));
+    // Videos, analytics, the share sheet and, unless the settings name one, the compliance service are
+    // served by local stand-ins.
+    standins::InstallPlatformStandIns(*runtime, *settings);
     core::Boot(*runtime, *settings);
     runtime->Frame();
 

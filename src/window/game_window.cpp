@@ -95,6 +95,11 @@ double GameWindow::Scale() const {
 void GameWindow::Frame() {
     if (m_quitting || !engine::Runtime::Exists()) return;
     m_runtime.Frame();
+    // The game itself may end the program (a refused consent, the minors' notice): the window follows.
+    if (m_runtime.IsQuitting()) {
+        Quit();
+        return;
+    }
     if (NodeView::FlushChildren()) m_namesDue = true;
     if (NodeView::TakeShownChanges()) m_namesDue = true;
     RefreshTop();

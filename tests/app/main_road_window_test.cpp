@@ -5,6 +5,7 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "support/life_script.h"
+#include "support/start_passed.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -17,6 +18,7 @@ protected:
         save.name = "沈守拙";
         save.tag_FirstTimeIn = false;
         runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        test::PassStart(*runtime->GetPorts().prefs);
         core::Boot(*runtime, core::Settings{});
         runtime->Frame();
         window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());

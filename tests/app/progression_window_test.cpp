@@ -16,6 +16,7 @@
 #include "progression/talent/talent_show.h"
 #include "progression/talent/talent_upgrade_tab.h"
 #include "support/life_script.h"
+#include "support/start_passed.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -41,6 +42,7 @@ class ProgressionWindowTest : public test::WindowTest {
 protected:
     void Boot(const LocalSelfJsonData& save) {
         runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        test::PassStart(*runtime->GetPorts().prefs);
         core::Boot(*runtime, core::Settings{});
         runtime->Frame();
         window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());

@@ -37,6 +37,11 @@ public:
         core::Settings settings;
         /// Ports of the machine that the test wants real, such as sockets and a network; none by default.
         std::function<void(engine::Ports&)> machine;
+        /// The player agreed to the privacy policy and passed the real-name check as an adult before, so
+        /// the start scene lets them straight in. A test of the start itself turns this off.
+        bool startPassed = true;
+        /// Runs on each new runtime before the game boots: a test installs its stand-ins here.
+        std::function<void(engine::Runtime&)> beforeBoot;
     };
 
     /// A player with a name who has finished the tutorial: the plain road through the menu and lives.

@@ -23,6 +23,7 @@
 #include "progression/talent/guid_talent.h"
 #include "progression/talent/talent_show.h"
 #include "progression/talent/talent_upgrade_tab.h"
+#include "services/offers/watch_ad_add_money_new.h"
 #include "support/driver.h"
 
 namespace test {
@@ -97,6 +98,8 @@ inline int ReadMessages(Driver& player, int most = 100) {
         if (!close && hints.heirloomTaste && hints.heirloomTaste->IsShown()) close = &hints.heirloomTaste->btnClose;
         if (!close && hints.heirloomTaste_After && hints.heirloomTaste_After->IsShown())
             close = &hints.heirloomTaste_After->btnClose;
+        // The age-milestone gift stops the chain; declining it lets the chain go on.
+        if (auto* gift = hints.watchADAddMoneyNew; !close && gift && gift->IsShown()) close = &gift->btnClose;
         if (!close) break;
         EXPECT_TRUE(player.Tap(*close)) << close->Path();
     }

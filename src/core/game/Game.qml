@@ -89,6 +89,7 @@ Page {
                             y: 2
                         }
                     }
+                    AddMoneyButton { ui: root.ui.btnAddMoney }
                 }
             }
         }
@@ -119,6 +120,15 @@ Page {
     Panel { parent: root; ui: root.ui.GameOverUIController; view: "GameOverScreen" }
     Panel { parent: root; ui: root.ui.ModEventTip; view: "MoodEventPopup" }
     Panel { parent: root; ui: root.ui.HintForScienceTreePoint; view: "TalentPointPopup" }
+    // The platform services' offers of a life.
+    Panel { parent: root; ui: root.ui.WatchADAddMoney; view: "WatchADAddMoney" }
+    Panel { parent: root; ui: root.ui.WatchADAddMoneyNew; view: "WatchADAddMoneyNew" }
+    Panel { parent: root; ui: root.ui.IndustryADAsk; view: "IndustryADAsk" }
+    Panel { parent: root; ui: root.ui.GoodRefeshADAsk; view: "RefreshADAsk" }
+    Panel { parent: root; ui: root.ui.FereRefeshADAsk; view: "RefreshADAsk" }
+    Panel { parent: root; ui: root.ui.ModADResultTip; view: "ModADResultTip" }
+    MoneyRain { parent: root; ui: root.ui.psMoneyRain6 }
+    MoneyRain { parent: root; ui: root.ui.psMoneyRain6_industry }
     Panel { parent: root; ui: root.ui.GameHintCtrl.hint_UI; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.GameHintCtrl.hint_UI_Left; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.GameHintCtrl.objGoodsMsg; view: "CoreMessageBox" }

@@ -53,6 +53,13 @@ Page {
         Panel { ui: root.hub.DailyMissionCtrl; view: "DailyMissionCtrl" }
     }
 
+    Column {
+        width: parent.width
+        spacing: Theme.gap
+        WatchADGetDiamond { ui: root.ui.WatchADGetDiamond }
+        Label { ui: root.ui.PackageVersion; color: Theme.fadedInk; font.pixelSize: Theme.small }
+    }
+
     Button {
         ui: root.ui.MainLoading.btnAgeTip
         tone: "paper"
@@ -81,6 +88,20 @@ Page {
     Panel { parent: root; ui: root.ui.DramaRanklistCtrl.window; view: "DramaRanklist" }
     Panel { parent: root; ui: root.ui.AnnouncementManager.panel; view: "Announcement" }
     Panel { parent: root; ui: root.ui.MainLoading.ageTipPanel; view: "AgeTip" }
+    // The platform services' panels of the menu.
+    Panel { parent: root; ui: root.ui.WriteName; view: "WriteName" }
+    Panel { parent: root; ui: root.ui.HookADSpeed; view: "HookADSpeed" }
+    Panel { parent: root; ui: root.ui.Hook30ADAsk; view: "Hook30ADAsk" }
+    Panel { parent: root; ui: root.ui.HookGetADIncome; view: "HookGetADIncome" }
+    Panel { parent: root; ui: root.ui.HookOfflineForAD; view: "HookOfflineForAD" }
+    Ad30_MoveHook {
+        parent: root
+        ui: root.ui.Ad30_MoveHook.ad_btn
+        visible: root.ui.Ad30_MoveHook.active
+        x: root.width - width - Theme.margin
+        y: root.height * 0.6
+        z: 120
+    }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
     Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }

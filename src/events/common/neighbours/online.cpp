@@ -1,9 +1,9 @@
-// The scenario result screen and rank lists as the life events see them; the videos wait for the video
-// panels of the platform services.
+// The scenario result screen, rank lists and videos as the life events see them.
 #include "core/game/game_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "events/common/neighbours.h"
 #include "online/ranklist/drama_ranklist_ctrl.h"
+#include "services/ads/ad_manager.h"
 
 namespace events::neighbours {
 
@@ -17,7 +17,12 @@ void ShowScenarioRanklist(Drama_Season season) {
     if (auto window = online::DramaRanklistCtrl::instance) window->ShowTab_NoReward(season);
 }
 
-void ShowPlayVideo() {}
-void ShowDoubleTalentVideo() {}
+void ShowPlayVideo() {
+    if (auto* ads = services::ADManager::Get()) ads->ShowAddPlayTime_Drama();
+}
+
+void ShowDoubleTalentVideo() {
+    if (auto* ads = services::ADManager::Get()) ads->ShowAdOnDoubleScienceTree_Drama();
+}
 
 }  // namespace events::neighbours
