@@ -86,10 +86,12 @@ TEST_F(ServicesViewsWindowTest, TheMenusPanels) {
     Shot("share_note", *share.Note());
 
     auto& ads = *services::ADManager::Get();
-    ASSERT_TRUE(test::WaitUntil(*driver, [&] { return ads.m_Manager.rewardVideoAdLoadSuccess; }, 5));
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return ads.m_Manager.rewardVideoAdLoadSuccess; }, 5));
     ads.ADGetDiamond();
     auto& video = dynamic_cast<standins::StandInVideo&>(*services::Platform().video);
-    ASSERT_TRUE(test::WaitUntil(*driver, [&] { return video.Screen() && video.Screen()->IsShown(); }, 2));
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return video.Screen() && video.Screen()->IsShown(); }, 2));
     driver->Picture("services_stand_in_video");
     ASSERT_TRUE(driver->Tap(video.Screen()->btnSkip));
 }

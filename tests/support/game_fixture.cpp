@@ -11,8 +11,8 @@
 #include "engine/ports/local.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
-#include "support/start_passed.h"
 #include "support/life_script.h"
+#include "support/start_passed.h"
 
 namespace test {
 namespace {
