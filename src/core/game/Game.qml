@@ -17,7 +17,7 @@ Page {
         Figure { caption: root.hub.tx_ui_totalAssets.text; ui: root.hub.totalMoney_UI },
         Figure { caption: root.hub.tx_ui_reputation.text; ui: root.hub.reputation_UI }
     ]
-    footer: LifeFooter { hub: root.hub; width: root.width; height: root.footerHeight }
+    footer: LifeFooter { hub: root.hub; bars: root.ui.GameSysBtnCtrl; width: root.width; height: root.footerHeight }
 
     Card {
         width: parent.width
@@ -75,6 +75,7 @@ Page {
                     Button { ui: root.hub.btnSummary; tone: "paper" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
+                    Button { ui: root.hub.btnMenu; tone: "paper" }
                 }
             }
         }

@@ -1,6 +1,7 @@
-// What core calls of the foundation's sound table, tab groups and tutorial.
+// What core calls of the foundation: its sound table, the life screen's tab groups and the tutorial.
 #include "core/game/game_ctrl.h"
 #include "core/game/game_sys_btn_ctrl.h"
+#include "core/game/life_tabs.h"
 #include "core/links/links.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
@@ -14,7 +15,7 @@
 namespace core {
 
 namespace links {
-CORE_UNTIL_LANDED void AddFoundationGameParts(GameScene&) {}
+void AddFoundationGameParts(GameScene& scene) { AddLifeTabs(scene); }
 CORE_UNTIL_LANDED void AddFoundationMainParts(MainScene&) {}
 CORE_UNTIL_LANDED void AddFoundationLoadSteps(FileCtrlSteps& steps) {
     steps.Sound = [] { SoundDBModel::Instance().Init(); };
