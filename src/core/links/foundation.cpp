@@ -1,14 +1,18 @@
-// What core calls of the foundation: its sound table, the life screen's tab groups and the tutorial.
+// What core calls of the foundation: its sound table, the life screen's tab groups, the tutorial and
+// the profile archive.
 #include "core/game/game_ctrl.h"
 #include "core/game/game_sys_btn_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/links/links.h"
+#include "core/menu/archive_ctrl.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
+#include "core/scenes/main_scene.h"
 #include "foundation/loading/file_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "foundation/sound/sound_ctrl.h"
 #include "foundation/sound/sound_db_model.h"
 #include "foundation/tabs/tab_ctrl_normal.h"
 
@@ -16,7 +20,7 @@ namespace core {
 
 namespace links {
 void AddFoundationGameParts(GameScene& scene) { AddLifeTabs(scene); }
-CORE_UNTIL_LANDED void AddFoundationMainParts(MainScene&) {}
+void AddFoundationMainParts(MainScene& scene) { scene.hub.archiveCtrl = &scene.Add<ArchiveCtrl>(&scene); }
 CORE_UNTIL_LANDED void AddFoundationLoadSteps(FileCtrlSteps& steps) {
     steps.Sound = [] { SoundDBModel::Instance().Init(); };
 }
@@ -47,7 +51,20 @@ CORE_UNTIL_LANDED void GameHintCtrl::TutorialContinueAtChainEnd() {}
 CORE_UNTIL_LANDED void MainCtrl::StartGuide() {}
 CORE_UNTIL_LANDED void MainCtrl::CloseStartGuide() {}
 CORE_UNTIL_LANDED void MainHintCtrl::BeginStartGuide() {}
-CORE_UNTIL_LANDED void MainCtrl::ArchiveInit() {}
-CORE_UNTIL_LANDED void MainCtrl::OpenArchive() {}
+
+// The profile archive.
+void MainCtrl::ArchiveInit() {
+    if (archiveCtrl) archiveCtrl->Init();
+}
+void MainCtrl::OpenArchive() {
+    SoundCtrl::instance().Play(SoundType::Click);
+    if (archiveCtrl) archiveCtrl->ShowCtrl();
+}
 
 }  // namespace core
+
+namespace economy::links {
+void ArchiveCloseMaskPoint() {
+    if (auto* menu = core::MainCtrl::instance.get(); menu && menu->archiveCtrl) menu->archiveCtrl->CloseMaskPoint();
+}
+}  // namespace economy::links

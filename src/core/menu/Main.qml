@@ -67,6 +67,7 @@ Page {
     Panel { parent: root; ui: root.ui.MainLoading.ageTipPanel; view: "AgeTip" }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
+    Panel { parent: root; ui: root.ui.ArchiveCtrl; view: "ArchiveWindow" }
     Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }
 
     Tappable {
