@@ -113,4 +113,5 @@ Page {
     Panel { parent: root; ui: root.ui.AssetLvHint; view: "AssetLvHint" }
     Panel { parent: root; ui: root.ui.BankHint; view: "BankHint" }
     Panel { parent: root; ui: root.ui.BankRiskAsk; view: "BankRiskAsk" }
+    LifeTutorial { parent: root; ui: root.ui.GuidCtrl; anchors.fill: parent }
 }

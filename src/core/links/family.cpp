@@ -11,6 +11,8 @@
 namespace core {
 
 namespace links {
+CORE_UNTIL_LANDED std::optional<std::string> FirstPartnerHalfIcon() { return std::nullopt; }
+CORE_UNTIL_LANDED bool FirstPartnerMale() { return false; }
 CORE_UNTIL_LANDED void AddFamilyGameParts(GameScene&) {}
 CORE_UNTIL_LANDED void AddFamilyMainParts(MainScene&) {}
 CORE_UNTIL_LANDED void AddFamilyLoadSteps(FileCtrlSteps&) {}
