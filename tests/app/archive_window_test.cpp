@@ -1,16 +1,13 @@
 // The profile archive in the window: opened from the menu by taps, it pages through its lanterns, holds
 // the goods page while fewer than eight goods are chosen, clears the goods dot when that page shows,
 // and always opens again on the partner album.
-#include "core/boot.h"
 #include "core/menu/archive_ctrl.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/global.h"
 #include "core/scenes/main_scene.h"
 #include "economy/archive/archive_market.h"
-#include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "foundation/save/save_text.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
 
@@ -19,17 +16,8 @@ namespace {
 class ArchiveWindowTest : public test::WindowTest {
 protected:
     void BootNamedPlayer() {
-        LocalSelfJsonData save;
-        save.name = "沈守拙";
-        save.tag_FirstTimeIn = false;
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(QSize(540, 960)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
+        BootWithHero("沈守拙", false);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(test::WaitForMenu(*driver));
     }
     core::ArchiveCtrl& Archive() { return *core::MainCtrl::instance->archiveCtrl; }

@@ -1,6 +1,5 @@
 // The life screen's tab bars in the window: a player taps from the market to the industries and the
 // house and back, and the business bar's gates refuse with their tips until the fortune is there.
-#include "core/boot.h"
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
@@ -11,9 +10,7 @@
 #include "economy/market/goods_shop.h"
 #include "economy/warehouse/goods_pack.h"
 #include "foundation/language/multi_language_ctrl.h"
-#include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "foundation/save/save_text.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
 
@@ -22,17 +19,8 @@ namespace {
 class LifeTabsWindowTest : public test::WindowTest {
 protected:
     void StartNamedLife() {
-        LocalSelfJsonData save;
-        save.name = "沈守拙";
-        save.tag_FirstTimeIn = false;
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(QSize(540, 960)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
+        BootWithHero("沈守拙", false);
+        ASSERT_FALSE(HasFatalFailure());
         test::StartLife(*driver);
     }
     core::GameCtrl& Hub() { return *core::GameCtrl::instance.get(); }

@@ -1,7 +1,6 @@
 // The first-run tutorial in the window: a new player gets from the menu's start step through all the
 // steps of the first life by taps, and the same player who buys nothing, closes what the steps open and
 // skips what is not there is never left without a way on.
-#include "core/boot.h"
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/game/life_tutorial.h"
@@ -17,9 +16,7 @@
 #include "economy/selling/goods_seal.h"
 #include "economy/warehouse/goods_pack.h"
 #include "foundation/guide/guid_ctrl.h"
-#include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "foundation/save/save_text.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
 
@@ -34,19 +31,7 @@ enum class Play {
 class TutorialWindowTest : public test::WindowTest {
 protected:
     /// A new player who has just named the hero: the first-play mode is on.
-    void BootNewPlayer() {
-        LocalSelfJsonData save;
-        save.name = "沈守拙";
-        save.tag_FirstTimeIn = true;
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(QSize(540, 960)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
-    }
+    void BootNewPlayer() { BootWithHero("沈守拙", true); }
     core::GameCtrl& Hub() { return *core::GameCtrl::instance.get(); }
     GuidCtrl& Guide() { return *Hub().m_GuidCtrl; }
     core::NormalLifeTabs& Tabs() { return static_cast<core::NormalLifeTabs&>(*Hub().m_systemController); }
