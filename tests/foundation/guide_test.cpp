@@ -2,6 +2,9 @@
 // nodes, and end the first-play mode in the save.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "foundation/guide/guid_ctrl.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -102,6 +105,32 @@ TEST_F(GuideChain, AStepThatLeavesNothingToTapOffersItsNextButton) {
     ASSERT_TRUE(first.btnNext.IsActiveSelf());
     ASSERT_TRUE(runtime->Tap(first.btnNext));
     EXPECT_EQ(Shown(), 1);
+}
+
+TEST_F(GuideChain, AStepSpeaksOfThePartnerItHas) {
+    AddText("tx_guide_test_male", "点他。");
+    GuidStepPanel& step = *guide.guid_list[0];
+    step.tag_changeFereWord = true;
+    step.tag_ownFereImg = true;
+    const std::string before = step.fereImg.Sprite();
+    struct Case {
+        std::optional<std::string> partner;
+        bool male;
+        const char* text;
+        std::string sprite;
+    } const cases[] = {
+        {std::nullopt, false, "点这里。", before},  // no partner yet: the plain text and the old picture
+        {"people/fere_half", false, "点这里。", "people/fere_half"},
+        {"people/fere_male_half", true, "点他。", "people/fere_male_half"},
+    };
+    for (const Case& c : cases) {
+        guide.hooks.firstPartnerHalfIcon = [&c] { return c.partner; };
+        guide.hooks.firstPartnerMale = [&c] { return c.male; };
+        step.ChangeToGuid(guide);
+        EXPECT_EQ(step.txWord.GetText(), c.text);
+        EXPECT_EQ(step.fereImg.Sprite(), c.sprite);
+        EXPECT_TRUE(step.fereImg.IsActiveSelf());
+    }
 }
 
 TEST_F(GuideChain, TheSwitchesOfTheSceneDecideTheMode) {
