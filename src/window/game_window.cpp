@@ -83,6 +83,8 @@ bool GameWindow::Open(QSize size) {
 }
 
 QQuickItem* GameWindow::Stage() const {
+    // Items that go with the view while it is destroyed still ask for the stage.
+    if (!m_view) return nullptr;
     auto* root = m_view->rootObject();
     return root ? root->findChild<QQuickItem*>(QStringLiteral("stage")) : nullptr;
 }

@@ -13,20 +13,7 @@ namespace {
 class MainRoadWindowTest : public test::WindowTest {
 protected:
     /// Boots the game for a named player who has done the tutorial, and opens the window on it.
-    void BootNamedPlayer() {
-        LocalSelfJsonData save;
-        save.name = "沈守拙";
-        save.tag_FirstTimeIn = false;
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        test::PassStart(*runtime->GetPorts().prefs);
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(QSize(540, 960)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
-    }
+    void BootNamedPlayer() { BootWithHero("沈守拙", false); }
 };
 
 TEST_F(MainRoadWindowTest, AWholeLifeByClicks) {

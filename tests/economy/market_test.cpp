@@ -63,6 +63,12 @@ namespace {
 class TutorialMarketTest : public test::LifeTest {
 public:
     TutorialMarketTest() : LifeTest(FirstPlay()) {}
+    // The tutorial's dimming holds the life screen: the test starts the life and reads the market.
+    void SetUp() override {
+        ASSERT_TRUE(game.WaitForMenu());
+        ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
+        ASSERT_TRUE(game.WaitForLife());
+    }
     static test::GameFixture::Options FirstPlay() {
         auto options = MakeOptions();
         options.save->tag_FirstTimeIn = true;
@@ -71,21 +77,14 @@ public:
     const std::vector<economy::GoodsItem_Shop*>& Offer() { return Hub().goodsShop->GetMShopItems(); }
 };
 
-TEST_F(TutorialMarketTest, RiceIsCheapFirstAndDearNext) {
+// The second market, rice dear and jewellery cheap, follows the tutorial's first year turn: the
+// tutorial's window test reaches it by taps.
+TEST_F(TutorialMarketTest, TheFirstMarketOffersCheapRiceAlone) {
     ASSERT_EQ(Offer().size(), 1u) << "the first market offers only rice";
     const auto* rice = Offer()[0];
     EXPECT_EQ(rice->data->ID, 1006);
     EXPECT_EQ(rice->data->goodsPriceState, GoodsPriceState::Low);
     EXPECT_EQ(rice->GetCurrentPrice(), 40) << "its lowest price at the Low factor";
-    NextYear();
-    ASSERT_EQ(Offer().size(), 5u);
-    EXPECT_EQ(Offer()[0]->data->ID, 1006);
-    EXPECT_EQ(Offer()[0]->data->goodsPriceState, GoodsPriceState::High);
-    EXPECT_EQ(Offer()[0]->GetCurrentPrice(), 160);
-    EXPECT_EQ(Offer()[1]->data->ID, 1004);
-    EXPECT_EQ(Offer()[1]->data->goodsPriceState, GoodsPriceState::Low);
-    for (std::size_t i = 2; i < Offer().size(); ++i)
-        EXPECT_EQ(Offer()[i]->data->goodsPriceState, GoodsPriceState::Normal);
 }
 
 }  // namespace

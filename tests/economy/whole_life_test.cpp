@@ -44,7 +44,7 @@ protected:
     }
     void Build() {
         auto& board = *Hub().industryCtrl;
-        board.SetActive(true);
+        Tap(Tabs().tabCompany);
         if (board.curLand() && Cash() > 3.0 * static_cast<double>(board.curLand()->unlockPrice)) {
             Tap(board.curLand()->unlock_btn);
             Tap(board.m_BuyLand_ctrl.btnBuy);
@@ -68,7 +68,7 @@ protected:
                 Settle();
             }
         }
-        board.SetActive(false);
+        Tap(Tabs().tabMarket);
     }
 };
 

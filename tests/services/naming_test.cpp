@@ -60,7 +60,8 @@ TEST(Naming, ANewPlayerTakesTheRolledNameAndTheTutorialBegins) {
     test::GameFixture game;
     ASSERT_TRUE(game.WaitForMenu());
     ASSERT_EQ(Save().name, "");
-    ASSERT_TRUE(game.Tap(game.Menu()->btnAchievement));
+    // The start guide points a new player at the start button, which asks for a name first.
+    ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
     auto& dialog = Dialog(game);
     ASSERT_TRUE(dialog.IsShown());
     EXPECT_FALSE(dialog.objBtnClose.IsShown());
@@ -83,7 +84,7 @@ TEST(Naming, ANewPlayerTakesTheRolledNameAndTheTutorialBegins) {
 TEST(Naming, EmptyAndBannedNamesAreRefusedInThePlaceholder) {
     test::GameFixture game;
     ASSERT_TRUE(game.WaitForMenu());
-    game.Menu()->OpenNamingPanel();
+    ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
     auto& dialog = Dialog(game);
     struct Case {
         const char* typed;

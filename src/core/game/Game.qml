@@ -17,7 +17,7 @@ Page {
         Figure { caption: root.hub.tx_ui_totalAssets.text; ui: root.hub.totalMoney_UI },
         Figure { caption: root.hub.tx_ui_reputation.text; ui: root.hub.reputation_UI }
     ]
-    footer: LifeFooter { hub: root.hub; width: root.width; height: root.footerHeight }
+    footer: LifeFooter { hub: root.hub; bars: root.ui.GameSysBtnCtrl; width: root.width; height: root.footerHeight }
 
     Card {
         width: parent.width
@@ -90,6 +90,7 @@ Page {
                         }
                     }
                     AddMoneyButton { ui: root.ui.btnAddMoney }
+                    Button { ui: root.hub.btnMenu; tone: "paper" }
                 }
             }
         }
@@ -153,4 +154,5 @@ Page {
     Panel { parent: root; ui: root.ui.HeirloomTaste; view: "HeirloomTaste" }
     Panel { parent: root; ui: root.ui.HeirloomTaste_After; view: "HeirloomTaste_After" }
     Panel { parent: root; ui: root.ui.AchievementHint; view: "AchievementHint" }
+    LifeTutorial { parent: root; ui: root.ui.GuidCtrl; anchors.fill: parent }
 }

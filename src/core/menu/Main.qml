@@ -104,6 +104,8 @@ Page {
     }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
+    Panel { parent: root; ui: root.ui.ArchiveCtrl; view: "ArchiveWindow" }
+    MenuStartGuide { parent: root; ui: root.ui.StartGuidCtrl; anchors.fill: parent }
     Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }
     // The progression's panels of the menu.
     Panel { parent: root; ui: root.hub.HeirloomShow; view: "HeirloomShow" }
