@@ -86,9 +86,8 @@ TEST_F(GameChain, AMessageQueuedWhileAnotherShowsWaitsForItsTurn) {
 
 TEST_F(GameChain, APopupThatCannotOpenDoesNotStopTheChain) {
     auto& hints = Hints();
-    // The first-spouse choice, the heirloom trial and the daily event have no popup in this scene.
+    // The first-spouse choice and the daily event have no popup in this scene.
     hints.tag_marryFirst = true;
-    hints.tag_heirloomTaste = true;
     hints.tag_ShowDailyEvent = true;
     Queue("still shown");
     hints.ShowHintText();

@@ -1,6 +1,5 @@
-// Calls into life events and scenarios.
-#include <algorithm>
-
+// Calls into life events and scenarios: the running scenario's rule flags, the yearly random event and
+// the army's record.
 #include "core/game/game_ctrl.h"
 #include "events/army/army_ctrl.h"
 #include "events/scenarios/drama_ctrl.h"
@@ -13,16 +12,19 @@ bool ScenarioIgnoresAchievements() { return events::CurrentRules().tag_ignoreAch
 bool ScenarioIgnoresDailyMissions() { return events::CurrentRules().tag_ignoreDailyMission; }
 
 void ActDailyEventNow() {
-    core::GameCtrl* hub = core::GameCtrl::instance.get();
-    if (hub && hub->dailyEventCtrl) hub->dailyEventCtrl->ActDailyEvent(true);
+    auto* game = core::GameCtrl::instance.get();
+    if (game && game->dailyEventCtrl) game->dailyEventCtrl->ActDailyEvent(true);
 }
 
 ArmyRecord ArmyFights() {
-    core::GameCtrl* hub = core::GameCtrl::instance.get();
-    if (!hub || !hub->armyCtrl) return {};
-    const auto fights = hub->armyCtrl->FinishedFights();
-    return {.fights = static_cast<int>(fights.size()),
-            .anyLost = std::ranges::any_of(fights, [](const auto* fight) { return !fight->tag_win; })};
+    auto* game = core::GameCtrl::instance.get();
+    if (!game || !game->armyCtrl) return {};
+    ArmyRecord record;
+    for (const auto* fight : game->armyCtrl->FinishedFights()) {
+        ++record.fights;
+        if (!fight->tag_win) record.anyLost = true;
+    }
+    return record;
 }
 
 }  // namespace progression::links

@@ -1,9 +1,10 @@
 // Achievements and daily missions as the life events see them.
-#include "core/game/game_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
-#include "events/common/events_context.h"
 #include "events/common/neighbours.h"
 #include "progression/achievement/achievement_ctrl.h"
+#include "progression/achievement/achievement_data.h"
+#include "progression/achievement/achievement_show.h"
+#include "progression/mission/daily_mission_state.h"
 
 namespace events::neighbours {
 
@@ -12,19 +13,16 @@ void Achievement1011(int years) { progression::AchievementCtrl::Instance().Achie
 void Achievement1050() { progression::AchievementCtrl::Instance().Achievement1050(); }
 
 std::optional<double> AchievementValue(int id) {
-    const core::GameCtrl* hub = Hub();
-    return hub ? hub->AchievementValue(id) : std::nullopt;
+    if (const auto* row = progression::AchievementDataDBModel::Instance().GetOriData(id)) return row->value;
+    return std::nullopt;
 }
 
+// The challenge's full win shows its badge at once, outside the year's message chain.
 void ShowAchievement(int id) {
-    if (auto* hints = Hints()) {
-        hints->ShowAchievementHint(id);
-        hints->ShowHintText();
-    }
+    auto hints = core::GameHintCtrl::instance;
+    if (hints && hints->achievementHint) hints->achievementHint->ShowMsg(id);
 }
 
-void DailyMission(int id) {
-    if (core::GameCtrl* hub = Hub()) hub->DailyMissionExecute(id, 0, false);
-}
+void DailyMission(int id) { progression::DailyMissionState::Instance().DailyMissionExecute(id, 0, false); }
 
 }  // namespace events::neighbours
