@@ -3,12 +3,14 @@
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
+#include "core/messages/game_hint_ctrl.h"
 #include "core/scenes/game_scene.h"
 #include "economy/bank/bank_panels.h"
 #include "economy/house/house_ctrl.h"
 #include "economy/industry/industry_ctrl.h"
 #include "economy/market/goods_shop.h"
 #include "economy/warehouse/goods_pack.h"
+#include "events/salt_mines/bbc_controller.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/life_script.h"
@@ -32,16 +34,22 @@ protected:
         driver->Picture("tabs_" + name);
         EXPECT_TRUE(window->CheckNames()) << name;
     }
-    /// Whether the life's message box is open with the text of that key (the box writes its commas
-    /// half-width).
+    /// Whether the life's message box, or the mysterious person who tells of the business panel, is
+    /// open with the text of that key (the box writes its commas half-width).
     bool Tells(const char* key) {
-        auto& box = test::LifeScene().hints.hint_UI;
-        if (!box.IsOpen()) return false;
+        auto& hints = test::LifeScene().hints;
+        std::string shown;
+        if (hints.hint_UI.IsOpen())
+            shown = hints.hint_UI.txText.GetText();
+        else if (hints.m_BBCTip && hints.m_BBCTip->IsShown())
+            shown = hints.m_BBCTip->context.GetText();
+        else
+            return false;
         const auto halfWidth = [](std::string text) {
             for (std::size_t at; (at = text.find("，")) != std::string::npos;) text.replace(at, 3, ",");
             return text;
         };
-        return halfWidth(box.txText.GetText()) == halfWidth(Util::ToLanguageText(key));
+        return halfWidth(shown) == halfWidth(Util::ToLanguageText(key));
     }
 };
 
