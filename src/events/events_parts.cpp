@@ -39,6 +39,7 @@ void AddEventsGameParts(GameScene& scene) {
     hub.armyCtrl = &army;
     auto& poetry = scene.Add<events::PoetryCtrl>(&scene);
     hub.m_PoetryCtrl = &poetry;
+    scene.Add<events::PoetryEntry>(&scene, poetry);
     auto& challenge = scene.Add<events::ChallengeCtrl>(&scene);
     hub.challengeCtrl = &challenge;
     auto& offer = scene.Add<events::ChallengeHint>(&scene);

@@ -74,6 +74,7 @@ Page {
                     spacing: Theme.gap
                     Button { ui: root.hub.btnSummary; tone: "paper" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
+                    Button { ui: root.ui.btnPoetry; tone: "jade" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
                     Button { ui: root.ui.LifeRanklist.btnRanklist; tone: "paper" }
                     Button {
@@ -112,8 +113,9 @@ Page {
     // the poetry contest and the end-of-life challenge.
     Panel { parent: root; ui: root.ui.DramaCtrl; view: "DramaHud" }
     Panel { parent: root; ui: root.hub.objDramaIntrodution; view: "DramaIntroduction" }
-    Panel { parent: root; ui: root.ui.bbc_Ctrl; view: "SaltMines" }
-    Panel { parent: root; ui: root.ui.armyCtrl; view: "ArmyMap" }
+    // The business bar's club and army tabs show these two pages; the bar stays below them.
+    Panel { parent: root; ui: root.ui.bbc_Ctrl; view: "SaltMines"; anchors.bottomMargin: root.footerHeight }
+    Panel { parent: root; ui: root.ui.armyCtrl; view: "ArmyMap"; anchors.bottomMargin: root.footerHeight }
     Panel { parent: root; ui: root.ui.m_PoetryCtrl; view: "PoetryPage" }
     Panel { parent: root; ui: root.ui.challengeCtrl; view: "ChallengeStage" }
     Panel { parent: root; ui: root.ui.dailyEventCtrl.dailyEventShow; view: "DailyEvent" }

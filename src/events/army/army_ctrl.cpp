@@ -139,7 +139,6 @@ void ArmyArea_Local::Click() {
 ArmyCtrl::ArmyCtrl(engine::Node* parent) : engine::Panel(parent, "armyCtrl", false) {
     instance = this;
     Title(*this, "tx_ui_armyTitle");
-    btnClose.onClick.Set([this] { Close(); });
 }
 
 void ArmyCtrl::Init() {

@@ -93,10 +93,9 @@ public:
     /// The fights whose result has come, in record order (the rows of the record panel).
     std::vector<const ArmyFightRecordData*> FinishedFights() const { return armyRecordShow.Records(); }
 
+    /// The map is the business bar's army tab, which shows and hides it; these are for callers outside it.
     void Show();
     void Close();
-
-    engine::Button btnClose{this, "btnClose"};
 };
 
 }  // namespace events

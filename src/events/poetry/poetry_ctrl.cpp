@@ -296,4 +296,9 @@ void PoetryCtrl::Close() {
     SetActive(false);
 }
 
+PoetryEntry::PoetryEntry(engine::Node* parent, PoetryCtrl& ctrl) : engine::Button(parent, "btnPoetry") {
+    Caption(*this, "tx_ui_poetryEntry");
+    onClick.Set([&ctrl] { ctrl.Show(); });
+}
+
 }  // namespace events

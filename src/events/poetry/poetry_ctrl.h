@@ -144,4 +144,11 @@ private:
     engine::Routine RefreshMoneyLater();
 };
 
+/// The button that opens the quiz. It belongs on the entertainment screen; until that screen is in the
+/// life, it sits among the life screen's own buttons.
+class PoetryEntry : public engine::Button {
+public:
+    PoetryEntry(engine::Node* parent, PoetryCtrl& ctrl);
+};
+
 }  // namespace events
