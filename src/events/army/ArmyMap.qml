@@ -79,12 +79,20 @@ Rectangle {
             width: 96
             height: 80
             Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border.color: Theme.gold; border.width: Theme.rule }
-            Label { ui: root.ui.armyArea_Local.txName; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; font.bold: true; color: Theme.vermilion }
+            // The home's name sits on a plate under the painted city, as the enemy lands' names do.
+            Rectangle {
+                y: parent.height - 4
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 96
+                height: 28
+                radius: 6
+                color: Theme.vermilion
+                Label { ui: root.ui.armyArea_Local.txName; anchors.centerIn: parent; font.bold: true; color: Theme.card }
+            }
         }
     }
 
     Plaque { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.margin; text: root.ui.title ?? "" }
-    CloseButton { ui: root.ui.btnClose; x: parent.width - width - Theme.margin; y: Theme.margin }
 
     Panel { ui: root.ui.armyFightAsk; view: "ArmyFight" }
     Panel { ui: root.ui.armyRecordShow; view: "ArmyRecords" }

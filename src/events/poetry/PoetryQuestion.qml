@@ -6,10 +6,21 @@ Dialog {
     id: root
 
     component Part: Label {
+        id: part
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.title
         color: (ui?.blank ?? false) ? Theme.vermilion : Theme.ink
+
+        // The blank's marker: a writing line where the missing words go.
+        Rectangle {
+            visible: part.ui?.blank ?? false
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: parent.width * 0.6
+            height: Theme.rule
+            color: Theme.vermilion
+        }
     }
 
     Part { ui: root.ui.textTopic; font.pixelSize: Theme.body }

@@ -51,6 +51,8 @@ double BBC_SalinaCtrl::RebuyFactor() {
 BBC_Salina::BBC_Salina(engine::Node* parent, BBC_SalinaCtrl& ctrl, SalinaData& data)
     : engine::Button(parent, ""), m_controller(ctrl), m_SalinaData(data) {
     close_state_Obj.SetSprite("ui/padlock");
+    // The selected mine's name takes the colour of its caption text; the names come from the table.
+    name_Text.SetRich(true);
     onClick.Set([this] { ShowDetail(); });
     UpdateUI();
 }
