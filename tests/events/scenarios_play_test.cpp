@@ -91,7 +91,7 @@ TEST(ScenarioS1, RefiningBuysYearsAndTheAgeReachedIsPaid) {
     EXPECT_EQ(PlayerPrfsTools::PlayData().dramaBestRecord_s1, age);
     ASSERT_TRUE(drama.hintForScienceTreePoint_Drama.IsShown());
     EXPECT_FALSE(drama.hintForScienceTreePoint_Drama.objBtn_AD.IsShown());
-    EXPECT_TRUE(game.Runtime().CanTap(drama.hintForScienceTreePoint_Drama.objBtn_Close));
+    EXPECT_TRUE(game.Runtime().CanTap(drama.hintForScienceTreePoint_Drama.objBtn_Close)) << game.ShownModals();
     // The screen opened again pays nothing more.
     EXPECT_EQ(events::EndScenarioLife(events::Drama_Season::S1, false).reward, reward.reward);
     EXPECT_EQ(PlayerPrfsTools::PlayData().talentPoint, points + reward.reward);
