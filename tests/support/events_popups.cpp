@@ -46,6 +46,13 @@ std::optional<std::string> CloseEventsPopup(Driver& player) {
             player.Tap(weather.btnClose);
             return std::string("weather");
         }
+        // The scenario's talent points, after their video or without one.
+        auto& points = drama->hintForScienceTreePoint_Drama;
+        if (points.IsShown()) {
+            const std::string text = points.txTitlePoiont.GetText();
+            player.Tap(points.objBtn_Close.IsShown() ? points.objBtn_Close : points.btnBgBt);
+            return text;
+        }
     }
     return std::nullopt;
 }

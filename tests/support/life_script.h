@@ -101,10 +101,11 @@ inline int ReadMessages(Driver& player, int most = 100) {
             close = &hints.heirloomTaste_After->btnClose;
         // The age-milestone gift stops the chain; declining it lets the chain go on.
         if (auto* gift = hints.watchADAddMoneyNew; !close && gift && gift->IsShown()) close = &gift->btnClose;
-        // The life events' popups are answered or closed as a player reading them would.
-        if (!close && CloseEventsPopup(player)) continue;
+        // The life events' popups are answered or closed as a player reading them would; one that stands
+        // above the box found so far is read first.
+        if ((!close || !engine::Runtime::Current().CanTap(*close)) && CloseEventsPopup(player)) continue;
         if (!close) break;
-        EXPECT_TRUE(player.Tap(*close)) << close->Path();
+        EXPECT_TRUE(player.Tap(*close)) << close->Path() << " under " << ShownModals();
     }
     return closed;
 }
