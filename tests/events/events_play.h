@@ -23,6 +23,9 @@ namespace test {
 inline LocalSelfJsonData ScenarioPlayer() {
     LocalSelfJsonData save = GameFixture::NamedPlayer();
     save.m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::Huangjin;
+    // The standing follows its points: 220 is the third tier's Level3.
+    save.m_CurQualifyingMsg.smallLv = Qualifying_SmallLevel::Level3;
+    save.m_CurQualifyingMsg.curIntegral = 220;
     save.allRound = 12;
     return save;
 }
