@@ -4,6 +4,8 @@
 
 #include "core/ending/game_over_ui_controller.h"
 #include "core/hero/player.h"
+#include "core/messages/game_hint_ctrl.h"
+#include "events/yearly_event/challenge_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "online/ranked/board/qualify_pk_msg.h"
 #include "online/ranked/entry/qualify_enter.h"
@@ -47,6 +49,10 @@ void RetireRanked(GameFixture& game) {
         ASSERT_TRUE(game.Tap(scene.offer.btnRetireNow));
     }
     test::ReadMessages(game.Player());
+    // A fortune past the challenge's target brings its offer first; declining it leads to the confirmation.
+    if (auto* offer = scene.hints.m_ChallengeHint; offer && offer->IsShown()) {
+        ASSERT_TRUE(game.Tap(offer->btnDecline));
+    }
     ASSERT_TRUE(scene.ensure.IsShown()) << game.ShownModals();
     ASSERT_TRUE(game.Tap(scene.ensure.btnOk));
     auto& board = *game.Game()->qualifyPKMsg;
