@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "support/events_popups.h"
 #include "support/game_fixture.h"
 #include "support/life_script.h"
 
@@ -37,7 +38,14 @@ protected:
                 EXPECT_TRUE(game.Tap(gift->btnClose));
                 continue;
             }
-            if (!open) break;
+            if (!open) {
+                // The life events' popups (the business panel's announcement among them) are read too.
+                if (auto text = test::CloseEventsPopup(game.Player())) {
+                    texts.push_back(*text);
+                    continue;
+                }
+                break;
+            }
             texts.push_back(open->GetText());
             EXPECT_TRUE(game.Tap(open->btnClose));
         }

@@ -65,6 +65,7 @@ Page {
         tone: "paper"
         anchors.horizontalCenter: parent.horizontalCenter
     }
+    Panel { parent: root; ui: root.ui.dramaShow_Main; view: "DramaPicker" }
 
     // Core's panels of the menu. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
     Panel { parent: root; ui: root.hub.objClan; view: "ClanPanel" }
