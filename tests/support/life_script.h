@@ -192,6 +192,7 @@ inline void LeaveEndScreen(Driver& player) {
     ASSERT_TRUE(player.Tap(over.btnScreen));
     ASSERT_TRUE(player.Tap(over.btnScreen));
     ASSERT_TRUE(over.tag_ShowAllRecordFinished);
+    player.Picture("end_screen");
     for (int step = 0; step < 10 && !over.Ok_Button.IsShown() && !over.Ok_Button_ACM.IsShown(); ++step) {
         if (auto* next = over.guid_list.empty() ? nullptr : &over.guid_list.front()->btnNext; next && next->IsShown()) {
             ASSERT_TRUE(player.Tap(*next));
@@ -210,11 +211,13 @@ inline void PlayFirstLifeToTheEnd(Driver& player) {
     auto& scene = LifeScene();
     ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear));
     ASSERT_TRUE(scene.offer.IsShown());
+    player.Picture("retire_offer");
     ASSERT_TRUE(player.Tap(scene.offer.fere_btn));
     ReadMessages(player);
     PlayUntilAge(player, 65);
     ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear));
     ASSERT_TRUE(scene.ensure.IsShown());
+    player.Picture("retire_confirm");
     ASSERT_TRUE(player.Tap(scene.ensure.btnOk));
     LeaveEndScreen(player);
 }
