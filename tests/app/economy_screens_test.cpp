@@ -3,6 +3,7 @@
 // and no name its view lacks; a picture of each is left under build/screens.
 #include "core/boot.h"
 #include "core/game/game_ctrl.h"
+#include "core/game/game_sys_btn_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
@@ -15,6 +16,7 @@
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
 #include "economy/store/store_ctrl.h"
+#include "economy/store/store_data.h"
 #include "economy/warehouse/goods_pack.h"
 #include "engine/ports/local.h"
 #include "foundation/save/local_self_json_data.h"
