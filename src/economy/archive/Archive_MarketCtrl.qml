@@ -20,7 +20,7 @@ Column {
         height: 130
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.card; border.color: Theme.edge }
         Picture { ui: button.modelData.Img_Head; x: 15; y: 8; width: 80; height: 80 }
-        Picture { ui: button.modelData.Img_Lock; x: 35; y: 28; width: 40; height: 40 }
+        Picture { ui: button.modelData.Img_Lock; x: 27; y: 20; width: 56; height: 56 }
         // The name is drawn in the light colours the page gives it, so it sits on a lacquer plate.
         Rectangle {
             id: namePlate
