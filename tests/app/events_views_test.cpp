@@ -25,7 +25,6 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "progression/achievement/achievement_show.h"
-#include "services/offers/watch_ad_add_money_new.h"
 #include "support/events_popups.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
@@ -75,12 +74,10 @@ protected:
         save.name = "沈守拙";
         save.tag_FirstTimeIn = false;
         save.m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::Huangjin;
-        // The standing follows its points: 220 is the third tier's Level3.
-        save.m_CurQualifyingMsg.smallLv = Qualifying_SmallLevel::Level3;
-        save.m_CurQualifyingMsg.curIntegral = 220;
+        // The standing is read from the points: the tier's first step.
+        save.m_CurQualifyingMsg.curIntegral = 180;
         save.allRound = 12;
         runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        // They agreed to the privacy policy and passed the real-name check on an earlier start.
         test::PassStart(*runtime->GetPorts().prefs);
         core::Boot(*runtime, core::Settings{});
         runtime->Frame();
@@ -117,8 +114,7 @@ protected:
     core::GameCtrl& Hub() { return *core::GameCtrl::instance; }
     core::GameScene& Scene() { return static_cast<core::GameScene&>(*runtime->Scenes().Current()); }
 
-    /// Closes the life's messages one by one, as a player reading them would; the events' own popups stay
-    /// up to be looked at.
+    /// Closes the life's messages one by one, as a player reading them would.
     void ReadMessages() {
         for (int i = 0; i < 40; ++i) {
             driver->Wait(0.3);
@@ -128,11 +124,10 @@ protected:
                 if (box->IsOpen()) close = &box->btnClose;
             if (!close && Scene().summary.IsShown()) close = &Scene().summary.btnClose;
             if (!close && Scene().talentPoints.IsShown()) close = &Scene().talentPoints.objBtn_GetAtOnce;
-            if (!close && hints.m_BBCTip && hints.m_BBCTip->IsShown())
-                close = hints.m_BBCTip->wait_btn.IsShown() ? &hints.m_BBCTip->wait_btn : &hints.m_BBCTip->bg_btn;
             if (!close && hints.achievementHint && hints.achievementHint->IsShown())
                 close = &hints.achievementHint->btnClose;
-            if (auto* gift = hints.watchADAddMoneyNew; !close && gift && gift->IsShown()) close = &gift->btnClose;
+            if (!close && hints.m_BBCTip && hints.m_BBCTip->IsShown())
+                close = hints.m_BBCTip->wait_btn.IsShown() ? &hints.m_BBCTip->wait_btn : &hints.m_BBCTip->bg_btn;
             if (!close) return;
             EXPECT_TRUE(driver->Tap(*close)) << close->Path();
         }

@@ -3,7 +3,6 @@
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
-#include "core/messages/game_hint_ctrl.h"
 #include "core/scenes/game_scene.h"
 #include "economy/bank/bank_panels.h"
 #include "economy/house/house_ctrl.h"
@@ -17,6 +16,12 @@
 #include "support/window_fixture.h"
 
 namespace {
+
+/// The message boxes write their commas half-width.
+std::string HalfWidth(std::string text) {
+    for (std::size_t at; (at = text.find("，")) != std::string::npos;) text.replace(at, 3, ",");
+    return text;
+}
 
 class LifeTabsWindowTest : public test::WindowTest {
 protected:
@@ -34,22 +39,17 @@ protected:
         driver->Picture("tabs_" + name);
         EXPECT_TRUE(window->CheckNames()) << name;
     }
-    /// Whether the life's message box, or the mysterious person who tells of the business panel, is
-    /// open with the text of that key (the box writes its commas half-width).
+    /// Whether the life's message box is open with the text of that key (the box writes its commas
+    /// half-width).
     bool Tells(const char* key) {
-        auto& hints = test::LifeScene().hints;
-        std::string shown;
-        if (hints.hint_UI.IsOpen())
-            shown = hints.hint_UI.txText.GetText();
-        else if (hints.m_BBCTip && hints.m_BBCTip->IsShown())
-            shown = hints.m_BBCTip->context.GetText();
-        else
-            return false;
-        const auto halfWidth = [](std::string text) {
-            for (std::size_t at; (at = text.find("，")) != std::string::npos;) text.replace(at, 3, ",");
-            return text;
-        };
-        return halfWidth(shown) == halfWidth(Util::ToLanguageText(key));
+        auto& box = test::LifeScene().hints.hint_UI;
+        if (!box.IsOpen()) return false;
+        return HalfWidth(box.txText.GetText()) == HalfWidth(Util::ToLanguageText(key));
+    }
+    /// Whether the business panel's own tip is up with the text of that key.
+    bool TellsOnBusinessTip(const char* key) {
+        auto* tip = test::LifeScene().hints.m_BBCTip;
+        return tip && tip->IsShown() && HalfWidth(tip->context.GetText()) == HalfWidth(Util::ToLanguageText(key));
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(LifeTabsWindowTest, GatedTabsRefuseWithTheirTips) {
     test::PlayUntilAge(*driver, 21);
     ASSERT_TRUE(runtime->CanTap(Hub().objBBCBtn)) << test::ShownModals();
     Tap(Hub().objBBCBtn);
-    EXPECT_TRUE(Tells("tx_code_cantEnterBBCTip"));
+    EXPECT_TRUE(TellsOnBusinessTip("tx_code_cantEnterBBCTip"));
     test::ReadMessages(*driver);
     EXPECT_FALSE(Hub().m_SysBtnCtrl->type_02.IsShown());
 

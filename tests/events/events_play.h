@@ -23,9 +23,8 @@ namespace test {
 inline LocalSelfJsonData ScenarioPlayer() {
     LocalSelfJsonData save = GameFixture::NamedPlayer();
     save.m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::Huangjin;
-    // The standing follows its points: 220 is the third tier's Level3.
-    save.m_CurQualifyingMsg.smallLv = Qualifying_SmallLevel::Level3;
-    save.m_CurQualifyingMsg.curIntegral = 220;
+    // The standing is read from the points, which put the player at the tier's first step.
+    save.m_CurQualifyingMsg.curIntegral = 180;
     save.allRound = 12;
     return save;
 }
@@ -57,7 +56,7 @@ inline void StartTodaysScenario(GameFixture& game) {
     ReadMenuMessages(game);
     ASSERT_TRUE(game.Tap(game.Menu()->btnDrama));
     events::DramaShow_Main& picker = *game.Menu()->dramaShow_Main;
-    ASSERT_TRUE(picker.IsShown());
+    ASSERT_TRUE(picker.IsShown()) << game.ShownModals() << game.Menu()->mainHintCtrl->objHint.GetText();
     ASSERT_TRUE(picker.tag_showDetail);
     ASSERT_TRUE(game.Tap(picker.btnStart));
     ASSERT_TRUE(game.WaitForLife());

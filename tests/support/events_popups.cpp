@@ -5,6 +5,7 @@
 #include "events/army/army_records.h"
 #include "events/salt_mines/bbc_controller.h"
 #include "events/scenarios/drama_ctrl.h"
+#include "events/yearly_event/challenge_ctrl.h"
 #include "events/yearly_event/daily_event_ctrl.h"
 #include "support/driver.h"
 
@@ -39,6 +40,11 @@ std::optional<std::string> CloseEventsPopup(Driver& player) {
         const std::string text = hints->armyFightResultHint->txTitle.GetText();
         player.Tap(hints->armyFightResultHint->btnClose);
         return text;
+    }
+    // The end-of-life challenge is declined: a life script plays on to its plain end.
+    if (hints && hints->m_ChallengeHint && hints->m_ChallengeHint->IsShown()) {
+        player.Tap(hints->m_ChallengeHint->btnDecline);
+        return std::string("challenge");
     }
     if (auto* drama = events::DramaCtrl::instance.get()) {
         auto& weather = drama->dramaSeason_S4.dramaGameMsgTab_S4;

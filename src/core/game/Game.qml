@@ -113,7 +113,8 @@ Page {
     // the poetry contest and the end-of-life challenge.
     Panel { parent: root; ui: root.ui.DramaCtrl; view: "DramaHud" }
     Panel { parent: root; ui: root.hub.objDramaIntrodution; view: "DramaIntroduction" }
-    // The business bar's club and army tabs show these two pages; the bar stays below them.
+    // The business bar's club and army tabs show these two pages; they leave the tab bars in view, so the
+    // player can move between the club, the bank and the army.
     Panel { parent: root; ui: root.ui.bbc_Ctrl; view: "SaltMines"; anchors.bottomMargin: root.footerHeight }
     Panel { parent: root; ui: root.ui.armyCtrl; view: "ArmyMap"; anchors.bottomMargin: root.footerHeight }
     Panel { parent: root; ui: root.ui.m_PoetryCtrl; view: "PoetryPage" }

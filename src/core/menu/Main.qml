@@ -40,6 +40,7 @@ Page {
             MenuDoor { ui: root.hub.btnAchievement; dot: root.hub.btnAchievement.objRedPoint_Achieve }
             MenuDoor { ui: root.hub.btnRanklist }
             MenuDoor { ui: root.hub.btnArchive }
+            MenuDoor { ui: root.ui.btnStore }
             MenuDoor { ui: root.hub.btnSelfSummary }
             MenuDoor { ui: root.hub.btnMenu }
         }

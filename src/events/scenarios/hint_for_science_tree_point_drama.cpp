@@ -11,13 +11,12 @@ namespace events {
 namespace {
 constexpr double kFirstLife = 1;
 constexpr double kShownAfterVideo = 3;
-/// Above the scenario's result screen, which opens it, as the ranked life's talent popup is.
-constexpr int kLayer = engine::layer::kPopup + 20;
 }  // namespace
 
 HintForScienceTreePoint_Drama::HintForScienceTreePoint_Drama(engine::Node* parent)
     : engine::Panel(parent, "hintForScienceTreePoint_drama", false) {
-    SetLayer(kLayer);
+    // It opens over the scenario's result screen.
+    SetLayer(engine::layer::kPopupOver);
     SetModal(true);
     Title(*this, "tx_ui_dramaTalentTitle");
     Caption(objBtn_AD, "tx_ui_dramaDouble");
