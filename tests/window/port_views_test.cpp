@@ -1,6 +1,8 @@
 // The port and the menu's online doors taken by real clicks in a window: the port's tutorial, its
 // rewards and harbour upgrade, the ranked entry, the rank lists and the announcement each open from the
 // menu and close again, with no QML warning, and leave a picture under build/screens.
+#include "core/game/game_ctrl.h"
+#include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
 #include "core/menu/main_menu_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
@@ -10,7 +12,10 @@
 #include "idleport/rewards/hook_reward.h"
 #include "idleport/screen/hook_screen.h"
 #include "online/announce/announcement_manager.h"
+#include "online/ranked/board/qualify_pk_msg.h"
 #include "online/ranked/entry/qualify_enter.h"
+#include "online/ranked/settlement/hint_for_science_tree_point_qualify.h"
+#include "online/ranked/settlement/qualifying_settlement.h"
 #include "online/ranklist/ranklist_ctrl.h"
 #include "services/hook/hook_ad_panels.h"
 #include "support/life_script.h"
@@ -129,6 +134,62 @@ TEST_F(PortViewsTest, RewardsHarbourAndTheOnlineDoorsOpenByClicks) {
     ASSERT_TRUE(notice.panel.IsShown());
     Look("online_announcement_clicked");
     Click(notice.btnClose);
+}
+
+TEST_F(PortViewsTest, ARankedLifeFromTheMatchToTheEndScreenByClicks) {
+    // A player who reaches ranked play has finished lives before, and the end screen's guide with them.
+    LocalSelfJsonData save;
+    save.allRound = 3;
+    Boot(save);
+    runtime->GetPorts().prefs->SetInt("talent_guid", 1);
+    auto& guide = *Menu().guid_Qualify;
+    Click(guide.btnQualify.IsShown() ? guide.btnQualify : Menu().btnQualify);
+    Click(Menu().qualifyEnter->btnStart);
+    ASSERT_TRUE(test::WaitForLife(*driver)) << test::ShownModals();
+    auto& life = *core::GameCtrl::instance;
+    auto& board = *life.qualifyPKMsg;
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return board.objBtnOk.IsShown(); }, 10));
+    Click(board.objBtnOk);
+    ASSERT_TRUE(board.objIntrodution.IsShown());
+    Look("online_introduction_clicked");
+    Click(board.btnCloseIntrodution);
+    test::ReadMessages(*driver);
+
+    // The years between are the life's own; the life ends here.
+    core::Player::Instance().money = 1e12;
+    life.GameOver();
+    auto& settlement = *life.qualifyingSettlement;
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return settlement.screen.IsShown(); }, 5));
+    auto& popup = *life.hintForScienceTreePoint_quailty;
+    if (popup.IsShown()) Click(popup.objBtn_Take);
+    test::ReadMessages(*driver);
+    Look("online_settlement_clicked");
+    // A life ended before its retirement is an escape, which earns no box.
+    if (settlement.objStmRewardBtn.IsShown()) {
+        Click(settlement.objStmRewardBtn);
+        auto& box = settlement.qualifyingSettlementRewardCtrl;
+        Click(box.objOpenBtn);
+        ASSERT_TRUE(test::WaitUntil(
+            *driver, [&] { return box.btnClose.IsShown(); }, 5));
+        Look("online_reward_box_clicked");
+        Click(box.btnClose);
+    }
+    Click(settlement.objBtnOk);
+    auto& level = settlement.m_QualifyingSettlementLevelMsg;
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return level.Done(); }, 10));
+    Look("online_level_panel_clicked");
+    Click(level.objBtnOk);
+    auto& over = test::LifeScene().gameOver;
+    ASSERT_TRUE(over.IsShown());
+    driver->Wait(2.5);
+    test::ReadMessages(*driver);
+    Look("online_end_screen_clicked");
+    Click(over.objBackToQualifying);
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [] { return core::MainCtrl::instance && core::MainCtrl::instance->qualifyEnter->IsShown(); }));
 }
 
 }  // namespace
