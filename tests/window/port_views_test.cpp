@@ -155,6 +155,15 @@ TEST_F(PortViewsTest, ARankedLifeFromTheMatchToTheEndScreenByClicks) {
     Look("online_introduction_clicked");
     Click(board.btnCloseIntrodution);
     test::ReadMessages(*driver);
+    // The life screen has its own rank-list window.
+    auto& scene = test::LifeScene();
+    engine::Node* lists = scene.Find("LifeRanklist/btnRanklist");
+    ASSERT_NE(lists, nullptr);
+    Click(*lists);
+    engine::Node* listWindow = scene.Find("LifeRanklist/RanklistCtrl/window");
+    ASSERT_TRUE(listWindow && listWindow->IsShown());
+    Look("online_life_ranklist_clicked");
+    Click(*scene.Find("LifeRanklist/RanklistCtrl/window/btnClose"));
 
     // The years between are the life's own; the life ends here.
     core::Player::Instance().money = 1e12;
