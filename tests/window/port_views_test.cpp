@@ -6,10 +6,12 @@
 #include "core/menu/main_ctrl.h"
 #include "core/menu/main_menu_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
+#include "foundation/stream/time_tool.h"
 #include "idleport/hook_ctrl.h"
 #include "idleport/links/links.h"
 #include "idleport/rewards/hook_get_reward_tip.h"
 #include "idleport/rewards/hook_reward.h"
+#include "idleport/screen/hook_offline_tip.h"
 #include "idleport/screen/hook_screen.h"
 #include "online/announce/announcement_manager.h"
 #include "online/ranked/board/qualify_pk_msg.h"
@@ -26,7 +28,8 @@ namespace {
 class PortViewsTest : public test::WindowTest {
 protected:
     /// A named player past the start tutorial, with the talent levels that open the port and ranked play.
-    void Boot(LocalSelfJsonData save) {
+    /// Waits for the menu unless a popup of its start is expected to cover it.
+    void Boot(LocalSelfJsonData save, bool waitForMenu = true) {
         save.name = "沈守拙";
         save.tag_FirstTimeIn = false;
         save.talentSave.allLeaves.push_back({1001, 5});
@@ -35,7 +38,9 @@ protected:
         core::Boot(*runtime, core::Settings{});
         runtime->Frame();
         OpenWindow({540, 960});
-        ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
+        if (waitForMenu) {
+            ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
+        }
     }
     void Click(engine::Node& node) {
         driver->Reach(node);
@@ -199,6 +204,22 @@ TEST_F(PortViewsTest, ARankedLifeFromTheMatchToTheEndScreenByClicks) {
     Click(over.objBackToQualifying);
     ASSERT_TRUE(test::WaitUntil(
         *driver, [] { return core::MainCtrl::instance && core::MainCtrl::instance->qualifyEnter->IsShown(); }));
+}
+
+TEST_F(PortViewsTest, TheShipsTakingsWhileAwayShowInTheMenu) {
+    LocalSelfJsonData save;
+    save.tag_onHookGuid = true;
+    save.hookSave.ship_countLv = 4;
+    save.hookSave.incomeTime = TimeTool::FormatDateTime(TimeTool::ChinaNow() - std::chrono::hours{3});
+    Boot(save, false);
+    auto& tip = *core::MainHintCtrl::instance->m_HookOfflineTip;
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return tip.IsShown(); }, 10))
+        << test::ShownModals();
+    Look("port_time_away");
+    EXPECT_NE(tip.time_text.GetText().find("03:00:0"), std::string::npos) << tip.time_text.GetText();
+    Click(tip.btnClose);
+    EXPECT_FALSE(tip.IsShown());
 }
 
 }  // namespace
