@@ -222,4 +222,26 @@ TEST_F(PortViewsTest, TheShipsTakingsWhileAwayShowInTheMenu) {
     EXPECT_FALSE(tip.IsShown());
 }
 
+TEST_F(PortViewsTest, TheWheelSpinsByClicks) {
+    LocalSelfJsonData save;
+    save.tag_onHookGuid = true;
+    save.allRound = 3;
+    save.hook_Income_ADCount = 5;
+    Boot(save);
+    Click(Menu().btnHook);
+    auto* wheelButton = services::Ad30_MoveHook::instance.get();
+    ASSERT_NE(wheelButton, nullptr);
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return wheelButton->ad_btn.IsShown(); }, 3))
+        << "two finished lives bring out the wheel";
+    Click(wheelButton->ad_btn);
+    auto& wheel = *services::Hook30ADAsk::instance;
+    ASSERT_TRUE(wheel.IsShown());
+    Look("port_wheel");
+    Click(wheel.ad_btn);
+    driver->Wait(5);
+    Look("port_wheel_spun");
+    EXPECT_EQ(PlayerPrfsTools::PlayData().hook_Income_ADCount, 4) << "a spin spends a charge";
+}
+
 }  // namespace
