@@ -159,8 +159,10 @@ TEST(ScenarioS2, EveryAnsweredEventIsLuckAndLuckIsNextYearsBonus) {
     // S2 is offered the five more years as a normal life is.
     test::RetireAtTheOffer(game);
 
+    // Leaving the life frees its scene, the scenario's panel with it.
+    const int luck = s2.sumLuckAll;
     const events::ScenarioReward reward = test::LeaveScenario(game, false);
-    EXPECT_EQ(reward.score, s2.sumLuckAll);
+    EXPECT_EQ(reward.score, luck);
     EXPECT_GT(reward.reward, 0);
     ExpectNormalLife(game);
     test::ExpectNoFailures(game);
