@@ -1,0 +1,33 @@
+#include "family/children/family_ctrl.h"
+
+#include "family/life.h"
+#include "family/links/links.h"
+#include "family/mood/entertain_ctrl.h"
+
+namespace family {
+
+FamilyCtrl::FamilyCtrl(engine::Node* parent) : engine::Panel(parent, "FamilyCtrl", false) {
+    btnClose.onClick.Add([this] {
+        life::Play(SoundType::Close);
+        SetActive(false);
+    });
+}
+
+void FamilyCtrl::ShowFamily() {
+    if (links::Scenario().s2_banPartOfFamily) {
+        tabCtrl_Normal_redPoint.ShowFirstTab();
+        SetActive(true);
+        return;
+    }
+    if (auto* entertain = life::Entertain()) entertain->OnCloseEntertain();
+    links::GuidCheckContinue();
+    SetActive(true);
+    life::Play(SoundType::SwitchSecondTab);
+}
+
+void FamilyCtrl::ShowChildTab() {
+    SetActive(true);
+    tabCtrl_Normal_redPoint.ShowTargetTab(TabType_Normal_RedPoint::Child);
+}
+
+}  // namespace family

@@ -1,0 +1,41 @@
+#include "family/mood/remarks.h"
+
+#include "core/run/game_data_controller.h"
+
+namespace family {
+
+Remark_Condition_data Remark_Condition_dataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    Remark_Condition_data row;
+    row.ID = Util::ToInt(parse.GetFieldValue("ID"));
+    row.property = Util::ToText(parse.GetFieldValue("property"));
+    row.scope = Util::ToText(parse.GetFieldValue("scope"));
+    row.key = Util::ToText(parse.GetFieldValue("key"));
+    return row;
+}
+
+void Remark_Condition_dataDBModel::Init() {
+    auto& thresholds = core::GameDataController::Instance().Remark_Reputation_Datas;
+    for (const auto& row : GetList())
+        if (row.ID >= kFirstReputationRow) thresholds.push_back(Util::ToInt(row.scope));
+}
+
+Remark_Content_data Remark_Content_dataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    Remark_Content_data row;
+    row.ID = Util::ToInt(parse.GetFieldValue("ID"));
+    row.reputarion = Util::ToText(parse.GetFieldValue("reputarion"));
+    row.comment = Util::ToText(parse.GetFieldValue("comment"));
+    return row;
+}
+
+void Remark_Content_dataDBModel::Init() {
+    auto& contents = core::GameDataController::Instance().Remark_Content_Datas;
+    for (const auto& row : GetList()) contents[row.reputarion] = row.comment;
+}
+
+int RemarkCode(const std::vector<int>& thresholds, int reputation) {
+    for (std::size_t i = thresholds.size(); i-- > 0;)
+        if (thresholds[i] <= reputation) return static_cast<int>(i) + 1;
+    return 1;
+}
+
+}  // namespace family
