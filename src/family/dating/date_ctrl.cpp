@@ -406,7 +406,7 @@ void DateCtrl::RefeshADState() {
         ad_Refesh.SetActive(false);
         return;
     }
-    const auto text = engine::Format(life::Text("tx_code_showADTime"),
+    const auto text = engine::Format(life::Text("tx_code_showADTime_fere"),
                                      {std::to_string(left), std::to_string(kRefreshesPerLife)});
     if (ifShow) {
         // Once shown it stays, telling how many refreshes are left.
