@@ -52,7 +52,7 @@ int GrowUpChoice::ToggleAfterTap(int index, int curToggle, const std::array<doub
 int GrowUpChoice::RefreshedType(int currentType, const std::array<double, 4>& costs, double cash) {
     int k = currentType - 1;
     for (int j = 1; j <= 3; ++j)
-        if (cash <= costs[j] && k > j - 1) k = j - 1;
+        if (cash <= costs[static_cast<std::size_t>(j - 1)] && k > j - 1) k = j - 1;
     return k + 1;
 }
 

@@ -25,6 +25,16 @@ void FamilyCtrl::ShowFamily() {
     life::Play(SoundType::SwitchSecondTab);
 }
 
+void FamilyCtrl::BindTabs(engine::Node* housePanel, engine::Node* heirloomPanel) {
+    tabFere.objRelationCont = &fereCtrl;
+    tabChild.objRelationCont = &childShow;
+    if (housePanel) tabHouse.objRelationCont = housePanel;
+    if (heirloomPanel) tabHeirloom.objRelationCont = heirloomPanel;
+    tabCtrl_Normal_redPoint.btns = {&tabFere, &tabHouse, &tabChild, &tabHeirloom};
+    tabCtrl_Normal_redPoint.objRedPoint = &objRedPoint;
+    tabCtrl_Normal_redPoint.Init();
+}
+
 void FamilyCtrl::ShowChildTab() {
     SetActive(true);
     tabCtrl_Normal_redPoint.ShowTargetTab(TabType_Normal_RedPoint::Child);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/widgets.h"
+#include "family/children/child_show.h"
+#include "family/dating/fere_ctrl.h"
 #include "foundation/tabs/tab_ctrl_red_point.h"
 
 namespace family {
@@ -18,11 +20,16 @@ public:
     TabBase_Normal_RedPoint tabHouse{&tabCtrl_Normal_redPoint, "tabHouse", TabType_Normal_RedPoint::House};
     TabBase_Normal_RedPoint tabChild{&tabCtrl_Normal_redPoint, "tabChild", TabType_Normal_RedPoint::Child};
     TabBase_Normal_RedPoint tabHeirloom{&tabCtrl_Normal_redPoint, "tabHeirloom", TabType_Normal_RedPoint::Heirloom};
+    /// The spouse and children tabs' contents; the house and heirloom tabs show other features' panels.
+    FereCtrl fereCtrl{this};
+    ChildShow childShow{this};
 
     void ShowFamily();
     void ShowRedPoint(bool show) { objRedPoint.SetActive(show); }
     /// Opens the panel at the children tab (the change-manager dialogs of the economy).
     void ShowChildTab();
+    /// Ties each tab to its content panel.
+    void BindTabs(engine::Node* housePanel, engine::Node* heirloomPanel);
 };
 
 }  // namespace family

@@ -32,10 +32,4 @@ void Remark_Content_dataDBModel::Init() {
     for (const auto& row : GetList()) contents[row.reputarion] = row.comment;
 }
 
-int RemarkCode(const std::vector<int>& thresholds, int reputation) {
-    for (std::size_t i = thresholds.size(); i-- > 0;)
-        if (thresholds[i] <= reputation) return static_cast<int>(i) + 1;
-    return 1;
-}
-
 }  // namespace family

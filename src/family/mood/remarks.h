@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/tables/abstract_db_model.h"
 
@@ -40,6 +41,10 @@ public:
 
 /// The remark code of a reputation: the position (from 1) of the last threshold, from the end, that it
 /// reaches; 1 when it reaches none.
-int RemarkCode(const std::vector<int>& thresholds, int reputation);
+inline int RemarkCode(const std::vector<int>& thresholds, int reputation) {
+    for (std::size_t i = thresholds.size(); i-- > 0;)
+        if (thresholds[i] <= reputation) return static_cast<int>(i) + 1;
+    return 1;
+}
 
 }  // namespace family
