@@ -30,7 +30,9 @@ protected:
 
     void SetUp() override {
         if (!game.Runtime().Clips().Find("FereBtn")) ClipTable::Load(game.Runtime());
-        test::WaitForMenu(game.Player());
+        ASSERT_TRUE(test::WaitForMenu(game.Player()));
+        // The idle port has unlocked everyone on this device.
+        for (auto& [id, master] : Run().Appointment_Persons_Datas) master->tag_BelongOnHook = false;
         ASSERT_TRUE(game.Tap(core::MainCtrl::instance->btnStart));
         ASSERT_TRUE(test::WaitForLife(game.Player()));
         // Room for spouses and children, as a large house gives.
@@ -114,7 +116,14 @@ protected:
         Hub().entertainCtrl->OnCloseEntertain();
     }
 
-    GameFixture game{{.save = GameFixture::NamedPlayer()}};
+    /// A player who has signed in long enough that every partner of the calendar joins the lives.
+    static LocalSelfJsonData Save() {
+        auto save = GameFixture::NamedPlayer();
+        save.signInRewardIndex_7 = 30;
+        return save;
+    }
+
+    GameFixture game{{.save = Save()}};
 };
 
 }  // namespace test
