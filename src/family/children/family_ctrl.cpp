@@ -30,6 +30,10 @@ void FamilyCtrl::BindTabs(engine::Node* housePanel, engine::Node* heirloomPanel)
     tabChild.objRelationCont = &childShow;
     if (housePanel) tabHouse.objRelationCont = housePanel;
     if (heirloomPanel) tabHeirloom.objRelationCont = heirloomPanel;
+    tabFere.objRedPoint = &redFere;
+    tabHouse.objRedPoint = &redHouse;
+    tabChild.objRedPoint = &redChild;
+    tabHeirloom.objRedPoint = &redHeirloom;
     tabCtrl_Normal_redPoint.btns = {&tabFere, &tabHouse, &tabChild, &tabHeirloom};
     tabCtrl_Normal_redPoint.objRedPoint = &objRedPoint;
     tabCtrl_Normal_redPoint.Init();

@@ -20,6 +20,10 @@ public:
     TabBase_Normal_RedPoint tabHouse{&tabCtrl_Normal_redPoint, "tabHouse", TabType_Normal_RedPoint::House};
     TabBase_Normal_RedPoint tabChild{&tabCtrl_Normal_redPoint, "tabChild", TabType_Normal_RedPoint::Child};
     TabBase_Normal_RedPoint tabHeirloom{&tabCtrl_Normal_redPoint, "tabHeirloom", TabType_Normal_RedPoint::Heirloom};
+    engine::Panel redFere{&tabFere, "objRedPoint", false};
+    engine::Panel redHouse{&tabHouse, "objRedPoint", false};
+    engine::Panel redChild{&tabChild, "objRedPoint", false};
+    engine::Panel redHeirloom{&tabHeirloom, "objRedPoint", false};
     /// The spouse and children tabs' contents; the house and heirloom tabs show other features' panels.
     FereCtrl fereCtrl{this};
     ChildShow childShow{this};
