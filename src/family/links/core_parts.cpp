@@ -2,6 +2,8 @@
 // table loader, its begin-game and year-turn steps, the popups that the message chains open, and the
 // family's part of the end of a life.
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game/game_ctrl.h"
@@ -239,6 +241,33 @@ void Player::ClearFereLoveTime() {
     if (!spouses) return;
     spouses->fereMsg.loveTime = 0;
     spouses->fereMsg.Update_UI();
+}
+
+// --- The year's spouse lines and the waiting job questions ---------------------------------------------------------
+
+void GameHintCtrl::RecordFere(family::FerePersonBase& fere, SummaryHintType type) {
+    FereHintEvent record;
+    record.income_name = fere.GetName();
+    record.icon = fere.GetIconHead();
+    record.textContent = fere.GetShortProperty();
+    record.hintType = type;
+    record.value = fere.GetSummaryHintValue();
+    FereHintList.push_back(std::move(record));
+}
+
+void GameHintCtrl::RecordFereForFere3007(family::FerePersonBase& fere, const std::string& text) {
+    if (text.empty()) return;
+    FereHintEvent record;
+    record.income_name = fere.GetName();
+    record.icon = fere.GetIconHead();
+    record.textContent = text;
+    record.value = fere.GetSummaryHintValue();
+    FereHintList.push_back(std::move(record));
+}
+
+void GameHintCtrl::EnsureChildAskJobHint() {
+    // A child that left with its parent is no longer asked; one already gone leaves an empty link.
+    std::erase_if(childAskSetJobEventList, [](const auto& child) { return !child || child->tag_takeAway; });
 }
 
 // --- The popups that the chains open -------------------------------------------------------------------------------
