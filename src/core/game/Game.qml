@@ -112,4 +112,9 @@ Page {
     Panel { parent: root; ui: root.ui.AssetLvHint; view: "AssetLvHint" }
     Panel { parent: root; ui: root.ui.BankHint; view: "BankHint" }
     Panel { parent: root; ui: root.ui.BankRiskAsk; view: "BankRiskAsk" }
+    Panel { parent: root; ui: root.ui.FereBeginMarry; view: "TwoPartnerChoice" }
+    Panel { parent: root; ui: root.ui.Fere3007ChooseSkill; view: "TwoPartnerChoice" }
+    Panel { parent: root; ui: root.ui.FereEncounter; view: "FereEncounter" }
+    Panel { parent: root; ui: root.ui.FereCombineTip; view: "FereCombineTip" }
+    Panel { parent: root; ui: root.ui.BanquetAwardHint; view: "BanquetAwardHint" }
 }
