@@ -51,7 +51,8 @@ protected:
         return done();
     }
     void Click(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path(); }
-    /// Closes the popups of the life's message chain, as a player reads them.
+    /// Closes the popups of the life's message chain, as a player reads them; one that asks for a choice
+    /// first (the first spouse of a life) gets its first option.
     void Settle() {
         for (int guard = 0; guard < 50; ++guard) {
             engine::Node* closer = FindCloser(*runtime->Scenes().Current());
@@ -63,7 +64,7 @@ protected:
     engine::Node* FindCloser(engine::Node& node) {
         if (!node.IsShown()) return nullptr;
         if (node.IsModal())
-            for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide"})
+            for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide", "btn1"})
                 if (engine::Node* button = node.Find(name); button && runtime->CanTap(*button)) return button;
         for (engine::Node* child : node.Children())
             if (engine::Node* found = FindCloser(*child)) return found;
@@ -148,6 +149,7 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Click(houses.btnUpgrade);
     Shot("house_upgrades");
     Click(houses.houseUpdate.tfContent[0].btnUpgrade);
+    Settle();  // what the new house brings: a partner met there, a message
     Click(houses.btnSeal);
     Shot("house_sell");
     Click(houses.houseSeal.btnClose);

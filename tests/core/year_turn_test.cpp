@@ -23,12 +23,18 @@ protected:
     void SetUp() override { test::StartLife(game.Player()); }
     void TearDown() override { test::ExpectNoFailures(game); }
 
-    /// The texts of the messages that the chain shows this year, in order.
+    /// The texts of the messages that the chain shows this year, in order; the year's summary (the
+    /// spouse's line) is closed unread.
     std::vector<std::string> ReadYear() {
         std::vector<std::string> texts;
-        auto& hints = test::LifeScene().hints;
+        auto& scene = test::LifeScene();
+        auto& hints = scene.hints;
         EXPECT_TRUE(game.Tap(game.Game()->btnNextYear)) << test::ShownModals();
         for (int i = 0; i < 20; ++i) {
+            if (scene.summary.IsShown()) {
+                EXPECT_TRUE(game.Tap(scene.summary.btnClose));
+                continue;
+            }
             core::MessageBox* open = nullptr;
             for (auto* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
                 if (box->IsOpen()) open = box;

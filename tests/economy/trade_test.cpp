@@ -56,7 +56,9 @@ TEST_F(TradeTest, BoughtLowAndSoldHighByTaps) {
     Tap(row->btn);
     ASSERT_TRUE(Buy().IsShown()) << "one tap opens the buy panel";
     const std::int64_t units = Buy().count;
-    EXPECT_EQ(units, std::min<std::int64_t>(static_cast<std::int64_t>(before) / price, 100));
+    // As much as the cash buys and the warehouse holds; a spouse's skill may have added rooms.
+    const std::int64_t room = Hero().item_MaxCount - Hero().item_CurrentCount;
+    EXPECT_EQ(units, std::min<std::int64_t>(static_cast<std::int64_t>(before) / price, room));
     Tap(Buy().buy_Btn);
     EXPECT_FALSE(Buy().IsShown());
     EXPECT_DOUBLE_EQ(Cash(), before - static_cast<double>(units * price));

@@ -10,14 +10,14 @@
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/scenes/game_scene.h"
+#include "family/banquets/banquet_ctrl.h"
 #include "family/children/child_ctrl.h"
 #include "family/children/family_ctrl.h"
 #include "family/dating/date_ctrl.h"
 #include "family/dating/fere_begin_marry.h"
 #include "family/dating/fere_incident.h"
-#include "family/banquets/banquet_ctrl.h"
-#include "family/partners/fere_combine_tip.h"
 #include "family/mood/entertain_ctrl.h"
+#include "family/partners/fere_combine_tip.h"
 #include "foundation/anim/clip_table.h"
 #include "support/game_fixture.h"
 #include "support/life_script.h"
@@ -53,24 +53,7 @@ protected:
 
     bool Tap(engine::Node& node) { return game.Tap(node); }
     /// Reads the chain's messages and the family's popups that it opens, as a player closing them would.
-    int Read() {
-        int closed = 0;
-        for (int round = 0; round < 50; ++round) {
-            closed += test::ReadMessages(game.Player());
-            auto& hints = Scene().hints;
-            if (hints.fereEncounter && hints.fereEncounter->IsShown()) {
-                EXPECT_TRUE(Tap(hints.fereEncounter->btnClose));
-            } else if (hints.fereCombineTip && hints.fereCombineTip->IsShown()) {
-                EXPECT_TRUE(Tap(hints.fereCombineTip->btnClose));
-            } else if (hints.m_BanquetAwardHint && hints.m_BanquetAwardHint->IsShown()) {
-                EXPECT_TRUE(Tap(hints.m_BanquetAwardHint->btnClose));
-            } else {
-                break;
-            }
-            ++closed;
-        }
-        return closed;
-    }
+    int Read() { return test::ReadMessages(game.Player()); }
 
     /// Picks the first of the two partners that a new life offers.
     family::FerePersonBase& ChooseFirstSpouse() {

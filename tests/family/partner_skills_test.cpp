@@ -5,10 +5,10 @@
 #include <string>
 
 #include "family/dating/date_fere_msg.h"
+#include "family/family_fixture.h"
 #include "family/partners/fere_ps_1000.h"
 #include "family/partners/fere_ps_2000.h"
 #include "family/partners/fere_ps_3007.h"
-#include "family/family_fixture.h"
 #include "foundation/save/player_prfs_tools.h"
 
 namespace {
@@ -61,6 +61,8 @@ struct SkillCase {
 };
 
 core::Player& Hero() { return core::Player::Instance(); }
+/// The goods that partner 1001 gives each year.
+constexpr int kRice = 1008;
 
 void ExpectNoYearlyChange(PartnerSkills& t) {
     const double money = Hero().money;
@@ -77,13 +79,23 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
     std::vector<SkillCase> cases{
         {1001, [](bool on) { Run().year = on ? 20 : 26; },
          [gift](PartnerSkills& t, auto& f) {
+             // The rice goes to the warehouse when it is one of this life's goods, else it is paid in cash.
              const double before = Hero().money;
+             const auto stored = Hero().item_CurrentCount;
              t.Year();
-             EXPECT_DOUBLE_EQ(Hero().money, before + t.P(f, 1) * gift);
+             if (Run().itemMidDatas.contains(kRice)) {
+                 EXPECT_EQ(Hero().item_CurrentCount, stored + static_cast<std::int64_t>(t.P(f, 1)));
+             } else {
+                 EXPECT_DOUBLE_EQ(Hero().money, before + t.P(f, 1) * gift);
+             }
              EXPECT_EQ(f.recordSkillValue, t.P(f, 1));
          },
          [](PartnerSkills& t, auto&) { ExpectNoYearlyChange(t); }},
-        {1002, [](bool on) { static_cast<family::FerePs_1002*>(core::GameCtrl::instance->dateCtrl->Find(1002))->allSealGoodCount = on ? 50 : 49; },
+        {1002,
+         [](bool on) {
+             static_cast<family::FerePs_1002*>(core::GameCtrl::instance->dateCtrl->Find(1002))->allSealGoodCount =
+                 on ? 50 : 49;
+         },
          [](PartnerSkills& t, auto& f) {
              const auto before = Hero().item_MaxCount;
              t.Year();
@@ -129,7 +141,8 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
              EXPECT_EQ(Hero().adjGoodMulPrice_1001, 1);
              (void)f;
          }},
-        {2002, {},
+        {2002,
+         {},
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().discount_buyLand_fere, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().discount_buyLand_fere, 0); }},
         {2003, [](bool on) { Run().tag_triggerMoodDown = on; },
@@ -143,7 +156,8 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
              EXPECT_FALSE(Hero().tag_keepMood50);
              EXPECT_EQ(Hero().adjDailyTriggerRate_fere2003, 0);
          }},
-        {2004, {},
+        {2004,
+         {},
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().adjFere_2004, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().adjFere_2004, 0); }},
         {2005, [](bool on) { core::GameCtrl::instance->entertainCtrl->bet.allWinValue = on ? 2e6 : 1.9e6; },
@@ -157,13 +171,16 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
              EXPECT_FALSE(static_cast<family::FerePs_2005&>(f).tag_skillBingo);
              ExpectNoYearlyChange(t);
          }},
-        {2006, {},
+        {2006,
+         {},
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().adjFere_2006, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().adjFere_2006, 0); }},
-        {2007, {},
+        {2007,
+         {},
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().adjFere_2007, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().adjFere_2007, 0); }},
-        {3001, {},
+        {3001,
+         {},
          [](PartnerSkills& t, auto& f) {
              const double money = Hero().money;
              const int reputation = Hero().reputation;
@@ -175,7 +192,8 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
         {3002, [](bool on) { Run().year = on ? 30 : 29; },
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().industry1008IncomeMul, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().industry1008IncomeMul, 0); }},
-        {3003, {},
+        {3003,
+         {},
          [](PartnerSkills& t, auto& f) {
              const double total = Hero().GetTotalMoney();
              const double money = Hero().money;
@@ -187,7 +205,8 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
         {3004, [](bool on) { Hero().money = on ? 3e6 : 2e6; },
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().industry1003IncomeMul, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().industry1003IncomeMul, 0); }},
-        {3005, {},
+        {3005,
+         {},
          [](PartnerSkills& t, auto& f) {
              Run().year = 29;
              double money = Hero().money;
@@ -224,13 +243,15 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
         {3009, [](bool on) { Hero().reputation = on ? 2000 : 1999; },
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().adjSalinaRiskRate_fere3009, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().adjSalinaRiskRate_fere3009, 0); }},
-        {3010, {},
+        {3010,
+         {},
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().adjFere_3010, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().adjFere_3010, 0); }},
         {3011, [](bool on) { Run().tag_hasOpenBank = on; },
          [](PartnerSkills& t, auto& f) { EXPECT_DOUBLE_EQ(Hero().adjFere_3011, t.P(f, 1) / 100); },
          [](PartnerSkills&, auto&) { EXPECT_EQ(Hero().adjFere_3011, 0); }},
-        {3012, {},
+        {3012,
+         {},
          [](PartnerSkills& t, auto& f) {
              EXPECT_DOUBLE_EQ(Hero().adjFere_3012, t.P(f, 1) / 100);
              EXPECT_TRUE(f.tag_ignoreShortSkillPlus);

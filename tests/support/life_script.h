@@ -16,6 +16,9 @@
 #include "core/scenes/game_scene.h"
 #include "core/scenes/scene_loading_ctrl.h"
 #include "engine/runtime.h"
+#include "family/banquets/banquet_panels.h"
+#include "family/dating/fere_begin_marry.h"
+#include "family/partners/fere_combine_tip.h"
 #include "support/driver.h"
 
 namespace test {
@@ -70,6 +73,23 @@ inline bool WaitForLife(Driver& player, double seconds = 30) {
         seconds);
 }
 
+/// The close button of a family popup that the chain opened and that only tells something: a partner
+/// met, a set of spouses, a banquet's reward. Null when none shows.
+inline engine::Button* FamilyPopupCloser(core::GameHintCtrl& hints) {
+    if (hints.fereEncounter && hints.fereEncounter->IsShown()) return &hints.fereEncounter->btnClose;
+    if (hints.fereCombineTip && hints.fereCombineTip->IsShown()) return &hints.fereCombineTip->btnClose;
+    if (hints.m_BanquetAwardHint && hints.m_BanquetAwardHint->IsShown()) return &hints.m_BanquetAwardHint->btnClose;
+    return nullptr;
+}
+
+/// A new life opens with the choice of a first spouse; a player who does not care takes the first one.
+inline void MarryTheFirstOffered(Driver& player) {
+    auto* choice = core::GameCtrl::instance ? core::GameCtrl::instance->fereBeginMarry : nullptr;
+    if (!choice || !choice->IsShown()) return;
+    ASSERT_TRUE(player.Tap(choice->btn1));
+    ASSERT_TRUE(player.Tap(choice->btnOk));
+}
+
 /// Closes whatever the life's message chain shows, one box at a time, as a player reading them would.
 /// Gives the number of boxes closed.
 inline int ReadMessages(Driver& player, int most = 100) {
@@ -82,14 +102,18 @@ inline int ReadMessages(Driver& player, int most = 100) {
             if (box->IsOpen()) close = &box->btnClose;
         if (!close && scene.summary.IsShown()) close = &scene.summary.btnClose;
         if (!close && scene.talentPoints.IsShown()) close = &scene.talentPoints.objBtn_GetAtOnce;
+        if (!close && scene.modEventTip.IsShown()) close = &scene.modEventTip.btnOk;
+        if (!close) close = FamilyPopupCloser(hints);
         if (!close) break;
         EXPECT_TRUE(player.Tap(*close)) << close->Path();
     }
     return closed;
 }
 
-/// Taps the next-year button and reads the messages of the year.
+/// Closes what still shows (a popup that a change during the year opened), taps the next-year button
+/// and reads the messages of the year.
 inline void NextYear(Driver& player) {
+    ReadMessages(player);
     ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear))
         << "the next-year button is covered by " << ShownModals();
     ReadMessages(player);
@@ -108,6 +132,8 @@ inline void StartLife(Driver& player) {
     if (core::GameCtrl::instance->intrduce_Obj.IsShown()) {
         ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnCloseIntrduce));
     }
+    ReadMessages(player);
+    MarryTheFirstOffered(player);
     ReadMessages(player);
 }
 
