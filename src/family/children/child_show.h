@@ -98,7 +98,7 @@ public:
     engine::Label txChildLimit{this, "txChildLimit"};
     engine::Label txCurChildCount{this, "txCurChildCount"};
     engine::Panel tfContent{this, "tfContent"};
-    engine::List<ChildRow> rows{&tfContent, "rows"};
+    engine::List<ChildRow> rows{&tfContent, "childRows"};
     ChildBeBackAsk childBeBackAsk{this};
     ChildChangeCharacter childChangeCharacter{this};
     bool tag_firstCreate = true;
