@@ -16,7 +16,6 @@ core::GameDataController& Run() { return core::GameDataController::Instance(); }
 core::GameCtrl* Hub() { return core::GameCtrl::instance.get(); }
 core::GameHintCtrl* Hints() { return core::GameHintCtrl::instance.get(); }
 
-
 DateCtrl* Dating() { return Hub() ? Hub()->dateCtrl : nullptr; }
 FereCtrl* Spouses() { return Hub() ? Hub()->fereCtrl : nullptr; }
 FereIncident* Incidents() { return Hub() ? Hub()->fereIncident : nullptr; }

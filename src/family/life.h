@@ -55,8 +55,7 @@ float DrawFloat(float min, float max);
 std::string Text(std::string_view key);
 void Play(SoundType sound);
 /// An ordinary message of kind Common on the normal queue.
-void Queue(const std::string& text, SoundType sound,
-           core::HintType_GameOther type = core::HintType_GameOther::Common);
+void Queue(const std::string& text, SoundType sound, core::HintType_GameOther type = core::HintType_GameOther::Common);
 /// The same on the front queue.
 void QueueFront(const std::string& text, SoundType sound);
 /// Shows the chain's next item.

@@ -31,7 +31,11 @@ TEST_F(Banquets, EveryRewardAndItsFallback) {
     auto& hero = Hero();
     std::vector<family::FerePersonBase*> metBefore;
     std::vector<Case> cases{
-        {1001, [] {}, [&](Banquets& t) { EXPECT_EQ(static_cast<int>(hero.reputation), 120); EXPECT_EQ(t.Skill().awardName, ""); }},
+        {1001, [] {},
+         [&](Banquets& t) {
+             EXPECT_EQ(static_cast<int>(hero.reputation), 120);
+             EXPECT_EQ(t.Skill().awardName, "");
+         }},
         {1002, [] {}, [&](Banquets&) { EXPECT_EQ(hero.item_MaxCount, 100 + 100); }},
         {1003, [] {},
          [&](Banquets& t) {
@@ -48,21 +52,26 @@ TEST_F(Banquets, EveryRewardAndItsFallback) {
         {1004, [] {}, [&](Banquets&) { EXPECT_TRUE(hero.isFinishedBanquetSkill_1004); }},
         {2001, [] {}, [&](Banquets&) { EXPECT_TRUE(hero.isFinishedBanquetSkill_2001); }},
         {2002, [] {}, [&](Banquets&) { EXPECT_TRUE(hero.isFinishedBanquetSkill_2002); }},
-        {2003, [] {}, [&](Banquets& t) { EXPECT_EQ(hero.finishedBanquetSkill_2003, static_cast<int>(t.Ctrl().Row(2003)->awardValue) - 1); }},
+        {2003, [] {},
+         [&](Banquets& t) {
+             EXPECT_EQ(hero.finishedBanquetSkill_2003, static_cast<int>(t.Ctrl().Row(2003)->awardValue) - 1);
+         }},
         {3001, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(3001)); }},  // an empty warehouse
         {3002, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(3002)); }},  // no brewery
-        {3003, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(3003)); }},  // the business is closed
+        {3003, [] {},
+         [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(3003)); }},  // the business is closed
         {3004, [] {},
          [&](Banquets& t) {
              EXPECT_EQ(hero.adjBanquet_3004, 200);
              EXPECT_TRUE(t.Ctrl().ChildBuffShown());
          }},
-        {3005, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, ""); }},  // no kiln: nothing, no name
+        {3005, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, ""); }},   // no kiln: nothing, no name
         {4001, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, "0"); }},  // no poetry grade finished
         {4002, [] {}, [&](Banquets&) { EXPECT_TRUE(hero.isFinishedBanquetSkill_4002); }},
-        {4003, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(4003)); }},  // no industry to upgrade
+        {4003, [] {},
+         [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(4003)); }},  // no industry to upgrade
         {4004, [] { core::Player::Instance().isFinishedBanquetSkill_4004 = true; },
-         [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(4004)); }},  // no mine left
+         [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(4004)); }},               // no mine left
         {5001, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, t.Fallback(5001)); }},  // no head bank
         {5002, [] {}, [&](Banquets& t) { EXPECT_EQ(t.Skill().awardName, ""); }},
         {5003, [] {}, [&](Banquets&) { EXPECT_TRUE(hero.isFinishedBanquetSkill_5003); }},
@@ -80,7 +89,8 @@ TEST_F(Banquets, EveryRewardAndItsFallback) {
                  EXPECT_EQ(std::count(metBefore.begin(), metBefore.end(), item->fereData.get()), 0);
              for (auto* old : metBefore) {
                  const auto& pool = t.Dating().listFactRollFere;
-                 EXPECT_TRUE(std::any_of(pool.begin(), pool.end(), [old](const auto& ref) { return ref.get() == old; }));
+                 EXPECT_TRUE(
+                     std::any_of(pool.begin(), pool.end(), [old](const auto& ref) { return ref.get() == old; }));
              }
          }},
     };

@@ -47,8 +47,8 @@ TEST_F(Children, TwinsAreBornNamedRaisedAndPutToWork) {
     for (int i = 0; i < 20 && !Naming().IsShown(); ++i) Read();
     ASSERT_TRUE(Naming().IsShown()) << test::ShownModals();
     ASSERT_EQ(Naming().tfContent.Size(), 2u);
-    const auto key = family::ChildSetName::SexWordsKey(
-        {spouse.listChild_Borning[0].get(), spouse.listChild_Borning[1].get()});
+    const auto key =
+        family::ChildSetName::SexWordsKey({spouse.listChild_Borning[0].get(), spouse.listChild_Borning[1].get()});
     EXPECT_NE(Naming().txTitle.GetText().find(family::life::Text(key)), std::string::npos);
     auto& first = Naming().tfContent[0];
     ASSERT_TRUE(game.Player().Type(first.iFd, ""));

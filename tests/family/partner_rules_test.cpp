@@ -17,7 +17,7 @@ TEST(GoodFeeling, StaysBelowTheWeddingUntilMarried) {
         bool married;
         int expected;
     };
-    for (const auto& c : std::vector<Case>{{97, 5, false, 99},   // never above 99 while dating
+    for (const auto& c : std::vector<Case>{{97, 5, false, 99},  // never above 99 while dating
                                            {97, 10, false, 99},
                                            {98, 0, false, 98},
                                            {40, 25, false, 65},
@@ -30,7 +30,8 @@ TEST(SetLevel, HarmonyLevelRisesPerStepAndStopsAtFour) {
     struct Case {
         int count, step, level;
     };
-    for (const auto& c : std::vector<Case>{{5, 6, 1}, {6, 6, 2}, {12, 6, 3}, {30, 6, 4}, {9, 0, 1}, {2, -1, -1}, {0, 3, 1}})
+    for (const auto& c :
+         std::vector<Case>{{5, 6, 1}, {6, 6, 2}, {12, 6, 3}, {30, 6, 4}, {9, 0, 1}, {2, -1, -1}, {0, 3, 1}})
         EXPECT_EQ(HarmonyLevel(c.count, c.step), c.level) << c.count << " at step " << c.step;
 }
 
@@ -69,8 +70,10 @@ TEST(ShortSkillText, SignsSmallValues) {
 }
 
 TEST(SummaryType, OnlyPayingPartnersCountAsMoney) {
-    for (const int id : {1004, 3001, 3003, 3005, 3012}) EXPECT_EQ(SummaryTypeOf(id), core::SummaryHintType::Money) << id;
-    for (const int id : {1001, 1002, 2001, 3006, 3007, 3008}) EXPECT_EQ(SummaryTypeOf(id), core::SummaryHintType::None) << id;
+    for (const int id : {1004, 3001, 3003, 3005, 3012})
+        EXPECT_EQ(SummaryTypeOf(id), core::SummaryHintType::Money) << id;
+    for (const int id : {1001, 1002, 2001, 3006, 3007, 3008})
+        EXPECT_EQ(SummaryTypeOf(id), core::SummaryHintType::None) << id;
 }
 
 TEST(SkillParameters, ParseByNumberLevelAndType) {

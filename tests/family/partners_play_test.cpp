@@ -1,9 +1,9 @@
 // A partner's way through a life, by taps: the first marriage, a roll that meets someone, dates, a second
 // wedding, a jealous year, pacifying and divorce.
 #include "family/dating/fere_ctrl.h"
-#include "foundation/save/player_prfs_tools.h"
-#include "family/partners/fere_ps_3007.h"
 #include "family/family_fixture.h"
+#include "family/partners/fere_ps_3007.h"
+#include "foundation/save/player_prfs_tools.h"
 
 namespace {
 

@@ -76,9 +76,7 @@ const BanquetData* BanquetCtrl::Row(int id) const {
     return BanquetDataDBModel::Instance().Get(id);
 }
 
-bool BanquetCtrl::Usable(const std::optional<std::size_t>& guest) const {
-    return guest && !listAll[*guest].tag_leave;
-}
+bool BanquetCtrl::Usable(const std::optional<std::size_t>& guest) const { return guest && !listAll[*guest].tag_leave; }
 
 std::optional<std::size_t> BanquetCtrl::DrawFrom(const std::vector<std::size_t>& list) {
     if (list.empty()) return std::nullopt;

@@ -112,7 +112,8 @@ void BanquetSelectTap::Yes() {
 void BanquetSelectTap::NO() {
     const auto* guest = m_owner.GetSelectBanquetDicValue(static_cast<BanquetType>(curSelectBanquetBtn));
     if (!guest) return;
-    if (auto* hints = life::Hints()) hints->ShowOnce(m_owner.m_BanquetSkill.GetStr(life::Text(guest->failureDescribe), *guest));
+    if (auto* hints = life::Hints())
+        hints->ShowOnce(m_owner.m_BanquetSkill.GetStr(life::Text(guest->failureDescribe), *guest));
 }
 
 // --- The message popup -------------------------------------------------------------------------------------

@@ -33,7 +33,8 @@ T& PickOne(std::vector<T>& list) {
 }  // namespace
 
 std::string BanquetSkill::GetStr(const std::string& text, const BanquetData& banquet) const {
-    return engine::ReplaceAll(engine::ReplaceAll(text, "{0}", m_owner.GetNameInBanquetData(&banquet)), "{1}", awardName);
+    return engine::ReplaceAll(engine::ReplaceAll(text, "{0}", m_owner.GetNameInBanquetData(&banquet)), "{1}",
+                              awardName);
 }
 
 double BanquetSkill::AwardValue(int id) const {

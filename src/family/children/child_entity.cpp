@@ -42,7 +42,8 @@ const GrowUpData* GrowUpRow(ChildGrowUpType type) {
 }
 
 std::vector<std::string> GivenNames(::Sex sex) {
-    const auto text = engine::ReplaceAll(life::Text(sex == ::Sex::Female ? "firstName_female" : "firstName_male"), ",", "，");
+    const auto text =
+        engine::ReplaceAll(life::Text(sex == ::Sex::Female ? "firstName_female" : "firstName_male"), ",", "，");
     return engine::Split(text, "，");
 }
 
@@ -259,10 +260,10 @@ void ChildEntity::PayBack_Host_Industry() {
     const float r2 = life::DrawFloat(kManagerDrawMin, kManagerDrawMax);
     hostCoefficient_Industry = ManagerCoefficient(value, r1, r2);
     if (auto* hints = life::Hints())
-        hints->RecordChild(*this,
-                           engine::Format(life::Text("tx_code_industryChildRate"),
-                                          {SignedPercentFloor(hostCoefficient_Industry)}),
-                           core::SummaryHintType::None, std::nullopt);
+        hints->RecordChild(
+            *this,
+            engine::Format(life::Text("tx_code_industryChildRate"), {SignedPercentFloor(hostCoefficient_Industry)}),
+            core::SummaryHintType::None, std::nullopt);
 }
 
 void ChildEntity::PayBack_Host_Bank() {
@@ -271,10 +272,9 @@ void ChildEntity::PayBack_Host_Bank() {
     const float r2 = life::DrawFloat(kManagerDrawMin, kManagerDrawMax);
     hostCoefficient_Bank = ManagerCoefficient(merchant.GetValue(), r1, r2);
     if (auto* hints = life::Hints())
-        hints->RecordChild(*this,
-                           engine::Format(life::Text("tx_code_ChildDecDangerRate"),
-                                          {BankRiskChangeText(hostCoefficient_Bank)}),
-                           core::SummaryHintType::None, std::nullopt);
+        hints->RecordChild(
+            *this, engine::Format(life::Text("tx_code_ChildDecDangerRate"), {BankRiskChangeText(hostCoefficient_Bank)}),
+            core::SummaryHintType::None, std::nullopt);
 }
 
 // --- Posts --------------------------------------------------------------------------------------------------------
@@ -323,7 +323,8 @@ void ChildEntity::GoBackHome(bool forced) {
     const bool fromIndustry = hostData_industry != nullptr;
     lifeMode = ChildLifeMode::Free;
     BackToOriState();
-    if (forced && fromIndustry) life::Queue(engine::Format(life::Text("tx_code_childNoHost"), {name}), SoundType::PopTab);
+    if (forced && fromIndustry)
+        life::Queue(engine::Format(life::Text("tx_code_childNoHost"), {name}), SoundType::PopTab);
     RefreshViews();
 }
 

@@ -83,10 +83,9 @@ public:
     bool hostData_bank = false;
     double hostCoefficient_Industry = 0, hostCoefficient_Bank = 0;
     /// Property types in the order of the last best-property sort: the tie-break memory.
-    std::array<core::ChildPropertyType, 4> propertyCompares{core::ChildPropertyType::Scholar,
-                                                            core::ChildPropertyType::Farmer,
-                                                            core::ChildPropertyType::Artisan,
-                                                            core::ChildPropertyType::Merchant};
+    std::array<core::ChildPropertyType, 4> propertyCompares{
+        core::ChildPropertyType::Scholar, core::ChildPropertyType::Farmer, core::ChildPropertyType::Artisan,
+        core::ChildPropertyType::Merchant};
     ChildPropertyValue scholar{1.0, core::ChildPropertyType::Scholar};
     ChildPropertyValue farmer{1.0, core::ChildPropertyType::Farmer};
     ChildPropertyValue artisan{1.0, core::ChildPropertyType::Artisan};

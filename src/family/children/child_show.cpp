@@ -96,7 +96,8 @@ ChildItemContent::ChildItemContent(engine::Node* row, ChildShow& owner, ChildEnt
     const int ages[3] = {child.openCharacterAge1, child.openCharacterAge2, child.openCharacterAge3};
     for (std::size_t i = 0; i < 3; ++i) {
         objCharacterMask[i]->SetActive(true);
-        objCharacterMask[i]->Set("text", engine::Format(life::Text("tx_ui_characterOpenAge"), {std::to_string(ages[i])}));
+        objCharacterMask[i]->Set("text",
+                                 engine::Format(life::Text("tx_ui_characterOpenAge"), {std::to_string(ages[i])}));
     }
     RefreshTraits();
     txWorkTips.SetText(engine::Format(life::Text("tx_code_childWorkTips"), {child.name}));
@@ -154,12 +155,12 @@ void ChildItemContent::UpdateTab() {
         txTabTitle.SetText(engine::Format(life::Text("tx_ui_childCarveOutDiscribe"), {JobName(*child)}));
         if (mode == ChildLifeMode::CarveOut_Scholar) {
             txTabEarn.SetText(NumConverFunTool::UnitConverMOB(static_cast<double>(child->annualReputation)));
-            txTabPayBack.SetText(NumConverFunTool::UnitConverMOB(static_cast<double>(engine::RoundToLong(
-                child->payBackReputationRate * static_cast<double>(child->annualReputation)))));
+            txTabPayBack.SetText(NumConverFunTool::UnitConverMOB(static_cast<double>(
+                engine::RoundToLong(child->payBackReputationRate * static_cast<double>(child->annualReputation)))));
         } else {
             txTabEarn.SetText(NumConverFunTool::UnitConverMOB(child->AnnualSalary()));
-            txTabPayBack.SetText(NumConverFunTool::UnitConverMOB(child->AnnualSalary() *
-                                                                 (child->payBackMoneyRate + hero.adjFere_2004)));
+            txTabPayBack.SetText(
+                NumConverFunTool::UnitConverMOB(child->AnnualSalary() * (child->payBackMoneyRate + hero.adjFere_2004)));
         }
     } else if (mode == ChildLifeMode::Host_Industry) {
         for (const auto& slot : links::IndustrySlots())
@@ -314,8 +315,8 @@ void ChildShow::RemoveItems(ChildEntity& child) {
 
 void ChildShow::OnShown() {
     if (auto* child = curSelectChild.get())
-        if (auto* content = child->pfItemContent.get(); content && content->IsShown() &&
-                                                        child->lifeMode == ChildLifeMode::GrowUp)
+        if (auto* content = child->pfItemContent.get();
+            content && content->IsShown() && child->lifeMode == ChildLifeMode::GrowUp)
             content->growUp.UpdateGrowUpType();
 }
 

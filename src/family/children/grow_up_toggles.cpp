@@ -21,7 +21,8 @@ GrowUpToggles::GrowUpToggles(engine::Node* parent, std::function<double()> extra
         listTxTgCost[index] = std::make_unique<engine::Label>(listTg[index].get(), "txCost");
         if (index < rows.size()) {
             listTxTgTittle[index]->SetText(life::Text(rows[index].name));
-            listTxTgCost[index]->SetText(NumConverFunTool::UnitConverMOB(rows[index].cost) + life::Text("tx_ui_eachYear"));
+            listTxTgCost[index]->SetText(NumConverFunTool::UnitConverMOB(rows[index].cost) +
+                                         life::Text("tx_ui_eachYear"));
         }
         listTg[index]->onValueChanged.Add([this, i](bool on) {
             if (on && !m_applying) Tap(i);
@@ -40,8 +41,8 @@ std::array<double, 4> GrowUpToggles::Costs() const {
     std::array<double, 4> costs{};
     const auto& rows = GrowUpDataDBModel::Instance().GetList();
     const auto* children = life::Children();
-    const double others = (children ? children->GetAllOtherChildrenGrowUpCost(m_child) : 0) +
-                          (m_extraCost ? m_extraCost() : 0);
+    const double others =
+        (children ? children->GetAllOtherChildrenGrowUpCost(m_child) : 0) + (m_extraCost ? m_extraCost() : 0);
     for (std::size_t i = 0; i < costs.size(); ++i) costs[i] = (i < rows.size() ? rows[i].cost : 0) + others;
     return costs;
 }

@@ -68,7 +68,8 @@ void Archive_FereBtn::ShowMsg(bool remake) {
     }
     isUnlockFere = true;
     const auto& married = MarriedList();
-    const auto found = std::find_if(married.begin(), married.end(), [this](const auto& m) { return m.fereID == fereID; });
+    const auto found =
+        std::find_if(married.begin(), married.end(), [this](const auto& m) { return m.fereID == fereID; });
     if (found == married.end()) {
         locked("tx_code_Spinsterhood");
         return;

@@ -368,8 +368,7 @@ void DateCtrl::RollFere(bool checkAppear) {
         auto* fere = listFactRollFere[i].get();
         if (!fere) continue;
         const bool last = i + 1 == listFactRollFere.size();
-        if (last ? r >= fere->rollRate
-                 : (fere->rollRate <= r && r < listFactRollFere[i + 1]->rollRate)) {
+        if (last ? r >= fere->rollRate : (fere->rollRate <= r && r < listFactRollFere[i + 1]->rollRate)) {
             picked = fere;
             break;
         }

@@ -87,7 +87,8 @@ void DateFereMsg::SetMsg() {
     txGoodfeeling.SetText(engine::Format(life::Text("tx_code_matchValue"), {std::to_string(fere->curGoodFeeling)}));
     txName.SetText(fere->GetName());
     txProperty.SetText(fere->property.name);
-    txAssociateCost.SetText(engine::Format(life::Text("tx_code_associateCost"), {engine::FormatDouble(fere->AssociateCost())}));
+    txAssociateCost.SetText(
+        engine::Format(life::Text("tx_code_associateCost"), {engine::FormatDouble(fere->AssociateCost())}));
     UpdateDateButton();
 }
 

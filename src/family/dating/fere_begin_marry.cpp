@@ -13,7 +13,8 @@ namespace family {
 
 // --- The choice of two ---------------------------------------------------------------------------------------
 
-TwoPartnerChoice::TwoPartnerChoice(engine::Node* parent, std::string name) : engine::Panel(parent, std::move(name), false) {
+TwoPartnerChoice::TwoPartnerChoice(engine::Node* parent, std::string name)
+    : engine::Panel(parent, std::move(name), false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
     btn1.onClick.Add([this] { SelectFere(0); });

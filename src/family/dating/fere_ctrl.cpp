@@ -267,9 +267,7 @@ void FereMsg::ShowFereWord() {
     if (const auto* spouse = curFere.get()) life::Play(spouse->GetAfterMgSound());
 }
 
-void FereMsg::OnHidden() {
-    bgFereWord.SetActive(false);
-}
+void FereMsg::OnHidden() { bgFereWord.SetActive(false); }
 
 // --- The list -----------------------------------------------------------------------------------------------------
 

@@ -168,9 +168,9 @@ const MoodAmounts& GameCtrl::MoodAmountsOfLife() const {
     static MoodAmounts amounts;
     if (!moodEventCtrl) return amounts = MoodAmounts{};
     const auto& m = *moodEventCtrl;
-    amounts = {m.assetAdd,        m.assetSub,        m.industryAdd, m.industrySub,  m.goodsAdd,
-               m.goodsSub,        m.salinaAdd,       m.salinaSub,   m.fereIncidentAdd, m.fereIncidentSub,
-               m.fereMarryAdd,    m.fightChickenWin, m.fightChickenLose};
+    amounts = {m.assetAdd,     m.assetSub,        m.industryAdd,     m.industrySub,     m.goodsAdd,
+               m.goodsSub,     m.salinaAdd,       m.salinaSub,       m.fereIncidentAdd, m.fereIncidentSub,
+               m.fereMarryAdd, m.fightChickenWin, m.fightChickenLose};
     return amounts;
 }
 void GameCtrl::BanquetReputationChanged() {
@@ -223,14 +223,16 @@ std::optional<GameCtrl::ChildEvaluationText> GameCtrl::ChildEvaluation() const {
     if (!childCtrl || !m_Player) return std::nullopt;
     const float best = childCtrl->GetMaxProperty();
     const auto children = childCtrl->Children();
-    const auto* row = family::ChildEvaluateDBModel::GetEvaluateContent(
-        static_cast<int>(children.size()), m_Player->GetTotalMoney(), static_cast<int>(m_Player->listFere.size()), best);
+    const auto* row =
+        family::ChildEvaluateDBModel::GetEvaluateContent(static_cast<int>(children.size()), m_Player->GetTotalMoney(),
+                                                         static_cast<int>(m_Player->listFere.size()), best);
     if (!row) return std::nullopt;
     ChildEvaluationText text{row->evaluate, std::nullopt};
     if ((row->childNameType == 1 || row->childNameType == 2) && childCtrl->bestChild)
         text.childName = childCtrl->bestChild->name;
     else if (row->childNameType == 3 && !children.empty())
-        text.childName = children[static_cast<std::size_t>(family::life::Draw(0, static_cast<int>(children.size())))]->name;
+        text.childName =
+            children[static_cast<std::size_t>(family::life::Draw(0, static_cast<int>(children.size())))]->name;
     return text;
 }
 

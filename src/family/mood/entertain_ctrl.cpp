@@ -243,10 +243,10 @@ void EntertainCtrl::OnClickEntertain() {
         tag_firstIn = false;
         life::Play(SoundType::Click);
         const auto* banquets = life::Banquets();
-        entertainmentHint_FirstIn.Show(engine::Format(
-            life::Text("tx_code_entertainmentFirstIn"),
-            {banquets ? banquets->GuestName(BanquetType::SameLevel) : std::string(),
-             banquets ? banquets->GuestName(BanquetType::HighLevel) : std::string()}));
+        entertainmentHint_FirstIn.Show(
+            engine::Format(life::Text("tx_code_entertainmentFirstIn"),
+                           {banquets ? banquets->GuestName(BanquetType::SameLevel) : std::string(),
+                            banquets ? banquets->GuestName(BanquetType::HighLevel) : std::string()}));
     }
 }
 
@@ -271,8 +271,7 @@ void EntertainCtrl::HideDateRedPoint() { objRedPoint_date.SetActive(false); }
 
 void EntertainCtrl::OnUpdate(double /*deltaTime*/) {
     if (!core::Global::Instance().isGameStart) return;
-    money_text.SetText(
-        engine::Format(life::Text("tx_code_MoneyTip"), {CommonTools::NumToChinese(life::Hero().money)}));
+    money_text.SetText(engine::Format(life::Text("tx_code_MoneyTip"), {CommonTools::NumToChinese(life::Hero().money)}));
 }
 
 }  // namespace family

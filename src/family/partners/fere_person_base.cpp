@@ -11,9 +11,9 @@
 #include "family/banquets/banquet_ctrl.h"
 #include "family/children/child_entity.h"
 #include "family/children/child_show.h"
+#include "family/children/family_ctrl.h"
 #include "family/dating/date_ctrl.h"
 #include "family/dating/fere_ctrl.h"
-#include "family/children/family_ctrl.h"
 #include "family/life.h"
 #include "family/links/links.h"
 #include "family/mood/mood_event_ctrl.h"
@@ -110,7 +110,8 @@ void FerePersonBase::ChangeGoodFeelingUp() {
 }
 
 std::string FerePersonBase::GetShortProperty() const {
-    return engine::ReplaceAll(TextOrEmpty(sPropertyLogic), "？", ShortSkillValueText(recordSkillValue, tag_ignoreShortSkillPlus));
+    return engine::ReplaceAll(TextOrEmpty(sPropertyLogic), "？",
+                              ShortSkillValueText(recordSkillValue, tag_ignoreShortSkillPlus));
 }
 
 void FerePersonBase::ShowOnSummary() {
@@ -253,8 +254,8 @@ std::string FerePersonBase::GetCombineName() const { return life::Text(tag_combi
 void FerePersonBase::Appear(bool front, bool refreshNoneText) {
     tag_Show = true;
     if (auto* hints = life::Hints())
-        hints->ShowFereEncounter(*this, engine::Format(life::Text("tx_code_MeetPersonTip"), {GetName(), GetMeetWords()}),
-                                 front);
+        hints->ShowFereEncounter(
+            *this, engine::Format(life::Text("tx_code_MeetPersonTip"), {GetName(), GetMeetWords()}), front);
     if (auto* dating = life::Dating()) {
         dating->SwitchItem(*this, true);
         if (refreshNoneText) dating->ShowNoneText();

@@ -125,8 +125,8 @@ public:
     bool tag_mustTakeChildrenAway = false;
     bool tag_harmony = false;
     bool tag_ignoreShortSkillPlus = false;
-    SoundType st_beforeMg_male = SoundType::None, st_afterMg_male = SoundType::None,
-              st_reject_male = SoundType::None, st_welcome_male = SoundType::None;
+    SoundType st_beforeMg_male = SoundType::None, st_afterMg_male = SoundType::None, st_reject_male = SoundType::None,
+              st_welcome_male = SoundType::None;
     SoundType st_beforeMg_female = SoundType::None, st_afterMg_female = SoundType::None,
               st_reject_female = SoundType::None, st_welcome_female = SoundType::None;
 

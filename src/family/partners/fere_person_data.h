@@ -42,8 +42,7 @@ public:
     bool tag_BelongOnHook = false;
     std::string onHookLockWord, onHookUnlockWord;
     std::string sound_beforeMgName_male, sound_AfterMgName_male, sound_rejectName_male, sound_welcomeName_male;
-    std::string sound_beforeMgName_female, sound_AfterMgName_female, sound_rejectName_female,
-        sound_welcomeName_female;
+    std::string sound_beforeMgName_female, sound_AfterMgName_female, sound_rejectName_female, sound_welcomeName_female;
     float rateWarmMul = 0;
 };
 

@@ -72,7 +72,8 @@ void FerePs_2001::Divorce() {
     Divorce_Default();
     RemoveYearly("GoodMulPrice");
     if (tag_ignoreResetPrice) return;
-    if (auto* hub = life::Hub()) hub->ExtraAppointmentEventForEveryYear.Add(&FerePs_2001::ResetPrice, &kResetPriceOwner, kResetPriceTag);
+    if (auto* hub = life::Hub())
+        hub->ExtraAppointmentEventForEveryYear.Add(&FerePs_2001::ResetPrice, &kResetPriceOwner, kResetPriceTag);
 }
 void FerePs_2001::CheckAppearCondition() {
     if (!CanAppear()) return;

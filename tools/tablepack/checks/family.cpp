@@ -35,12 +35,28 @@ double Number(const std::string& text) {
 /// The type word of each skill parameter a partner's skill reads.
 const std::map<int, std::vector<std::string>>& ParameterTypes() {
     static const std::map<int, std::vector<std::string>> types{
-        {1001, {"int"}},    {1002, {"long"}},   {1003, {"double", "float"}}, {1004, {"double"}},
-        {2001, {"double"}}, {2002, {"double"}}, {2003, {"double"}},          {2004, {"double"}},
-        {2005, {"double", "double"}},           {2006, {"double"}},          {2007, {"double"}},
-        {3001, {"double", "int"}},              {3002, {"double"}},          {3003, {"double", "double"}},
-        {3004, {"double"}}, {3005, {"double"}}, {3006, {"int"}},             {3007, {}},
-        {3008, {"double"}}, {3009, {"double"}}, {3010, {"double"}},          {3011, {"double"}},
+        {1001, {"int"}},
+        {1002, {"long"}},
+        {1003, {"double", "float"}},
+        {1004, {"double"}},
+        {2001, {"double"}},
+        {2002, {"double"}},
+        {2003, {"double"}},
+        {2004, {"double"}},
+        {2005, {"double", "double"}},
+        {2006, {"double"}},
+        {2007, {"double"}},
+        {3001, {"double", "int"}},
+        {3002, {"double"}},
+        {3003, {"double", "double"}},
+        {3004, {"double"}},
+        {3005, {"double"}},
+        {3006, {"int"}},
+        {3007, {}},
+        {3008, {"double"}},
+        {3009, {"double"}},
+        {3010, {"double"}},
+        {3011, {"double"}},
         {3012, {"double"}},
     };
     return types;
@@ -66,7 +82,8 @@ void CheckParameters(const Table& table, const tablepack::CsvRecord& row, int id
 std::map<int, std::string> TraitGrades(Content& content) {
     std::map<int, std::string> grades;
     if (const auto* traits = content.FindTable("Child/CharacterData"))
-        for (const auto& row : traits->rows) grades[Int(traits->Cell(row, "characterID"))] = traits->Cell(row, "characterLvTypeName");
+        for (const auto& row : traits->rows)
+            grades[Int(traits->Cell(row, "characterID"))] = traits->Cell(row, "characterLvTypeName");
     return grades;
 }
 
@@ -90,7 +107,8 @@ TABLEPACK_CHECK(family_partners) {
             continue;
         }
         CheckParameters(*table, row, id, report);
-        if (Number(table->Cell(row, "rollWeight")) <= 0) report.Error(table->file, row.line, 0, "伴侣的抽取权重应大于 0");
+        if (Number(table->Cell(row, "rollWeight")) <= 0)
+            report.Error(table->file, row.line, 0, "伴侣的抽取权重应大于 0");
         std::set<int> traits;
         int better = 0;
         for (int i = 0; i < 8; ++i) {
@@ -105,8 +123,8 @@ TABLEPACK_CHECK(family_partners) {
         if (traits.size() != 8 || better < 4)
             report.Error(table->file, row.line, 0, "每位伴侣要有 8 种不同的性格，其中至少 4 种为中或上品");
     }
-    for (const int id : {0, 1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 3001, 3002, 3003, 3004,
-                         3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012})
+    for (const int id : {0,    1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004, 2005, 2006, 2007,
+                         3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012})
         if (!ids.contains(id)) report.Error(table->file, 0, 0, "缺少伴侣 " + std::to_string(id));
 }
 
@@ -126,8 +144,8 @@ TABLEPACK_CHECK(family_children) {
         }
     if (const auto* evaluate = content.FindTable("GameOver/ChildEvaluate")) {
         const auto ids = evaluate->Ids();
-        for (const int code : {1000, 1001, 1100, 1101, 1200, 1201, 2009, 2109, 2219, 2229, 3009, 3102, 3103, 3212,
-                               3213, 3229, 4009, 4102, 4103, 4219, 4222, 4223})
+        for (const int code : {1000, 1001, 1100, 1101, 1200, 1201, 2009, 2109, 2219, 2229, 3009,
+                               3102, 3103, 3212, 3213, 3229, 4009, 4102, 4103, 4219, 4222, 4223})
             if (!ids.contains(std::to_string(code)))
                 report.Error(evaluate->file, 0, 0, "缺少子女评语 " + std::to_string(code));
     }
@@ -152,7 +170,8 @@ TABLEPACK_CHECK(family_banquets) {
     for (const auto& row : guests->rows) {
         const auto id = guests->Cell(row, "ID");
         if (guests->Cell(row, "skillID") != id) report.Error(guests->file, row.line, 0, "宾客的编号应与奖励编号相同");
-        if (guests->Cell(row, "grade") != id.substr(0, 1)) report.Error(guests->file, row.line, 0, "宾客的等级应为编号的首位");
+        if (guests->Cell(row, "grade") != id.substr(0, 1))
+            report.Error(guests->file, row.line, 0, "宾客的等级应为编号的首位");
         if (!partners.insert(guests->Cell(row, "fereID")).second)
             report.Error(guests->file, row.line, 0, "每位宾客扮演的伴侣应各不相同");
     }
