@@ -15,6 +15,9 @@
 #include "engine/ports/machine.h"
 #include "engine/runtime.h"
 #include "foundation/settings.h"
+#include "online/announce/announcement_manager.h"
+#include "standins/platform_stand_ins.h"
+#include "standins/services.h"
 #include "window/app_support.h"
 #include "window/fonts.h"
 #include "window/game_window.h"
@@ -94,6 +97,38 @@ std::optional<foundation::Settings> ReadSettings(const std::filesystem::path& fi
     return settings;
 }
 
+/// The ranked season that the stand-in game server plays when the settings name none.
+constexpr int kStandInSeason = 1;
+
+/// Starts a local stand-in for each outside service whose address the settings leave empty, and
+/// fills those addresses with the stand-ins' own.
+std::unique_ptr<standins::Services> StartStandIns(foundation::Settings& settings,
+                                                  const std::filesystem::path& dataDir) {
+    standins::Options wanted;
+    wanted.dataDir = dataDir;
+    wanted.appVersion = online::AppVersion();
+    wanted.season = settings.rankedSeason > 0 ? settings.rankedSeason : kStandInSeason;
+    wanted.gameServer = settings.gameServer.empty();
+    // One stand-in server answers both the time service and the announcement host.
+    wanted.httpServices = settings.timeService.empty() || settings.announcementHost.empty();
+    if (!wanted.gameServer && !wanted.httpServices) return nullptr;
+    auto services = standins::Start(wanted);
+    const auto& served = services->GetAddresses();
+    const auto fill = [](std::string& address, const std::string& standIn) {
+        if (address.empty()) address = standIn;
+    };
+    fill(settings.gameServer, served.gameServer);
+    fill(settings.timeService, served.timeService);
+    fill(settings.announcementHost, served.announcementHost);
+    return services;
+}
+
+/// While every outside service is a stand-in on loopback, the game can reach them with no network.
+bool AllServedLocally(const foundation::Settings& given) {
+    return given.gameServer.empty() && given.timeService.empty() && given.announcementHost.empty() &&
+           given.complianceService.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,8 +143,9 @@ int main(int argc, char** argv) {
         std::cout << "lifeledger " << LL_VERSION << '\n';
         return 0;
     }
-    const auto settings = ReadSettings(options->settingsFile, error);
+    auto settings = ReadSettings(options->settingsFile, error);
     if (!settings) return Fail(error);
+    const bool servedLocally = AllServedLocally(*settings);
 
     // The data folder is made, checked and locked before anything in it is opened.
     const auto dataDir =
@@ -135,10 +171,15 @@ int main(int argc, char** argv) {
     config.ports.sound = engine::MakeMixerSound();
     config.ports.http = engine::MakeCurlHttp();
     config.ports.tcp = engine::MakeSocketTcp();
-    config.ports.reachability = engine::MakeInterfaceReachability();
+    config.ports.reachability =
+        servedLocally ? engine::MakeLoopbackReachability() : engine::MakeInterfaceReachability();
     config.ports.capture = window::MakeWindowCapture([&shown] { return shown; });
     config.ports.urls = engine::MakeDesktopUrlOpener();
+    const auto standIns = StartStandIns(*settings, dataDir);
     auto runtime = std::make_unique<engine::Runtime>(std::move(config));
+    // Videos, analytics, the share sheet and, unless the settings name one, the compliance service are
+    // served by local stand-ins.
+    standins::InstallPlatformStandIns(*runtime, *settings);
     core::Boot(*runtime, *settings);
     runtime->Frame();
 

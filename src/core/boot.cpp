@@ -9,6 +9,7 @@
 #include "engine/clip.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "foundation/anim/clip_table.h"
 #include "foundation/save/player_prfs_tools.h"
 
 namespace core {
@@ -50,6 +51,8 @@ const Settings& CurrentSettings() {
 
 void Boot(engine::Runtime& runtime, const Settings& settings) {
     runtime.Single<SettingsHolder>().settings = settings;
+    // The game's clips are data; every feature plays them by name.
+    ClipTable::Load(runtime);
     AddCoreClips(runtime.Clips());
     HookSaveService();
     auto& scenes = runtime.Scenes();

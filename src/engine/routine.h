@@ -107,6 +107,10 @@ struct Seconds {
 };
 
 /// Waits until the condition holds; it is tested once a frame, first on the next frame.
+///
+/// Name it before awaiting it (`engine::Until done{...}; co_await done;`): our compiler destroys a
+/// lambda made inside a `co_await` expression twice when the routine resumes, which frees what the
+/// lambda holds while it is still in use.
 struct Until {
     std::function<bool()> condition;
     bool await_ready() const { return false; }

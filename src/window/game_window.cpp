@@ -83,6 +83,8 @@ bool GameWindow::Open(QSize size) {
 }
 
 QQuickItem* GameWindow::Stage() const {
+    // Items that go with the view while it is destroyed still ask for the stage.
+    if (!m_view) return nullptr;
     auto* root = m_view->rootObject();
     return root ? root->findChild<QQuickItem*>(QStringLiteral("stage")) : nullptr;
 }
@@ -95,6 +97,11 @@ double GameWindow::Scale() const {
 void GameWindow::Frame() {
     if (m_quitting || !engine::Runtime::Exists()) return;
     m_runtime.Frame();
+    // The game itself may end the program (a refused consent, the minors' notice): the window follows.
+    if (m_runtime.IsQuitting()) {
+        Quit();
+        return;
+    }
     if (NodeView::FlushChildren()) m_namesDue = true;
     if (NodeView::TakeShownChanges()) m_namesDue = true;
     RefreshTop();

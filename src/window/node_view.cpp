@@ -85,6 +85,14 @@ QVariant NodeView::ToVariant(const engine::Value& value) {
         value);
 }
 
+QVariant NodeView::ToQmlColor(const engine::Value& value) {
+    // Nodes write "#RRGGBBAA"; QML reads eight digits as "#AARRGGBB".
+    constexpr std::size_t kRgbaLength = 9;
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text || text->size() != kRgbaLength || text->front() != '#') return ToVariant(value);
+    return QString::fromStdString("#" + text->substr(7, 2) + text->substr(1, 6));
+}
+
 void NodeView::Publish(const std::string& key, const engine::Value& value) {
     const QString name = QString::fromStdString(key);
     if (IsReserved(name)) {
@@ -93,7 +101,7 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
                                                      "' is reserved by the window");
         return;
     }
-    insert(name, ToVariant(value));
+    insert(name, key == "color" ? ToQmlColor(value) : ToVariant(value));
     if (key == "active") g_shownChanged = true;
     if (key == "text" || key == "rich") PublishStyled();
     if (key == "sprite" && engine::Runtime::Exists()) {

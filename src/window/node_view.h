@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE QString path() const;
 
     static QVariant ToVariant(const engine::Value& value);
+    /// A node's "color" as QML reads it.
+    static QVariant ToQmlColor(const engine::Value& value);
 
 private:
     friend class NodeLink;

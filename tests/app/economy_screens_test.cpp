@@ -18,6 +18,7 @@
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
+#include "support/start_passed.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -25,13 +26,14 @@ namespace {
 class EconomyScreensTest : public test::WindowTest {
 protected:
     EconomyScreensTest() {
-        // A player who has named the hero and finished the tutorial.
+        // A player who has passed the start, named the hero and finished the tutorial.
         runtime.reset();
         LocalSelfJsonData save;
         save.name = "沈守拙";
         save.tag_FirstTimeIn = false;
         auto store = engine::MakeMemoryStore();
         store->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        test::PassStart(*store);
         engine::Runtime::Config config;
         config.seed = 12345;
         config.strict = true;

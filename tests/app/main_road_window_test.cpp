@@ -5,6 +5,7 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "support/life_script.h"
+#include "support/start_passed.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -12,19 +13,7 @@ namespace {
 class MainRoadWindowTest : public test::WindowTest {
 protected:
     /// Boots the game for a named player who has done the tutorial, and opens the window on it.
-    void BootNamedPlayer() {
-        LocalSelfJsonData save;
-        save.name = "沈守拙";
-        save.tag_FirstTimeIn = false;
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(QSize(540, 960)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
-    }
+    void BootNamedPlayer() { BootWithHero("沈守拙", false); }
 };
 
 TEST_F(MainRoadWindowTest, AWholeLifeByClicks) {

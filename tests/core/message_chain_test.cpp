@@ -87,8 +87,7 @@ TEST_F(GameChain, AMessageQueuedWhileAnotherShowsWaitsForItsTurn) {
 
 TEST_F(GameChain, APopupThatCannotOpenDoesNotStopTheChain) {
     auto& hints = Hints();
-    // The heirloom trial and the daily event have no popup in this scene.
-    hints.tag_heirloomTaste = true;
+    // The daily event has no popup in this scene.
     hints.tag_ShowDailyEvent = true;
     Queue("still shown");
     hints.ShowHintText();

@@ -38,6 +38,11 @@ protected:
             core::MessageBox* open = nullptr;
             for (auto* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
                 if (box->IsOpen()) open = box;
+            // The age-milestone gift stops the chain; declining it lets the chain go on.
+            if (auto* gift = hints.watchADAddMoneyNew; !open && gift && gift->IsShown()) {
+                EXPECT_TRUE(game.Tap(gift->btnClose));
+                continue;
+            }
             if (!open) break;
             texts.push_back(open->GetText());
             EXPECT_TRUE(game.Tap(open->btnClose));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/game/game_ctrl.h"
+#include "core/game/life_tabs.h"
 #include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
@@ -42,6 +43,7 @@ public:
     }
 
     core::GameCtrl& Hub() { return *game.Game(); }
+    core::NormalLifeTabs& Tabs() { return static_cast<core::NormalLifeTabs&>(*Hub().m_systemController); }
     core::Player& Hero() { return core::Player::Instance(); }
     core::GameDataController& Run() { return core::GameDataController::Instance(); }
     double Cash() { return Hero().money; }

@@ -56,3 +56,35 @@ TEST_F(RefreshTest, ARefreshRevaluesTheWarehouseAtTheNewPrices) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The tutorial's life: the market teaches with rice and jewellery.
+class TutorialMarketTest : public test::LifeTest {
+public:
+    TutorialMarketTest() : LifeTest(FirstPlay()) {}
+    // The tutorial's dimming holds the life screen: the test starts the life and reads the market.
+    void SetUp() override {
+        ASSERT_TRUE(game.WaitForMenu());
+        ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
+        ASSERT_TRUE(game.WaitForLife());
+    }
+    static test::GameFixture::Options FirstPlay() {
+        auto options = MakeOptions();
+        options.save->tag_FirstTimeIn = true;
+        return options;
+    }
+    const std::vector<economy::GoodsItem_Shop*>& Offer() { return Hub().goodsShop->GetMShopItems(); }
+};
+
+// The second market, rice dear and jewellery cheap, follows the tutorial's first year turn: the
+// tutorial's window test reaches it by taps.
+TEST_F(TutorialMarketTest, TheFirstMarketOffersCheapRiceAlone) {
+    ASSERT_EQ(Offer().size(), 1u) << "the first market offers only rice";
+    const auto* rice = Offer()[0];
+    EXPECT_EQ(rice->data->ID, 1006);
+    EXPECT_EQ(rice->data->goodsPriceState, GoodsPriceState::Low);
+    EXPECT_EQ(rice->GetCurrentPrice(), 40) << "its lowest price at the Low factor";
+}
+
+}  // namespace

@@ -20,6 +20,8 @@ protected:
                 if (goods.goodsPriceState != GoodsPriceState::High || !OnOffer(goods.ID)) continue;
                 Tap(row->btn);
                 Tap(Hub().goodsSeal->sell_Btn);
+                // A profitable sale may reach a badge, whose popup the player reads.
+                Settle();
                 sold = true;
                 break;
             }
@@ -42,7 +44,7 @@ protected:
     }
     void Build() {
         auto& board = *Hub().industryCtrl;
-        board.SetActive(true);
+        Tap(Tabs().tabCompany);
         if (board.curLand() && Cash() > 3.0 * static_cast<double>(board.curLand()->unlockPrice)) {
             Tap(board.curLand()->unlock_btn);
             Tap(board.m_BuyLand_ctrl.btnBuy);
@@ -66,7 +68,7 @@ protected:
                 Settle();
             }
         }
-        board.SetActive(false);
+        Tap(Tabs().tabMarket);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/clip.h"
 #include "engine/widgets.h"
 #include "support/engine_fixture.h"
@@ -41,6 +43,28 @@ TEST_F(RoutineTest, DiesWithItsOwnerWithoutResuming) {
     Frames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"a0"}));
     EXPECT_EQ(runtime->Routines().Count(), 0u);
+}
+
+Routine WaitForFlag(std::shared_ptr<bool> flag, std::vector<std::string>& log) {
+    engine::Until raised{[flag] { return *flag; }};
+    co_await raised;
+    log.push_back("raised");
+}
+
+// The condition's captures must live exactly as long as the wait: a reply object freed early, or
+// freed twice, is the fault this guards against.
+TEST_F(RoutineTest, UntilResumesOnceItsConditionHoldsAndReleasesWhatItHeld) {
+    engine::Object owner;
+    std::vector<std::string> log;
+    auto flag = std::make_shared<bool>(false);
+    runtime->Routines().Start(owner, WaitForFlag(flag, log));
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+    *flag = true;
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"raised"}));
+    EXPECT_EQ(runtime->Routines().Count(), 0u);
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 Routine Child(std::vector<std::string>& log) {

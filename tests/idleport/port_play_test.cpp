@@ -4,6 +4,7 @@
 #include "idleport/links/links.h"
 #include "idleport/map/hook_ship.h"
 #include "idleport/screen/guid_hook.h"
+#include "services/hook/hook_ad_panels.h"
 
 namespace test {
 namespace {
@@ -28,15 +29,14 @@ TEST(PortPlay, TutorialIsFinishedByTaps) {
     EXPECT_EQ(Port().m_data.ship_countLv, 2);
     EXPECT_FALSE(game.Tap(screen.btnClose)) << "the mask must block the close button";
     ASSERT_TRUE(game.Tap(ui.adTime_btn));
-    // The boost offer's free button belongs to the video service; until its panel is in the menu the
-    // step is taken as that button takes it.
-    if (!idleport::links::BoostTutorialButton()) {
-        idleport::Guid_Hook::CheckContinueIfAny();
-        Port().AdGetTime(3600);
-    }
+    // The boost offer opens with its free button, which the tutorial lifts with the boost button.
+    auto* free = idleport::links::BoostTutorialButton();
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(game.Tap(*free));
     EXPECT_TRUE(Record().tag_onHookGuid);
     EXPECT_FALSE(screen.guide.Running());
     EXPECT_EQ(Port().real_Speed_Rate, 2);
+    ASSERT_TRUE(game.Tap(services::HookADSpeed::instance->btnClose));
     ASSERT_TRUE(game.Tap(screen.btnClose));
     EXPECT_FALSE(Screen().IsShown());
     ExpectNoFailures(game);

@@ -5,12 +5,14 @@
 #include <fstream>
 
 #include "nlohmann/json.hpp"
+#include "services/ads/ad_manager.h"
 #include "services/analytics/ta_ctrl.h"
 #include "services/analytics/third_plugins_init.h"
 #include "services/channel/channel_config.h"
 #include "services/platform_ports.h"
 #include "services_fixture.h"
 #include "standins/analytics/local_analytics.h"
+#include "standins/video/stand_in_video.h"
 
 namespace {
 
@@ -119,6 +121,26 @@ TEST_F(ChannelAnalyticsTest, TheFileStaysWithinItsBound) {
     EXPECT_LE(std::filesystem::file_size(file), standins::LocalAnalytics::kMaxBytes);
     EXPECT_LE(std::filesystem::file_size(DataDir() / standins::LocalAnalytics::kOldFileName),
               standins::LocalAnalytics::kMaxBytes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChannelAnalyticsTest, WithoutTheAdvertisingIdsNoVideoIsEverLoaded) {
+    WriteChannelConfig({{"channel", "riverside"}, {"codeId", "placement-only"}});
+    auto video = std::make_unique<standins::StandInVideo>();
+    auto* sdk = video.get();
+    services::PlatformPorts ports;
+    ports.video = std::move(video);
+    services::InstallPlatformPorts(*runtime, std::move(ports));
+    auto& ads = services::ADManager::Instance();
+    Run(3.0);
+    ads.ShowADOnRefeshShop();
+    Run(3.0);
+    EXPECT_FALSE(ads.m_Manager.inited);
+    EXPECT_EQ(sdk->Loads(), 0);
+    EXPECT_FALSE(services::PendingFlag(services::RewardKind::RefreshShop));
 }
 
 }  // namespace

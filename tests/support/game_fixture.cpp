@@ -12,6 +12,7 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "support/life_script.h"
+#include "support/start_passed.h"
 
 namespace test {
 namespace {
@@ -59,6 +60,7 @@ GameFixture::GameFixture(Options options)
     m_store = engine::MakeMemoryStore();
     if (m_options.save)
         m_store->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(*m_options.save)));
+    if (m_options.startPassed) PassStart(*m_store);
     Start();
 }
 
@@ -76,8 +78,10 @@ void GameFixture::Start() {
     config.strict = true;
     config.ports.files = std::make_unique<engine::DiskFiles>(ContentDir(), m_dataDir);
     config.ports.prefs = std::make_unique<SharedStore>(m_store);
+    if (m_options.machine) m_options.machine(config.ports);
     m_runtime = std::make_unique<engine::Runtime>(std::move(config));
     m_driver = std::make_unique<HeadlessDriver>(this, &GameFixture::StepFrames);
+    if (m_options.beforeBoot) m_options.beforeBoot(*m_runtime);
     core::Boot(*m_runtime, m_options.settings);
     m_runtime->Frame();
 }

@@ -13,6 +13,7 @@
 
 #include "core/settings.h"
 #include "engine/clock.h"
+#include "engine/ports/http.h"
 #include "engine/runtime.h"
 #include "foundation/save/local_self_json_data.h"
 #include "support/driver.h"
@@ -34,6 +35,13 @@ public:
         /// The device's clock at the start, UTC.
         engine::WallTime start = DefaultStart();
         core::Settings settings;
+        /// Ports of the machine that the test wants real, such as sockets and a network; none by default.
+        std::function<void(engine::Ports&)> machine;
+        /// The player agreed to the privacy policy and passed the real-name check as an adult before, so
+        /// the start scene lets them straight in. A test of the start itself turns this off.
+        bool startPassed = true;
+        /// Runs on each new runtime before the game boots: a test installs its stand-ins here.
+        std::function<void(engine::Runtime&)> beforeBoot;
     };
 
     /// A player with a name who has finished the tutorial: the plain road through the menu and lives.

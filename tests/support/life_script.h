@@ -11,6 +11,7 @@
 #include "core/game/game_ctrl.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
+#include "core/messages/main_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
 #include "core/scenes/game_scene.h"
@@ -19,6 +20,13 @@
 #include "family/banquets/banquet_panels.h"
 #include "family/dating/fere_begin_marry.h"
 #include "family/partners/fere_combine_tip.h"
+#include "progression/achievement/achievement_show.h"
+#include "progression/heirloom/heirloom_game.h"
+#include "progression/signin/signin_show.h"
+#include "progression/talent/guid_talent.h"
+#include "progression/talent/talent_show.h"
+#include "progression/talent/talent_upgrade_tab.h"
+#include "services/offers/watch_ad_add_money_new.h"
 #include "support/driver.h"
 
 namespace test {
@@ -102,8 +110,18 @@ inline int ReadMessages(Driver& player, int most = 100) {
             if (box->IsOpen()) close = &box->btnClose;
         if (!close && scene.summary.IsShown()) close = &scene.summary.btnClose;
         if (!close && scene.talentPoints.IsShown()) close = &scene.talentPoints.objBtn_GetAtOnce;
+        // The progression's popups: an achievement, a skill that acted, the trial (declined) and its result.
+        if (!close && hints.achievementHint && hints.achievementHint->IsShown())
+            close = &hints.achievementHint->btnClose;
+        if (!close && hints.heirloomHint_Game && hints.heirloomHint_Game->IsShown())
+            close = &hints.heirloomHint_Game->btnClose;
+        if (!close && hints.heirloomTaste && hints.heirloomTaste->IsShown()) close = &hints.heirloomTaste->btnClose;
+        if (!close && hints.heirloomTaste_After && hints.heirloomTaste_After->IsShown())
+            close = &hints.heirloomTaste_After->btnClose;
         if (!close && scene.modEventTip.IsShown()) close = &scene.modEventTip.btnOk;
         if (!close) close = FamilyPopupCloser(hints);
+        // The age-milestone gift stops the chain; declining it lets the chain go on.
+        if (auto* gift = hints.watchADAddMoneyNew; !close && gift && gift->IsShown()) close = &gift->btnClose;
         if (!close) break;
         EXPECT_TRUE(player.Tap(*close)) << close->Path();
     }
@@ -137,6 +155,40 @@ inline void StartLife(Driver& player) {
     ReadMessages(player);
 }
 
+/// Back in the menu after a life: follows the talent guide (the talent button, the first talent) when it
+/// runs, closes the talent screen and the calendar it opens, and waits until the menu can be used.
+inline void FollowMenuGuides(Driver& player) {
+    ASSERT_TRUE(WaitUntil(player, [] {
+        return core::MainCtrl::instance && core::MainCtrl::Process().hasLoad && !core::MainCtrl::Process().duringLoad;
+    }));
+    // The menu's init steps run a fiftieth of a second apart.
+    player.Wait(1);
+    auto& menu = *core::MainCtrl::instance;
+    const auto closeMenuHints = [&] {
+        for (int i = 0; i < 20 && menu.mainHintCtrl && menu.mainHintCtrl->objHint.IsOpen(); ++i)
+            ASSERT_TRUE(player.Tap(menu.mainHintCtrl->objHint.btnClose));
+    };
+    if (menu.guid_Talent && menu.guid_Talent->IsShown()) {
+        ASSERT_TRUE(player.Tap(menu.btnClan));
+        player.Wait(0.1);
+        ASSERT_TRUE(menu.talentShow && menu.talentShow->btnForGuid);
+        ASSERT_TRUE(player.Tap(*menu.talentShow->btnForGuid));
+        ASSERT_FALSE(menu.guid_Talent->IsShown());
+    }
+    closeMenuHints();
+    if (menu.talentUpGradeTab && menu.talentUpGradeTab->IsShown()) {
+        ASSERT_TRUE(player.Tap(menu.talentUpGradeTab->btnClose));
+    }
+    if (menu.objClan.IsShown()) {
+        ASSERT_TRUE(player.Tap(menu.btnCloseClan));
+    }
+    closeMenuHints();
+    if (menu.signInRewardShow_7 && menu.signInRewardShow_7->IsShown()) {
+        ASSERT_TRUE(player.Tap(menu.signInRewardShow_7->btnClose));
+    }
+    ASSERT_TRUE(WaitForMenu(player)) << ShownModals();
+}
+
 /// Reads the end screen through: the story, the award and the tutorial's steps, then the OK button back
 /// to the menu.
 inline void LeaveEndScreen(Driver& player) {
@@ -154,7 +206,7 @@ inline void LeaveEndScreen(Driver& player) {
     }
     engine::Button& ok = over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM;
     ASSERT_TRUE(player.Tap(ok));
-    ASSERT_TRUE(WaitForMenu(player));
+    FollowMenuGuides(player);
 }
 
 /// The rest of a first life, by taps: to the retirement age, the free five more years, the confirmation

@@ -9,8 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "core/boot.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "foundation/save/local_self_json_data.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/save/save_text.h"
+#include "support/start_passed.h"
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
 #include "window/app_support.h"
@@ -44,6 +49,25 @@ protected:
     void Open(const std::string& scene, QSize size = {540, 960}) {
         runtime->Scenes().Load(scene);
         runtime->Frame();
+        OpenWindow(size);
+    }
+
+    /// Boots the game on the save of a named hero, with the tutorial still to come or done, and opens
+    /// the window on the scene the game starts in.
+    void BootWithHero(const std::string& name, bool firstTime, QSize size = {540, 960}) {
+        LocalSelfJsonData save;
+        save.name = name;
+        save.tag_FirstTimeIn = firstTime;
+        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        // They agreed to the privacy policy and passed the real-name check on an earlier start.
+        PassStart(*runtime->GetPorts().prefs);
+        core::Boot(*runtime, core::Settings{});
+        runtime->Frame();
+        OpenWindow(size);
+    }
+
+    /// Opens the window on the scene the runtime is in.
+    void OpenWindow(QSize size) {
         window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
         ASSERT_TRUE(window->Open(size));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));

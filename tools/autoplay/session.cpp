@@ -11,6 +11,7 @@
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
+#include "services/compliance/local_user.h"
 
 namespace autoplay {
 namespace {
@@ -26,6 +27,9 @@ std::filesystem::path FreshFolder() {
     std::filesystem::create_directories(path);
     return path;
 }
+
+/// The birthday that a passed real-name check of a grown player left behind.
+constexpr const char* kAdultBirthday = "20000101";
 
 /// 2027-03-01 12:00 UTC, a Monday: 20:00 in China.
 engine::WallTime FirstStart() {
@@ -44,6 +48,11 @@ Session::Session(std::uint64_t seed, bool named) : m_seed(seed), m_dataDir(Fresh
         save.name = "沈守拙";
         save.tag_FirstTimeIn = false;
         prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        // Such a player went through the start long ago: the consent and the real-name check as an adult.
+        namespace user = services::Vantrel::LocalUser;
+        prefs->SetInt(user::kAgreePrivacy, 1);
+        prefs->SetInt(user::kDoAntiAddiction, 1);
+        prefs->SetString(user::kBirthday, kAdultBirthday);
     }
     Start();
 }

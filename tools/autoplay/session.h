@@ -14,7 +14,8 @@ namespace autoplay {
 
 class Session {
 public:
-    /// `named`: the folder starts with the save of a player who has a name and has done the tutorial.
+    /// `named`: the folder starts with the save of a player who has a name and has done the tutorial, and
+    /// who passed the consent and the real-name check.
     Session(std::uint64_t seed, bool named);
     ~Session();
     Session(const Session&) = delete;

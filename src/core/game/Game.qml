@@ -17,7 +17,7 @@ Page {
         Figure { caption: root.hub.tx_ui_totalAssets.text; ui: root.hub.totalMoney_UI },
         Figure { caption: root.hub.tx_ui_reputation.text; ui: root.hub.reputation_UI }
     ]
-    footer: LifeFooter { hub: root.hub; width: root.width; height: root.footerHeight }
+    footer: LifeFooter { hub: root.hub; bars: root.ui.GameSysBtnCtrl; width: root.width; height: root.footerHeight }
 
     Card {
         width: parent.width
@@ -75,6 +75,22 @@ Page {
                     Button { ui: root.hub.btnSummary; tone: "paper" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
+                    Button { ui: root.ui.LifeRanklist.btnRanklist; tone: "paper" }
+                    Button {
+                        ui: root.hub.btnHeirloomShow_Game
+                        tone: "gold"
+                        Rectangle {
+                            visible: root.hub.btnHeirloomShow_Game.objRedPoint.active
+                            width: Theme.dotSize
+                            height: Theme.dotSize
+                            radius: width / 2
+                            color: Theme.dot
+                            x: parent.width - width - 4
+                            y: 2
+                        }
+                    }
+                    AddMoneyButton { ui: root.ui.btnAddMoney }
+                    Button { ui: root.hub.btnMenu; tone: "paper" }
                 }
             }
         }
@@ -105,6 +121,15 @@ Page {
     Panel { parent: root; ui: root.ui.GameOverUIController; view: "GameOverScreen" }
     Panel { parent: root; ui: root.ui.ModEventTip; view: "MoodEventPopup" }
     Panel { parent: root; ui: root.ui.HintForScienceTreePoint; view: "TalentPointPopup" }
+    // The platform services' offers of a life.
+    Panel { parent: root; ui: root.ui.WatchADAddMoney; view: "WatchADAddMoney" }
+    Panel { parent: root; ui: root.ui.WatchADAddMoneyNew; view: "WatchADAddMoneyNew" }
+    Panel { parent: root; ui: root.ui.IndustryADAsk; view: "IndustryADAsk" }
+    Panel { parent: root; ui: root.ui.GoodRefeshADAsk; view: "RefreshADAsk" }
+    Panel { parent: root; ui: root.ui.FereRefeshADAsk; view: "RefreshADAsk" }
+    Panel { parent: root; ui: root.ui.ModADResultTip; view: "ModADResultTip" }
+    MoneyRain { parent: root; ui: root.ui.psMoneyRain6 }
+    MoneyRain { parent: root; ui: root.ui.psMoneyRain6_industry }
     Panel { parent: root; ui: root.ui.GameHintCtrl.hint_UI; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.GameHintCtrl.hint_UI_Left; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.GameHintCtrl.objGoodsMsg; view: "CoreMessageBox" }
@@ -112,9 +137,27 @@ Page {
     Panel { parent: root; ui: root.ui.AssetLvHint; view: "AssetLvHint" }
     Panel { parent: root; ui: root.ui.BankHint; view: "BankHint" }
     Panel { parent: root; ui: root.ui.BankRiskAsk; view: "BankRiskAsk" }
+    // The ranked life and the lists.
+    Panel { parent: root; ui: root.ui.QualifyPKMsg.board; view: "QualifyBoard" }
+    Panel { parent: root; ui: root.ui.QualifyPKMsg.objIntrodution; view: "QualifyIntroduction" }
+    Panel { parent: root; ui: root.ui.QualifyPKMsg.objEnsureRetireTab; view: "QualifyEnsureRetire" }
+    Panel { parent: root; ui: root.ui.QualifyingSettlement.screen; view: "QualifySettlement" }
+    Panel { parent: root; ui: root.ui.QualifyingSettlement.QualifyingSettlementLevelMsg; view: "QualifyLevelMsg" }
+    Panel { parent: root; ui: root.ui.QualifyingSettlement.QualifyingSettlementRewardCtrl; view: "QualifyRewardBox" }
+    Panel { parent: root; ui: root.ui.HintForScienceTreePoint_Qualify; view: "QualifyTalentPopup" }
+    Panel { parent: root; ui: root.ui.DramaRanklistCtrl.window; view: "DramaRanklist" }
+    Panel { parent: root; ui: root.ui.LifeRanklist.RanklistCtrl.window; view: "Ranklist" }
+    // The progression's panels of a life.
+    Panel { parent: root; ui: root.ui.HeirloomShow_Game; view: "HeirloomShow_Game" }
+    Panel { parent: root; ui: root.ui.HeirloomHint_Game; view: "HeirloomHint_Game" }
+    Panel { parent: root; ui: root.ui.HintForHeirloom4009; view: "HintForHeirloom4009" }
+    Panel { parent: root; ui: root.ui.HeirloomTaste; view: "HeirloomTaste" }
+    Panel { parent: root; ui: root.ui.HeirloomTaste_After; view: "HeirloomTaste_After" }
+    Panel { parent: root; ui: root.ui.AchievementHint; view: "AchievementHint" }
     Panel { parent: root; ui: root.ui.FereBeginMarry; view: "TwoPartnerChoice" }
     Panel { parent: root; ui: root.ui.Fere3007ChooseSkill; view: "TwoPartnerChoice" }
     Panel { parent: root; ui: root.ui.FereEncounter; view: "FereEncounter" }
     Panel { parent: root; ui: root.ui.FereCombineTip; view: "FereCombineTip" }
     Panel { parent: root; ui: root.ui.BanquetAwardHint; view: "BanquetAwardHint" }
+    LifeTutorial { parent: root; ui: root.ui.GuidCtrl; anchors.fill: parent }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 
-// The bottom of the life screen: the menu button, and the round next-year button with the age on it.
+// The bottom of the life screen: the tab bar of the life's pages, and the round next-year button with
+// the age on it.
 Rectangle {
     id: footer
 
     required property var hub
+    property var bars: null
 
     color: Theme.lacquer
 
@@ -14,11 +16,12 @@ Rectangle {
         color: Theme.gold
     }
 
-    Button {
-        ui: footer.hub.btnMenu
-        tone: "paper"
-        x: Theme.margin
-        anchors.verticalCenter: parent.verticalCenter
+    LifeTabBars {
+        ui: footer.bars
+        x: 0
+        y: 0
+        width: nextYear.x - Theme.gap
+        height: footer.height
     }
 
     Tappable {

@@ -351,6 +351,8 @@ public:
     void TryChallengeOffer();
     void TutorialShowMaskMessage();
     void HideFamilyPanel();
+    /// Opens the family panel as its own button does; false when the life has none.
+    bool OpenFamilyPanel();
     /// Free goods of this life's market into the warehouse, as many as fit.
     void GiveGoodsFree(int goodID, int count, bool ifShowHint);
     std::string GoodsName(int goodID) const;

@@ -11,6 +11,8 @@
 namespace core {
 
 namespace links {
+CORE_UNTIL_LANDED std::optional<std::string> FirstPartnerHalfIcon() { return std::nullopt; }
+CORE_UNTIL_LANDED bool FirstPartnerMale() { return false; }
 CORE_UNTIL_LANDED void AddFamilyGameParts(GameScene&) {}
 CORE_UNTIL_LANDED void AddFamilyMainParts(MainScene&) {}
 CORE_UNTIL_LANDED void AddFamilyLoadSteps(FileCtrlSteps&) {}
@@ -30,6 +32,7 @@ CORE_UNTIL_LANDED void GameCtrl::ChildrenYear() {}
 CORE_UNTIL_LANDED void GameCtrl::ChildUpkeep() {}
 CORE_UNTIL_LANDED void GameCtrl::PartnerIncidents() {}
 CORE_UNTIL_LANDED void GameCtrl::HideFamilyPanel() {}
+CORE_UNTIL_LANDED bool GameCtrl::OpenFamilyPanel() { return false; }
 
 // Values and effects.
 CORE_UNTIL_LANDED const MoodAmounts& GameCtrl::MoodAmountsOfLife() const {

@@ -1,21 +1,48 @@
-// What core calls of the foundation's sound table, tab groups and tutorial.
+// What core calls of the foundation: its sound table, the life screen's tab groups, the first-run
+// tutorial and the profile archive.
 #include "core/game/game_ctrl.h"
 #include "core/game/game_sys_btn_ctrl.h"
+#include "core/game/life_tabs.h"
+#include "core/game/life_tutorial.h"
 #include "core/links/links.h"
+#include "core/menu/archive_ctrl.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
+#include "core/scenes/game_scene.h"
+#include "core/scenes/main_scene.h"
+#include "foundation/guide/guid_ctrl.h"
+#include "foundation/language/multi_language_ctrl.h"
 #include "foundation/loading/file_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "foundation/sound/sound_ctrl.h"
 #include "foundation/sound/sound_db_model.h"
 #include "foundation/tabs/tab_ctrl_normal.h"
 
 namespace core {
+namespace {
+
+/// The menu's start step points at the start button.
+void AddStartGuide(MainScene& scene) {
+    auto& start = scene.Add<StartGuidCtrl>(&scene);
+    start.OpenGuid = true;
+    start.TestGuid = false;
+    start.txWord.SetText(Util::ToLanguageText("tx_guide_start"));
+    start.start_Item.target_par.canvas_list.emplace_back([&scene]() -> engine::Node* { return &scene.hub.btnStart; });
+}
+
+}  // namespace
 
 namespace links {
-CORE_UNTIL_LANDED void AddFoundationGameParts(GameScene&) {}
-CORE_UNTIL_LANDED void AddFoundationMainParts(MainScene&) {}
+void AddFoundationGameParts(GameScene& scene) {
+    AddLifeTabs(scene);
+    AddLifeTutorial(scene);
+}
+void AddFoundationMainParts(MainScene& scene) {
+    scene.hub.archiveCtrl = &scene.Add<ArchiveCtrl>(&scene);
+    AddStartGuide(scene);
+}
 CORE_UNTIL_LANDED void AddFoundationLoadSteps(FileCtrlSteps& steps) {
     steps.Sound = [] { SoundDBModel::Instance().Init(); };
 }
@@ -33,7 +60,9 @@ void GameSysBtnCtrl::OpenFirstTab(TabCtrl_Normal& tabs, bool normalBar) {
 }
 
 // The tutorial of the first life.
-CORE_UNTIL_LANDED void GameCtrl::ContinueTutorial() {}
+void GameCtrl::ContinueTutorial() {
+    if (m_GuidCtrl) m_GuidCtrl->CheckContinue();
+}
 void GameCtrl::TutorialMarketStep() {
     // The first year turn of the tutorial life opens on the market.
     if (GameDataController::Instance().yearNum != 1) return;
@@ -41,12 +70,37 @@ void GameCtrl::TutorialMarketStep() {
     if (m_systemController) m_systemController->ShowTargetTab(TabType_Normal::Martket);
     ContinueTutorial();
 }
-CORE_UNTIL_LANDED void GameCtrl::TutorialShowMaskMessage() {}
-CORE_UNTIL_LANDED void GameHintCtrl::TutorialContinueAtChainEnd() {}
-CORE_UNTIL_LANDED void MainCtrl::StartGuide() {}
-CORE_UNTIL_LANDED void MainCtrl::CloseStartGuide() {}
-CORE_UNTIL_LANDED void MainHintCtrl::BeginStartGuide() {}
-CORE_UNTIL_LANDED void MainCtrl::ArchiveInit() {}
-CORE_UNTIL_LANDED void MainCtrl::OpenArchive() {}
+void GameCtrl::TutorialShowMaskMessage() {
+    if (m_GuidCtrl) m_GuidCtrl->GuidShowMaskMessage();
+}
+void GameHintCtrl::TutorialContinueAtChainEnd() {
+    if (auto* guide = GuidCtrl::instance.get()) guide->CheckContinue();
+}
+
+// The menu's start step.
+void MainCtrl::StartGuide() {
+    if (auto* start = StartGuidCtrl::instance.get()) start->BeginGuid(StartGuidType::start);
+}
+void MainCtrl::CloseStartGuide() {
+    if (auto* start = StartGuidCtrl::instance.get()) start->closeGuid();
+}
+void MainHintCtrl::BeginStartGuide() {
+    if (auto* start = StartGuidCtrl::instance.get()) start->BeginGuid(StartGuidType::start);
+}
+
+// The profile archive.
+void MainCtrl::ArchiveInit() {
+    if (archiveCtrl) archiveCtrl->Init();
+}
+void MainCtrl::OpenArchive() {
+    SoundCtrl::instance().Play(SoundType::Click);
+    if (archiveCtrl) archiveCtrl->ShowCtrl();
+}
 
 }  // namespace core
+
+namespace economy::links {
+void ArchiveCloseMaskPoint() {
+    if (auto* menu = core::MainCtrl::instance.get(); menu && menu->archiveCtrl) menu->archiveCtrl->CloseMaskPoint();
+}
+}  // namespace economy::links

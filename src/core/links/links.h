@@ -33,6 +33,11 @@ std::optional<bool> AppOlderThanServer();
 std::string NetVersion();
 
 namespace links {
+/// The family's part of the first life's tutorial: the half-body portrait of the hero's first partner,
+/// and whether that partner is male (false without a partner).
+std::optional<std::string> FirstPartnerHalfIcon();
+bool FirstPartnerMale();
+
 // One function of each kind per feature, called in this order by the composers above.
 void AddEconomyGameParts(GameScene& scene);
 void AddFamilyGameParts(GameScene& scene);

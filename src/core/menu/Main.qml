@@ -45,6 +45,21 @@ Page {
         }
     }
 
+    // The day's mission.
+    Item {
+        width: parent.width
+        height: 76
+        visible: root.hub.DailyMissionCtrl?.active ?? false
+        Panel { ui: root.hub.DailyMissionCtrl; view: "DailyMissionCtrl" }
+    }
+
+    Column {
+        width: parent.width
+        spacing: Theme.gap
+        WatchADGetDiamond { ui: root.ui.WatchADGetDiamond }
+        Label { ui: root.ui.PackageVersion; color: Theme.fadedInk; font.pixelSize: Theme.small }
+    }
+
     Button {
         ui: root.ui.MainLoading.btnAgeTip
         tone: "paper"
@@ -64,10 +79,48 @@ Page {
     Panel { parent: root; ui: root.ui.MainHintCtrl.objHeirloomRate; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.MainHintCtrl.objHintForBuyDiamond; view: "CoreMessageBox" }
     Panel { parent: root; ui: root.ui.MainHintCtrl.objHintForGetPoint; view: "CoreMessageBox" }
+    // The ranked panel, its season change and tutorial, the lists and the announcement.
+    Panel { parent: root; ui: root.ui.QualifyEnter; view: "QualifyEnter" }
+    Panel { parent: root; ui: root.ui.QualifyingReward.table_Lv; view: "QualifySeasonLevel" }
+    Panel { parent: root; ui: root.ui.QualifyingReward.table_reward; view: "QualifySeasonReward" }
+    Panel { parent: root; ui: root.ui.Guid_Qualify; view: "QualifyGuide" }
+    Panel { parent: root; ui: root.ui.RanklistCtrl.window; view: "Ranklist" }
+    Panel { parent: root; ui: root.ui.DramaRanklistCtrl.window; view: "DramaRanklist" }
+    Panel { parent: root; ui: root.ui.AnnouncementManager.panel; view: "Announcement" }
     Panel { parent: root; ui: root.ui.MainLoading.ageTipPanel; view: "AgeTip" }
+    // The platform services' panels of the menu.
+    Panel { parent: root; ui: root.ui.WriteName; view: "WriteName" }
+    Panel { parent: root; ui: root.ui.HookADSpeed; view: "HookADSpeed" }
+    Panel { parent: root; ui: root.ui.Hook30ADAsk; view: "Hook30ADAsk" }
+    Panel { parent: root; ui: root.ui.HookGetADIncome; view: "HookGetADIncome" }
+    Panel { parent: root; ui: root.ui.HookOfflineForAD; view: "HookOfflineForAD" }
+    Ad30_MoveHook {
+        parent: root
+        ui: root.ui.Ad30_MoveHook.ad_btn
+        visible: root.ui.Ad30_MoveHook.active
+        x: root.width - width - Theme.margin
+        y: root.height * 0.6
+        z: 120
+    }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
+    Panel { parent: root; ui: root.ui.ArchiveCtrl; view: "ArchiveWindow" }
+    MenuStartGuide { parent: root; ui: root.ui.StartGuidCtrl; anchors.fill: parent }
     Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }
+    // The progression's panels of the menu.
+    Panel { parent: root; ui: root.hub.HeirloomShow; view: "HeirloomShow" }
+    Panel { parent: root; ui: root.ui.AchievementShow; view: "AchievementShow" }
+    Panel { parent: root; ui: root.ui.Archive_AchievementCtrl; view: "Archive_AchievementCtrl" }
+    Panel { parent: root; ui: root.ui.Archive_ChallengeCtrl; view: "Archive_ChallengeCtrl" }
+    Panel { parent: root; ui: root.ui.Archive_HeirloomCtrl; view: "Archive_HeirloomCtrl" }
+    Panel { parent: root; ui: root.ui.Archive_Challenge_Hint; view: "Archive_Challenge_Hint" }
+    Panel { parent: root; ui: root.ui.Archive_Heirloom_Hint; view: "Archive_Heirloom_Hint" }
+    Panel { parent: root; ui: root.ui.SignInRewardShow_7; view: "SignInRewardShow_7" }
+    Panel { parent: root; ui: root.ui.DailyMissionHint; view: "DailyMissionHint" }
+    Panel { parent: root; ui: root.ui.DailyMissionAwardHint; view: "DailyMissionAwardHint" }
+    Panel { parent: root; ui: root.ui.Guid_Talent; view: "ProgressionGuide" }
+    Panel { parent: root; ui: root.ui.Guid_Heirloom_Before; view: "ProgressionGuide" }
+    Panel { parent: root; ui: root.ui.Guid_Heirloom; view: "ProgressionGuide" }
 
     Tappable {
         parent: root

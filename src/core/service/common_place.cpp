@@ -77,7 +77,8 @@ engine::Routine CommonPlace::RequestTime() {
         co_return;
     }
     const auto request = ports.http->Get(RequestUrl(host), kTimeoutSeconds);
-    co_await engine::Until{[request] { return request->Done(); }};
+    engine::Until answered{[request] { return request->Done(); }};
+    co_await answered;
     const auto& reply = request->Reply();
     if (!reply.ok || reply.status != 200) {
         engine::Log().warn("错误：无法获取服务器时间  {}", reply.error);

@@ -24,6 +24,11 @@ public:
     }
 };
 
+class LoopbackReachability final : public Reachability {
+public:
+    Kind Current() const override { return Kind::ViaLocalArea; }
+};
+
 }  // namespace
 
 Reachability::Kind ReachabilityOf(const ifaddrs* interfaces) {
@@ -39,5 +44,7 @@ Reachability::Kind ReachabilityOf(const ifaddrs* interfaces) {
 }
 
 std::unique_ptr<Reachability> MakeInterfaceReachability() { return std::make_unique<InterfaceReachability>(); }
+
+std::unique_ptr<Reachability> MakeLoopbackReachability() { return std::make_unique<LoopbackReachability>(); }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ std::unique_ptr<SoundPort> MakeMixerSound();
 
 /// Reachable when the machine has a network interface other than loopback that is up and has an address.
 std::unique_ptr<Reachability> MakeInterfaceReachability();
+/// Always reachable: for a game whose every outside service is a local stand-in on loopback.
+std::unique_ptr<Reachability> MakeLoopbackReachability();
 /// The rule behind it, over a list of interfaces as getifaddrs gives it.
 Reachability::Kind ReachabilityOf(const ifaddrs* interfaces);
 

@@ -1,25 +1,75 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The view of a plain or red-dot tab group: the kit's tab bar over the group's tabs, given by name in
-// display order. A tab shows the text of its child "label" and, in the red-dot family, its child "dot".
-// A tap goes to the tab's node; the group decides whether the tab changes, so the bar follows it.
-TabBar {
+// The view of a plain or red-dot tab group: a bar over the group's tabs, given by name in display order.
+// A tab shows the text of its child "label" and, in the red-dot family, its child "dot". A tap goes to
+// the tab's node; the group decides whether the tab changes, and the bar follows its "selected".
+Rectangle {
     id: view
 
     property var group: null
     property var tabNames: []
-    readonly property var tabNodes: view.tabNames.map(name => view.group ? view.group[name] : null)
 
-    function selectedIndex(): int {
-        return Math.max(0, view.tabNodes.findIndex(tab => tab?.selected ?? false));
+    implicitWidth: Theme.designWidth
+    implicitHeight: 88
+    visible: view.group?.active ?? true
+    color: Theme.lacquer
+
+    Rectangle {
+        width: parent.width
+        height: Theme.rule
+        color: Theme.gold
     }
 
-    visible: view.group?.active ?? true
-    tabs: view.tabNodes.map(tab => ({ text: tab?.label?.text ?? "", dot: tab?.dot?.active ?? false }))
-    current: view.selectedIndex()
-    onSelected: index => {
-        view.tabNodes[index]?.tap();
-        view.current = Qt.binding(() => view.selectedIndex());
+    Row {
+        id: row
+        x: Theme.margin
+        y: Theme.gap
+        spacing: 8
+
+        Repeater {
+            model: view.tabNames
+
+            Tappable {
+                id: tab
+
+                required property string modelData
+                readonly property var node: view.group ? view.group[tab.modelData] : null
+                readonly property bool chosen: tab.node?.selected ?? false
+
+                ui: tab.node
+                width: (view.width - 2 * Theme.margin - (view.tabNames.length - 1) * row.spacing) / Math.max(1, view.tabNames.length)
+                height: Math.max(Theme.target, view.height - 2 * Theme.gap)
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: tab.chosen ? Theme.gold : Theme.lacquerLight
+                }
+
+                Label {
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, tab.width - 12)
+                    text: tab.node?.label?.text ?? ""
+                    color: tab.chosen ? Theme.ink : Theme.paper
+                    font.pixelSize: Theme.title
+                    shrink: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                Rectangle {
+                    visible: tab.node?.dot?.active ?? false
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 6
+                    width: Theme.dotSize
+                    height: Theme.dotSize
+                    radius: Theme.dotSize / 2
+                    color: Theme.dot
+                    border.color: Theme.card
+                    border.width: Theme.rule
+                }
+            }
+        }
     }
 }

@@ -114,6 +114,9 @@ void TabCtrl_Normal::ShowTargetTab(TabType_Normal type) {
 }
 
 void TabCtrl_Normal::HideAll() {
+    // A group hidden before it ever showed (the business bar of a new life) has no controller on its
+    // tabs yet to take their look from.
+    if (!tag_init) Init();
     for (const auto& tab : btns)
         if (tab) tab->HideContent(false);
 }

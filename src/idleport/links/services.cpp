@@ -1,34 +1,52 @@
-// Calls into the video service's panels of the port. Until they arrive the boost button opens nothing,
-// the wheel's button stays in and no video can triple the offline income; the boost left is still
-// written the way the offer writes it.
-#include <fmt/format.h>
-
-#include <algorithm>
-
-#include "engine/numbers.h"
+// Calls into the video service's panels of the port.
 #include "idleport/links/links.h"
+#include "services/ads/ad_manager.h"
+#include "services/hook/hook_ad_panels.h"
 
 namespace idleport::links {
 
-namespace {
-constexpr float kBoostMaxTime = 28800;
+void ShowBoostOffer(HookUICtrl& ui) {
+    if (auto* offer = services::HookADSpeed::instance.get()) offer->Show(&ui);
 }
 
-void ShowBoostOffer(HookUICtrl&) {}
-void UpdateBoostOffer() {}
-void AnimateBoostOffer(float) {}
-
-std::string BoostTimeText(float seconds) {
-    const std::int32_t s = std::max(0, engine::TruncToInt(seconds));
-    return fmt::format("{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60);
+void UpdateBoostOffer() {
+    if (auto* offer = services::HookADSpeed::instance.get()) offer->UpdateUI();
 }
 
-float BoostMaxTime() { return kBoostMaxTime; }
-engine::Node* BoostTutorialButton() { return nullptr; }
-void ShowWheelButton(bool) {}
-void UpdateWheelCounter() {}
-void OpenIncomeOffer(double, std::int32_t) {}
-void AskDoubleOfflineVideo() {}
-bool OpenTripledOfflinePopup(double) { return false; }
+void AnimateBoostOffer(float addTime) {
+    if (auto* offer = services::HookADSpeed::instance.get()) offer->UpdateAdTime(addTime);
+}
+
+std::string BoostTimeText(float seconds) { return services::HookADSpeed::TimeText(seconds); }
+
+float BoostMaxTime() { return services::HookADSpeed::maxTime; }
+
+engine::Node* BoostTutorialButton() {
+    auto* offer = services::HookADSpeed::instance.get();
+    return offer ? &offer->guid_Btn : nullptr;
+}
+
+void ShowWheelButton(bool ifShow) {
+    if (auto* button = services::Ad30_MoveHook::instance.get()) button->Show(ifShow);
+}
+
+void UpdateWheelCounter() {
+    if (auto* wheel = services::Hook30ADAsk::instance.get()) wheel->UpdateUI();
+}
+
+void OpenIncomeOffer(double amount, std::int32_t minsTime) {
+    if (auto* offer = services::HookGetADIncome::instance.get()) offer->Init(amount, minsTime);
+}
+
+void AskDoubleOfflineVideo() {
+    if (auto* ads = services::ADManager::Get()) ads->ShowAdOnHookDoubleIncome();
+}
+
+bool OpenTripledOfflinePopup(double amount) {
+    auto* popup = services::HookOfflineForAD::instance.get();
+    if (!popup) return false;
+    popup->Init(amount);
+    return true;
+}
 
 }  // namespace idleport::links

@@ -49,6 +49,9 @@ void AchievementDataDBModel::Init() {
     auto& saves = save.achievementSaveList.listACMSave;
     for (const auto& row : m_lst)
         if (!FindAchievementSave(row.markID)) saves.push_back(AchievementSave{row.markID, 0, false, false});
+    // The list no longer grows, so the run state may point into it.
+    run.dicACMSave.clear();
+    for (auto& entry : saves) run.dicACMSave[entry.markID] = &entry;
     RepairAchievementSave(save, *this);
 }
 

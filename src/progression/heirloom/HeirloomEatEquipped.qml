@@ -9,6 +9,6 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
         Button { ui: root.ui.btnAskOK; tone: "vermilion" }
-        Button { ui: root.ui.btnAskCancel; text: "再想想"; tone: "paper" }
+        Button { ui: root.ui.btnAskCancel; tone: "paper" }
     }
 }

@@ -10,6 +10,6 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
         Button { ui: root.ui.btnYes; tone: "gold" }
-        Button { ui: root.ui.btnNo; tone: "paper" }
+        Button { ui: root.ui.btnClose; tone: "paper" }
     }
 }

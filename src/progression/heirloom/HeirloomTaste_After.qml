@@ -9,6 +9,6 @@ Dialog {
     Sparkle { id: burst; anchors.horizontalCenter: parent.horizontalCenter; tone: Theme.gold }
     ProgressionHeirloomFace { ui: root.ui; size: 130; anchors.horizontalCenter: parent.horizontalCenter }
     Label { ui: root.ui.txSkill; width: parent.width; lineHeight: 1.2 }
-    Button { ui: root.ui.btnClose; text: "好"; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui.btnClose; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
     Component.onCompleted: burst.burst()
 }

@@ -30,7 +30,7 @@ Tappable {
         visible: cell.item?.objHasEquiped?.active ?? false
         x: 6; y: 6; width: 30; height: 30; radius: 15
         color: Theme.jade
-        Label { anchors.centerIn: parent; text: "佩"; color: Theme.card; font.pixelSize: Theme.leastText }
+        Label { anchors.centerIn: parent; text: cell.item?.objHasEquiped?.text ?? ""; color: Theme.card; font.pixelSize: Theme.leastText }
     }
     Picture { visible: cell.item?.objLock?.active ?? false; sprite: "ui/padlock"; width: 36; height: 36; anchors.centerIn: parent }
 }

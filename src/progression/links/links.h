@@ -68,8 +68,9 @@ int IndustryBuildingCount();
 bool UpgradeRandomOpenIndustry();
 /// Skill 4009's doubled year: the industry board multiplies next year's positive incomes.
 void SetHeirloom4009Enabled(bool enabled);
-/// An industry has just reached the level that introduces its video button.
-bool IndustryNeedsVideoButtonReveal();
+/// When an industry has just reached the level that introduces its video button, plays the button's
+/// reveal, whose own events carry the message chain on; false (nothing played) otherwise.
+bool RevealIndustryVideoButton();
 /// The house panel shows its limits again.
 void ShowCurHouse();
 

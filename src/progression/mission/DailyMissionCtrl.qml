@@ -1,34 +1,37 @@
 import QtQuick
 
 // The day's mission on the menu: what it asks, how far the day is, and a pulse once it can be claimed.
-Tappable {
+Item {
     id: root
 
     required property var ui
     readonly property real pulse: (root.ui.ani_Zoom?.scale ?? [1, 1, 1])[0] ?? 1
 
-    ui: root.ui.btnSelect
-    width: 300
-    height: 76
-    scale: root.pulse
+    anchors.fill: parent
 
-    Rectangle {
+    Tappable {
+        ui: root.ui.btnSelect
         anchors.fill: parent
-        radius: Theme.radius
-        color: (root.ui.BG_FinishiedMission?.active ?? false) ? Theme.track : Theme.lacquer
-        border.color: Theme.gold
-        border.width: Theme.rule
-    }
-    Picture { ui: root.ui.img_MissionState; x: 8; y: 10; width: 56; height: 56 }
-    Column {
-        x: 72
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.width - 80
-        Label { ui: root.ui.text_MissionName; width: parent.width; shrink: true }
-        Row {
-            spacing: 8
-            Label { ui: root.ui.text_MissionState; color: Theme.gold; font.pixelSize: Theme.leastText }
-            Label { ui: root.ui.text_Schedule; color: Theme.card; font.pixelSize: Theme.leastText }
+        scale: root.pulse
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: (root.ui.BG_FinishiedMission?.active ?? false) ? Theme.track : Theme.lacquer
+            border.color: Theme.gold
+            border.width: Theme.rule
+        }
+        Picture { ui: root.ui.img_MissionState; x: 8; y: 10; width: 56; height: 56 }
+        Column {
+            x: 72
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 80
+            Label { ui: root.ui.text_MissionName; width: parent.width; shrink: true }
+            Row {
+                spacing: 8
+                Label { ui: root.ui.text_MissionState; color: Theme.gold; font.pixelSize: Theme.leastText }
+                Label { ui: root.ui.text_Schedule; color: Theme.card; font.pixelSize: Theme.leastText }
+            }
         }
     }
 }

@@ -30,6 +30,6 @@ Item {
         Picture { ui: root.ui.objHeirloom?.iconReward_Heirloom ?? null; width: 140; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
         Label { ui: root.ui.objHeirloom?.txHeirloomName ?? null; width: parent.width; horizontalAlignment: Text.AlignHCenter; font.bold: true }
         ProgressionStars { ui: root.ui.objHeirloom?.stars ?? null; anchors.horizontalCenter: parent.horizontalCenter }
-        Button { ui: root.ui.btnClose; text: "收下"; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+        Button { ui: root.ui.btnClose; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
     }
 }

@@ -77,4 +77,9 @@ Rectangle {
         Label { ui: root.ui.objLoading?.txLoading ?? null; anchors.centerIn: parent; color: Theme.card; font.pixelSize: Theme.title }
         MouseArea { anchors.fill: parent }
     }
+
+    // The calendar's popups: a day's details, a claimed day, the drawn heirloom.
+    Panel { ui: root.ui.SignInRewardDetail_7; view: "SignInRewardDetail_7" }
+    Panel { ui: root.ui.SignInRewardGetHint_7; view: "SignInRewardGetHint_7" }
+    Panel { ui: root.ui.SignInRewardAniCtrl; view: "SignInRewardAniCtrl" }
 }

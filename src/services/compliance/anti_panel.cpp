@@ -18,6 +18,8 @@ constexpr int kNumberLimit = 18;
 AntiPanel::AntiPanel(engine::Node* parent) : engine::Panel(parent, "antiPanel", false) {
     SetModal(true);
     txTitle.SetText(Util::ToLanguageText("tx_vantrel_antiTitle"));
+    txIntro.SetText(Util::ToLanguageText("tx_vantrel_antiIntro"));
+    txBusy.SetText(Util::ToLanguageText("tx_vantrel_antiBusy"));
     standInLine.Set("text", Util::ToLanguageText("tx_vantrel_antiStandIn"));
     standInLine.onClick.Set([this] { FillStandInIdentity(); });
     name_InputField.SetPlaceholder(Util::ToLanguageText("tx_vantrel_antiNameHint"));

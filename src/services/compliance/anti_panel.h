@@ -37,6 +37,7 @@ public:
     bool CheckValidation(std::string& name, std::string& number);
 
     engine::Label txTitle{this, "txTitle"};
+    engine::Label txIntro{this, "txIntro"};
     engine::Button standInLine{this, "standInLine", false};
     engine::InputField name_InputField{this, "name_InputField"};
     engine::InputField idCard_InputField{this, "idCard_InputField"};
@@ -45,6 +46,7 @@ public:
     engine::Button ok_Button{this, "ok_Button"};
     Anti_Msg antiMsg{this, "antiMsg"};
     engine::Panel loading_obj{this, "loading_obj", false};
+    engine::Label txBusy{&loading_obj, "txBusy"};
     engine::Panel xieyi_Panel{this, "xieyi_Panel", false};
     engine::Label txXieyiTitle{&xieyi_Panel, "txXieyiTitle"};
     engine::Label txXieyiContent{&xieyi_Panel, "txXieyiContent"};

@@ -32,6 +32,7 @@ void VantrelGameInit::EnterGame() {
 StartScene::StartScene() : engine::Scene(kStartScene) {
     imgScene.SetSprite("services/start");
     txGameName.SetText(Util::ToLanguageText("tx_vantrel_startTitle"));
+    txMotto.SetText(Util::ToLanguageText("tx_vantrel_startMotto"));
 }
 
 std::string RegisterStartScene(engine::Runtime& runtime, const foundation::Settings& settings) {

@@ -36,9 +36,11 @@ public:
 class StartScene : public engine::Scene {
 public:
     StartScene();
+    std::string View() const override { return "StartScene"; }
 
     engine::Image imgScene{this, "imgScene"};
     engine::Label txGameName{this, "txGameName"};
+    engine::Label txMotto{this, "txMotto"};
     VantrelGameInit gameInit{this};
 };
 

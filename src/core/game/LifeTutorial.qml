@@ -1,0 +1,26 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The first life's tutorial over the life screen: the shown step's bubble over the painted scene, where
+// no control it points at lies. The dimming is a view of the top layer.
+Item {
+    id: tutorial
+
+    required property var ui
+
+    z: tutorial.ui?.layer ?? 210
+
+    Repeater {
+        model: tutorial.ui?.steps?.rows ?? []
+
+        GuidStepPanel {
+            required property var modelData
+            ui: modelData
+            sharedPortrait: tutorial.ui?.fereImg ?? null
+            x: Theme.margin
+            y: Theme.headerHeight + Theme.gap
+            width: tutorial.width - 2 * Theme.margin
+            height: implicitHeight
+        }
+    }
+}

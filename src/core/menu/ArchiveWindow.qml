@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The profile archive: a row of five lanterns over the page they light. The goods page is drawn here;
+// the pages of other features draw themselves above the window while their lantern is lit.
+Dialog {
+    id: root
+
+    readonly property var lanterns: [root.ui.lanternFere, root.ui.lanternMarket, root.ui.lanternAchievement,
+        root.ui.lanternChallenge, root.ui.lanternHeirloom]
+    readonly property var dots: [null, root.ui.lanternMarket.maskRedPoint, root.ui.lanternAchievement.actRedPoint, null, null]
+
+    title: root.ui?.txTitle?.text ?? ""
+    cardWidth: Theme.designWidth - Theme.margin
+
+    Row {
+        spacing: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Repeater {
+            model: 5
+
+            Tappable {
+                id: lantern
+
+                required property int index
+                readonly property var node: root.lanterns[lantern.index]
+
+                ui: lantern.node
+                width: 94
+                height: 104
+
+                Picture {
+                    ui: lantern.node?.imgLantern ?? null
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 64
+                    height: 64
+                }
+
+                Label {
+                    ui: lantern.node?.label ?? null
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    font.bold: true
+                    shrink: true
+                }
+
+                Rectangle {
+                    visible: root.dots[lantern.index]?.active ?? false
+                    x: parent.width - width - 10
+                    y: 4
+                    width: Theme.dotSize
+                    height: Theme.dotSize
+                    radius: Theme.dotSize / 2
+                    color: Theme.dot
+                    border.color: Theme.card
+                    border.width: Theme.rule
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        width: parent.width
+        height: Theme.rule
+        color: Theme.edge
+    }
+
+    Archive_MarketCtrl { ui: root.ui.pages.Archive_MarketCtrl; width: parent.width }
+
+    // The leaves of pages whose features are not in the game.
+    Repeater {
+        model: root.ui?.pages?.rows ?? []
+
+        Label {
+            required property var modelData
+            visible: modelData?.active ?? false
+            width: parent?.width ?? 0
+            height: 160
+            text: modelData?.text ?? ""
+            color: Theme.fadedInk
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,73 @@
+// The ranked mode's calls into the features that are not hubs: heirlooms and achievements (progression),
+// the scenarios (life events), and the video and share services. Each call is one function here whose
+// body lives in the file of that feature under links/, so that a feature's arrival changes one file.
+// Until it arrives a call answers as a game without that feature would: no heirloom, no video.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/save/save_enums.h"
+
+namespace engine {
+class Image;
+class Label;
+class Node;
+}  // namespace engine
+
+namespace online::links {
+
+// --- Progression --------------------------------------------------------------------------------------------
+/// What the box and the season reward show of a granted heirloom.
+struct HeirloomShown {
+    std::string name;
+    std::string icon;
+    int starLimit = 0;
+    /// The quality badge's picture.
+    std::string qualitySprite;
+};
+/// Draws a row of the quality's pool with its cumulative rates and grants a copy; nothing when the pool
+/// is empty.
+std::optional<HeirloomShown> GrantRandomHeirloom(HeirloomQuality quality, bool refreshMenu);
+/// Grants a copy of the registry's row; nothing for an id without a row (logged by the caller).
+std::optional<HeirloomShown> GrantHeirloom(int heirloomId, bool refreshMenu);
+/// Achievement 1014's popup in the life's message chain.
+void ShowAchievement1014();
+/// The summed level of every talent.
+int TalentAllLevel();
+
+// --- Scenarios (life events) -------------------------------------------------------------------------------
+/// The luck total of the current season-2 life.
+float S2SumLuckAll();
+/// The season-4 life ended by buying a good over the price limit.
+bool S4EndedOverPriceLimit();
+/// The row of a season: its rank icon and its four text keys.
+struct DramaSeasonTexts {
+    std::string rankIcon;
+    std::string leaveEarlyTx;
+    std::string resultTitleTx;
+    std::string resultTx_1;
+    std::string resultTx_2;
+};
+std::optional<DramaSeasonTexts> DramaSeasonRow(int season);
+/// The rows of a season's reward table in file order: each row's border and reward.
+struct DramaRewardRow {
+    double border = 0;
+    double rewardValue = 0;
+};
+std::vector<DramaRewardRow> DramaRewardRows(int season);
+/// The scenario talent-point popup with a text of points.
+void ShowDramaTalentPopup(const std::string& points);
+
+// --- Channel configuration (platform services) -------------------------------------------------------------
+/// A value of the channel configuration, "" when it has none.
+std::string ChannelConfig(const std::string& key);
+
+// --- Videos and sharing (platform services) -------------------------------------------------------------------
+/// The video that triples a ranked life's talent points; its reward comes back through the popup.
+void ShowDoubleTalentVideoQualifying();
+/// Shares the settlement screen.
+void ShareQualifySettlement();
+
+}  // namespace online::links

@@ -1,0 +1,100 @@
+// The platform services' calls into features that are not in the game yet: the economy, partners,
+// scenarios, progression, the ranked mode and the idle port. Each call is one function here whose body
+// lives in the file of that feature under links/, so that the feature's arrival changes one file. Until
+// it arrives a call does what a game without the feature would: nothing, or an answer of nought.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+/// Marks a body under links/ that stands until its feature lands: the feature's own definition, wherever
+/// it lives, takes its place when the program is linked.
+#define SERVICES_UNTIL_LANDED [[gnu::weak]]
+
+namespace engine {
+class Node;
+}
+namespace core {
+class GameCtrl;
+}
+namespace economy {
+class GoodsShop;
+}
+namespace family {
+class DateCtrl;
+}
+
+namespace services::links {
+
+// --- Economy -------------------------------------------------------------------------------------------------
+/// The warehouse view's count and maximum (GoodsPack.UpdatePackCount of the life's warehouse).
+void WarehouseCountUpdate();
+/// The warehouse purchase panel's video button and count (BuyPackRoom.UpdateADState).
+void PackRoomVideoStateUpdate();
+/// The market's offers and prices drawn again (GoodsShop.DoRefeshShop).
+void MarketRefresh(economy::GoodsShop& shop);
+/// The industry board's video button, once the board is built.
+engine::Node* IndustryBoardVideoButton(core::GameCtrl& life);
+
+// --- Partners --------------------------------------------------------------------------------------------------
+/// The dating partners' properties drawn again (DateCtrl.DoRefeshFere).
+void DatingRefresh(family::DateCtrl& dating);
+
+// --- Scenarios -------------------------------------------------------------------------------------------------
+/// The scenario in play waives the age-milestone money (seasons 2 to 4).
+bool ScenarioIgnoresAgeMoney();
+/// The menu's scenario picker redrawn (DramaShow_Main.UpdateUI).
+void ScenarioPickerUpdate();
+/// The scenario talent popup after its doubling video (HintForScienceTreePoint_Drama.SetMsgAfterShare).
+void ScenarioTalentPopupAfterShare();
+/// The talent points that popup shows.
+double ScenarioTalentPopupPoints();
+
+// --- Ranked mode -----------------------------------------------------------------------------------------------
+/// The whole talent points the ranked settlement stored for this life.
+double RankedTalentPoints();
+/// The ranked settlement and its popup after the doubling video (WriteTalentPointReward, SetMsgAfterShare).
+void RankedTalentAfterShare();
+/// The talent points of the scenario rank list with reward; until the rank lists are in, the points the
+/// scenario's talent popup shows, which are the same.
+double ScenarioRanklistTalentPoints();
+/// The ranked result screen before and after its screenshot (QualifyingSettlement.BeforeShare, AfterShare).
+void RankedResultBeforeShare();
+void RankedResultAfterShare();
+/// The version the version file names, for the announcements (AnnouncementManager.Net_version).
+void SetNetVersion(const std::string& version);
+
+// --- Progression -----------------------------------------------------------------------------------------------
+/// One heirloom of the first box drawn, granted and shown by the menu's lottery.
+void HeirloomAdBoxDraw();
+/// The lottery's buttons and cooldowns redrawn (HeirloomLottery.UpdateUI, CheckCD).
+void HeirloomLotteryRefresh();
+/// The claimable daily mission paid twice (DailyMissionCtrl.GetAwardAD).
+void DailyMissionDoubleReward();
+
+// --- Idle port -------------------------------------------------------------------------------------------------
+/// More boost time for the port (HookCtrl.AdGetTime).
+void HookAdGetTime(int seconds);
+/// The boost seconds left (HookCtrl.adTime_remain).
+double HookBoostRemaining();
+/// The offline income paid twice more (HookOfflineTip.DoubleOffIncome of the menu's chain).
+void HookOfflineDouble();
+/// Port money added, and the port screen redrawn (HookData.AddIncome, HookUICtrl.RefeshUI).
+void HookAddIncome(double income);
+/// The port's income of some minutes, offered by the income panel (HookCtrl.AD_Reward30Income).
+void HookReward30Income(int minutes);
+/// The port tutorial goes on a step (Guid_Hook.CheckContinue).
+void HookGuideContinue();
+/// Where the port's coins fly: its money text or the menu's port badge, when the port is set up.
+std::optional<std::array<double, 3>> HookCoinTarget();
+/// The lucky wheel of the wheel panel, made under `parent`; null without the port.
+std::unique_ptr<engine::Node> MakeHookWheel(engine::Node& parent);
+/// The wheel at rest, once, when the panel is first set up.
+void HookWheelInit(engine::Node* wheel);
+/// The wheel turns to a result (0 to 3: 20, 30, 60, 120 minutes) and calls back when it stops.
+void HookWheelSpin(engine::Node* wheel, int result, std::function<void()> stopped);
+
+}  // namespace services::links

@@ -1,0 +1,9 @@
+import QtQuick
+
+// The floating button of the port that opens the wheel.
+Button {
+    id: root
+
+    tone: "gold"
+    visible: root.ui?.active ?? false
+}

@@ -1,0 +1,165 @@
+#include "standins/rank_store.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace standins {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+}  // namespace
+
+RankStore::RankStore(std::filesystem::path file, int season) : m_file(std::move(file)), m_season(season) { Load(); }
+
+void RankStore::ReportLife(const std::string& openid, const std::string& name, const std::string& province, int age,
+                           double money, int curIntegral) {
+    auto& board = m_lives[m_season];
+    auto found = std::ranges::find(board, openid, &Entry::openid);
+    if (found == board.end()) {
+        board.push_back({openid, name, province, age, money, curIntegral, 0});
+    } else {
+        found->name = name;
+        found->province = province;
+        found->curIntegral = curIntegral;
+        if (money > found->money) {
+            found->money = money;
+            found->age = age;
+        }
+    }
+    Save();
+}
+
+void RankStore::ReportScenario(int season, const std::string& openid, const std::string& name,
+                               const std::string& province, std::optional<double> value) {
+    if (!value) return;
+    auto& board = m_scenarios[season];
+    auto found = std::ranges::find(board, openid, &Entry::openid);
+    if (found == board.end()) {
+        board.push_back({openid, name, province, 0, 0, 0, *value});
+    } else {
+        found->name = name;
+        found->province = province;
+        const bool better = LowerIsBetter(season) ? *value < found->value : *value > found->value;
+        if (better) found->value = *value;
+    }
+    Save();
+}
+
+std::string RankStore::LifeList(const std::string& openid, bool lastSeason) const {
+    const auto found = m_lives.find(lastSeason ? m_season - 1 : m_season);
+    return ListBody(found == m_lives.end() ? Board{} : found->second, openid, false, false);
+}
+
+std::string RankStore::ScenarioList(int season, const std::string& openid) const {
+    const auto found = m_scenarios.find(season);
+    return ListBody(found == m_scenarios.end() ? Board{} : found->second, openid, true, LowerIsBetter(season));
+}
+
+std::string RankStore::ListBody(const Board& board, const std::string& openid, bool byValue, bool ascending) const {
+    Board sorted = board;
+    const auto score = [byValue](const Entry& entry) { return byValue ? entry.value : entry.money; };
+    std::ranges::stable_sort(
+        sorted, [&](const Entry& a, const Entry& b) { return ascending ? score(a) < score(b) : score(a) > score(b); });
+    Json rows = Json::array();
+    int userNo = -1;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const int place = static_cast<int>(i) + 1;
+        if (sorted[i].openid == openid) userNo = place;
+        if (i >= kListRows) continue;
+        rows.push_back({{"No", place},
+                        {"province", sorted[i].province},
+                        {"money", sorted[i].money},
+                        {"age", sorted[i].age},
+                        {"name", sorted[i].name},
+                        {"value", sorted[i].value}});
+    }
+    // "local" tells the client that these rows are this machine's own results, not a country's.
+    return Json{{"err", "ok"}, {"userNo", userNo}, {"ranklist", rows}, {"local", true}}.dump();
+}
+
+namespace {
+
+Json BoardsToJson(const std::map<int, std::vector<Json>>& boards) {
+    Json out = Json::object();
+    for (const auto& [season, entries] : boards) out[std::to_string(season)] = entries;
+    return out;
+}
+
+}  // namespace
+
+void RankStore::Save() const {
+    const auto entries = [](const std::map<int, Board>& boards) {
+        std::map<int, std::vector<Json>> out;
+        for (const auto& [season, board] : boards)
+            for (const auto& e : board)
+                out[season].push_back({{"openid", e.openid},
+                                       {"name", e.name},
+                                       {"province", e.province},
+                                       {"age", e.age},
+                                       {"money", e.money},
+                                       {"curIntegral", e.curIntegral},
+                                       {"value", e.value}});
+        return out;
+    };
+    const Json document{{"lives", BoardsToJson(entries(m_lives))}, {"scenarios", BoardsToJson(entries(m_scenarios))}};
+    // Written beside and renamed over, so a crash leaves the old file or the new one whole.
+    const auto temporary = std::filesystem::path(m_file).concat(".new");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.dump();
+        if (!out.good()) {
+            engine::Log().warn("stand-in game server: cannot write {}", temporary.string());
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, m_file, error);
+    if (error) engine::Log().warn("stand-in game server: cannot replace {}: {}", m_file.string(), error.message());
+}
+
+void RankStore::Load() {
+    std::ifstream in(m_file, std::ios::binary);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto document = Json::parse(text.str(), nullptr, false);
+    const auto read = [](const Json& boards, std::map<int, Board>& into) {
+        if (!boards.is_object()) return;
+        for (const auto& [season, entries] : boards.items()) {
+            if (!entries.is_array()) continue;
+            const int number = std::atoi(season.c_str());
+            for (const auto& e : entries) {
+                if (!e.is_object()) continue;
+                into[number].push_back({e.value("openid", ""), e.value("name", ""), e.value("province", ""),
+                                        e.value("age", 0), e.value("money", 0.0), e.value("curIntegral", 0),
+                                        e.value("value", 0.0)});
+            }
+        }
+    };
+    if (!document.is_object()) {
+        const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+        const auto aside = std::filesystem::path(m_file).concat(".broken-" + std::to_string(stamp));
+        std::error_code error;
+        in.close();
+        std::filesystem::rename(m_file, aside, error);
+        engine::Log().warn("stand-in game server: {} was unreadable and is kept as {}", m_file.string(),
+                           aside.string());
+        return;
+    }
+    try {
+        if (const auto lives = document.find("lives"); lives != document.end()) read(*lives, m_lives);
+        if (const auto scenarios = document.find("scenarios"); scenarios != document.end())
+            read(*scenarios, m_scenarios);
+    } catch (const nlohmann::json::exception& error) {
+        engine::Log().warn("stand-in game server: part of {} was unreadable: {}", m_file.string(), error.what());
+    }
+}
+
+}  // namespace standins

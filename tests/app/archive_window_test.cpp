@@ -1,0 +1,83 @@
+// The profile archive in the window: opened from the menu by taps, it pages through its lanterns, holds
+// the goods page while fewer than eight goods are chosen, clears the goods dot when that page shows,
+// and always opens again on the partner album.
+#include "core/menu/archive_ctrl.h"
+#include "core/menu/main_ctrl.h"
+#include "core/messages/main_hint_ctrl.h"
+#include "core/run/global.h"
+#include "core/scenes/main_scene.h"
+#include "economy/archive/archive_market.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "support/life_script.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+class ArchiveWindowTest : public test::WindowTest {
+protected:
+    void BootNamedPlayer() {
+        BootWithHero("沈守拙", false);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(test::WaitForMenu(*driver));
+    }
+    core::ArchiveCtrl& Archive() { return *core::MainCtrl::instance->archiveCtrl; }
+    economy::Archive_MarketCtrl& Goods() {
+        return static_cast<economy::Archive_MarketCtrl&>(*Archive().archive_MarketCtrl);
+    }
+    void Tap(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << "; " << test::ShownModals(); }
+    void Shot(const std::string& name) {
+        driver->Wait(0.3);
+        driver->Picture("archive_" + name);
+        EXPECT_TRUE(window->CheckNames()) << name;
+    }
+};
+
+TEST_F(ArchiveWindowTest, PagesThroughItsLanternsAndHoldsAnUnfinishedGoodsChoice) {
+    BootNamedPlayer();
+    ASSERT_FALSE(HasFatalFailure());
+    // An unlock of the idle port waits on the goods tab.
+    core::Global::Instance().achieve_Masket = true;
+    Tap(core::MainCtrl::instance->btnArchive);
+    ASSERT_TRUE(Archive().IsShown());
+    EXPECT_TRUE(Archive().archive_FereCtrl->IsShown());
+    EXPECT_TRUE(Archive().maskRedPoint.IsShown());
+    EXPECT_FALSE(Archive().actRedPoint.IsShown());
+    EXPECT_EQ(Archive().lanternFere.imgLantern.Sprite(), Archive().lightLantern);
+    Shot("fere");
+
+    Tap(Archive().lanternMarket);
+    EXPECT_TRUE(Goods().IsShown());
+    EXPECT_FALSE(Archive().archive_FereCtrl->IsShown());
+    EXPECT_EQ(Archive().lanternMarket.imgLantern.Sprite(), Archive().lightLantern);
+    EXPECT_EQ(Archive().lanternFere.imgLantern.Sprite(), Archive().darkLantern);
+    EXPECT_FALSE(Archive().maskRedPoint.IsShown()) << "showing the goods page clears its dot";
+    EXPECT_FALSE(core::Global::Instance().achieve_Masket);
+    ASSERT_EQ(Goods().selectGoodsIndexList.size(), 8U);
+    Shot("goods");
+
+    // Seven goods: neither another lantern nor the close button leaves the page; the restore offer
+    // shows instead.
+    Tap(*Goods().sellArea.front());
+    ASSERT_EQ(Goods().selectGoodsIndexList.size(), 7U);
+    auto& restore = *static_cast<core::MainScene&>(*runtime->Scenes().Current()).hints.archive_Market_Hint;
+    Tap(Archive().lanternAchievement);
+    EXPECT_TRUE(Goods().IsShown());
+    EXPECT_EQ(Archive().lanternMarket.imgLantern.Sprite(), Archive().lightLantern);
+    EXPECT_TRUE(restore.IsShown());
+    Shot("goods_held");
+    Tap(restore.btnYes);
+    Tap(Archive().btnClose);
+    EXPECT_FALSE(Archive().IsShown());
+
+    // It opens again on the partner album.
+    Tap(core::MainCtrl::instance->btnArchive);
+    EXPECT_TRUE(Archive().archive_FereCtrl->IsShown());
+    EXPECT_FALSE(Goods().IsShown());
+    EXPECT_EQ(Archive().lanternFere.imgLantern.Sprite(), Archive().lightLantern);
+    Tap(Archive().lanternHeirloom);
+    EXPECT_TRUE(Archive().archive_HeirloomCtrl->IsShown());
+    Tap(Archive().btnClose);
+    EXPECT_FALSE(Archive().IsShown());
+}
+
+}  // namespace

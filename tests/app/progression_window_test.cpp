@@ -1,0 +1,133 @@
+// The progression's screens with real clicks in the window: the talent tree and a level bought, the
+// heirloom panel with a box opened, an heirloom equipped and the star-up tab, the badges, the calendar,
+// the day's mission on the menu and the worn heirlooms in a life. Every view must load without a warning
+// and name only nodes that exist; the pictures are left for people to look at.
+#include "core/boot.h"
+#include "core/game/game_ctrl.h"
+#include "core/menu/main_ctrl.h"
+#include "foundation/save/local_self_json_data.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/save/save_text.h"
+#include "progression/achievement/achievement_show.h"
+#include "progression/heirloom/heirloom_ctrl.h"
+#include "progression/heirloom/heirloom_game.h"
+#include "progression/heirloom/heirloom_show.h"
+#include "progression/signin/signin_show.h"
+#include "progression/talent/talent_show.h"
+#include "progression/talent/talent_upgrade_tab.h"
+#include "support/life_script.h"
+#include "support/start_passed.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+/// A named player past the tutorial, with heirlooms open (three talent levels), points to spend, an
+/// heirloom worn (or not) and two more to raise it with.
+LocalSelfJsonData Collector(bool worn = true) {
+    LocalSelfJsonData save;
+    save.name = "沈守拙";
+    save.tag_FirstTimeIn = false;
+    save.allRound = 4;
+    save.talentPoint = 5000;
+    save.talentSave.allLeaves = {{1001, 3}, {2001, 1}};
+    auto& list = save.heirloomSaveList;
+    list.listHeirloomSaveR = {{2001, 0, worn, HeirloomQuality::R, 0}};
+    list.listHeirloomSaveN = {{1001, 1, false, HeirloomQuality::N, 0}, {1002, 2, false, HeirloomQuality::N, 0}};
+    list.listEquip = {worn ? 0 : -1, -1, -1};
+    list.curMarkID = 3;
+    return save;
+}
+
+class ProgressionWindowTest : public test::WindowTest {
+protected:
+    void Boot(const LocalSelfJsonData& save) {
+        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        test::PassStart(*runtime->GetPorts().prefs);
+        core::Boot(*runtime, core::Settings{});
+        runtime->Frame();
+        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
+        ASSERT_TRUE(window->Open(QSize(540, 960)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
+        driver = std::make_unique<test::WindowDriver>(*window);
+        driver->Settle();
+        ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
+    }
+    core::MainCtrl& Menu() { return *core::MainCtrl::instance; }
+};
+
+TEST_F(ProgressionWindowTest, TheTalentTreeAndALevelBought) {
+    Boot(Collector());
+    driver->Picture("progression_menu");
+    ASSERT_TRUE(driver->Tap(Menu().btnClan));
+    driver->Wait(0.3);
+    driver->Picture("progression_talent_tree");
+    auto& first = Menu().talentShow->tfContent[0].items[0];
+    ASSERT_TRUE(driver->Tap(first.btn));
+    ASSERT_TRUE(Menu().talentUpGradeTab->IsShown());
+    driver->Picture("progression_talent_upgrade");
+    ASSERT_TRUE(driver->Tap(Menu().talentUpGradeTab->btnUpgrade));
+    driver->Wait(0.5);
+    driver->Picture("progression_talent_levelling");
+    driver->Wait(1.5);
+    EXPECT_EQ(first.txLevel.GetText(), "4/10");
+    ASSERT_TRUE(driver->Tap(Menu().btnCloseClan));
+}
+
+TEST_F(ProgressionWindowTest, ABoxAnEquipAndTheStarUpTab) {
+    Boot(Collector(false));
+    ASSERT_TRUE(driver->Tap(Menu().btnHeirloom));
+    auto& show = *Menu().heirloomShow;
+    ASSERT_TRUE(show.IsShown());
+    driver->Picture("progression_heirloom_boxes");
+    ASSERT_TRUE(driver->Tap(show.heirloomLottery.btnSilver));
+    driver->Wait(0.6);
+    driver->Picture("progression_heirloom_box_opening");
+    driver->Wait(2.5);
+    ASSERT_TRUE(show.heirloomGetItemAni.IsShown());
+    driver->Picture("progression_heirloom_drawn");
+    ASSERT_TRUE(driver->Tap(show.heirloomGetItemAni.btnClose));
+
+    ASSERT_TRUE(driver->Tap(show.TabButton(progression::ShowTab::Equip)));
+    driver->Wait(0.2);
+    driver->Picture("progression_heirloom_equip");
+    auto& all = *show.heirloomEquip.Collection(HeirloomQuality::ALL);
+    ASSERT_GE(all.tfContent.Size(), 2u);
+    ASSERT_TRUE(driver->Tap(all.tfContent[1].btn));
+    ASSERT_TRUE(show.heirloomEquipItemMsg.IsShown());
+    driver->Picture("progression_heirloom_item");
+    ASSERT_TRUE(driver->Tap(show.heirloomEquipItemMsg.btnEquip));
+    driver->Wait(0.3);
+    driver->Picture("progression_heirloom_equipped");
+    EXPECT_NE(progression::HeirloomCtrl::Instance().listEquip[0], progression::HeirloomCtrl::kEmpty);
+
+    ASSERT_TRUE(driver->Tap(show.TabButton(progression::ShowTab::UpStar)));
+    driver->Wait(0.2);
+    driver->Picture("progression_heirloom_star_up");
+    ASSERT_TRUE(driver->Tap(show.btnClose));
+}
+
+TEST_F(ProgressionWindowTest, TheBadgesAndTheCalendar) {
+    Boot(Collector());
+    ASSERT_TRUE(driver->Tap(Menu().btnAchievement));
+    auto& badges = *Menu().achievementShow;
+    ASSERT_TRUE(badges.IsShown());
+    driver->Picture("progression_badges");
+    ASSERT_TRUE(driver->Tap(badges.btnClose));
+    ASSERT_TRUE(driver->Tap(Menu().btnSignIn));
+    ASSERT_TRUE(Menu().signInRewardShow_7->IsShown());
+    driver->Picture("progression_calendar");
+    ASSERT_TRUE(driver->Tap(Menu().signInRewardShow_7->btnClose));
+}
+
+TEST_F(ProgressionWindowTest, TheWornHeirloomsInALife) {
+    Boot(Collector());
+    test::StartLife(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& list = *core::GameCtrl::instance->heirloomShow_Game;
+    ASSERT_TRUE(driver->Tap(list.btnOpen));
+    ASSERT_TRUE(list.IsShown());
+    driver->Picture("progression_life_heirlooms");
+    ASSERT_TRUE(driver->Tap(list.btnClose));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Every panel of the platform services opened in the real window, each drawn without a warning and left
+// as a picture under build/screens: the menu's and the port's offers, the naming dialog, the life's
+// offers, the compliance panels over the menu, and the stand-ins' video and share note.
+#include "core/boot.h"
+#include "core/game/game_ctrl.h"
+#include "core/run/game_data_controller.h"
+#include "foundation/save/local_self_json_data.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/save/save_text.h"
+#include "services/ads/ad_manager.h"
+#include "services/compliance/vantrel_manager.h"
+#include "services/hook/hook_ad_panels.h"
+#include "services/naming/write_name.h"
+#include "services/offers/industry_ad_ask.h"
+#include "services/offers/mod_ad_result_tip.h"
+#include "services/offers/refresh_ad_ask.h"
+#include "services/offers/watch_ad_add_money.h"
+#include "services/offers/watch_ad_add_money_new.h"
+#include "services/platform_ports.h"
+#include "services/share/native_share_port.h"
+#include "standins/platform_stand_ins.h"
+#include "standins/share/stand_in_share.h"
+#include "standins/video/stand_in_video.h"
+#include "support/life_script.h"
+#include "support/start_passed.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+class ServicesViewsWindowTest : public test::WindowTest {
+protected:
+    void SetUp() override {
+        LocalSelfJsonData save;
+        save.name = "沈守拙";
+        save.tag_FirstTimeIn = false;
+        auto& prefs = *runtime->GetPorts().prefs;
+        prefs.SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        test::PassStart(prefs);
+        standins::InstallPlatformStandIns(*runtime, {});
+        core::Boot(*runtime, core::Settings{});
+        runtime->Frame();
+        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
+        ASSERT_TRUE(window->Open(QSize(540, 960)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
+        driver = std::make_unique<test::WindowDriver>(*window);
+        driver->Settle();
+        ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
+    }
+
+    /// Draws what is open, leaves its picture, and closes it again.
+    void Shot(const std::string& name, engine::Node& panel) {
+        driver->Settle();
+        EXPECT_TRUE(panel.IsShown()) << name;
+        driver->Picture("services_" + name);
+        panel.SetActive(false);
+        driver->Settle();
+    }
+};
+
+TEST_F(ServicesViewsWindowTest, TheMenusPanels) {
+    auto* menu = core::MainCtrl::instance.get();
+    menu->OpenRenamePanel();
+    Shot("write_name", *menu->writeName);
+
+    auto& boost = *services::HookADSpeed::instance;
+    boost.Show(nullptr);
+    Shot("hook_speed", boost);
+    auto& wheel = *services::Hook30ADAsk::instance;
+    wheel.Init();
+    Shot("hook_wheel", wheel);
+    auto& income = *services::HookGetADIncome::instance;
+    income.Init(1234567, 60);
+    Shot("hook_income", income);
+    auto& offline = *services::HookOfflineForAD::instance;
+    offline.Init(99999);
+    Shot("hook_offline", offline);
+
+    auto& manager = services::Vantrel::VantrelManager::Instance();
+    manager.ShowXieyi(services::Vantrel::XieyiType::YSZC);
+    Shot("privacy_policy", manager.xieyiPanel);
+    manager.ShowMinorMsg();
+    Shot("minor_notice", manager.minorMsgPanel);
+
+    auto& share = dynamic_cast<standins::StandInShare&>(*services::Platform().share);
+    share.ShareFile("/home/player/.local/share/lifeledger/cache/shared img.png");
+    Shot("share_note", *share.Note());
+
+    auto& ads = *services::ADManager::Get();
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return ads.m_Manager.rewardVideoAdLoadSuccess; }, 5));
+    ads.ADGetDiamond();
+    auto& video = dynamic_cast<standins::StandInVideo&>(*services::Platform().video);
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return video.Screen() && video.Screen()->IsShown(); }, 2));
+    driver->Picture("services_stand_in_video");
+    ASSERT_TRUE(driver->Tap(video.Screen()->btnSkip));
+}
+
+TEST_F(ServicesViewsWindowTest, TheLifesOffers) {
+    test::StartLife(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* opener = test::LifeScene().Find("btnAddMoney");
+    ASSERT_NE(opener, nullptr);
+    ASSERT_TRUE(driver->Tap(*opener));
+    Shot("add_money", *services::WatchADAddMoney::instance);
+
+    // The gift is looked for once a year: the first year's look is cleared, as a new year clears it.
+    core::GameDataController::Instance().year = 20;
+    auto& gift = *services::WatchADAddMoneyNew::instance;
+    gift.tag_hasTrig = false;
+    ASSERT_TRUE(gift.CheckAppear());
+    Shot("milestone_gift", gift);
+
+    auto& industry = *services::IndustryADAsk::instance;
+    industry.Show();
+    Shot("industry_doubling", industry);
+    auto& shop = *services::GoodRefeshADAsk::instance;
+    shop.UpdateUI();
+    shop.SetActive(true);
+    Shot("refresh_shop", shop);
+    auto* hints = core::GameHintCtrl::instance.get();
+    hints->m_ModADResultTip->Show("听完一段说书，心里敞亮了，这事就这么过去了。");
+    Shot("mood_result", *hints->m_ModADResultTip);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The first-run tutorial in the window: a new player gets from the menu's start step through all the
+// steps of the first life by taps, and the same player who buys nothing, closes what the steps open and
+// skips what is not there is never left without a way on.
+#include "core/game/game_ctrl.h"
+#include "core/game/life_tabs.h"
+#include "core/game/life_tutorial.h"
+#include "core/menu/main_ctrl.h"
+#include "economy/house/house_ctrl.h"
+#include "economy/industry/industry_choose.h"
+#include "economy/industry/industry_ctrl.h"
+#include "economy/industry/industry_data.h"
+#include "economy/industry/industry_land.h"
+#include "economy/market/goods_buy.h"
+#include "economy/market/goods_data.h"
+#include "economy/market/goods_shop.h"
+#include "economy/selling/goods_seal.h"
+#include "economy/warehouse/goods_pack.h"
+#include "foundation/guide/guid_ctrl.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "support/life_script.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+/// How a player moves through a step.
+enum class Play {
+    AsShown,  ///< does what the step asks
+    Astray,   ///< buys nothing, closes what the step opens, and goes on only where the step lets them
+};
+
+class TutorialWindowTest : public test::WindowTest {
+protected:
+    /// A new player who has just named the hero: the first-play mode is on.
+    void BootNewPlayer() { BootWithHero("沈守拙", true); }
+    core::GameCtrl& Hub() { return *core::GameCtrl::instance.get(); }
+    GuidCtrl& Guide() { return *Hub().m_GuidCtrl; }
+    core::NormalLifeTabs& Tabs() { return static_cast<core::NormalLifeTabs&>(*Hub().m_systemController); }
+    void Tap(engine::Node& node) {
+        // Brought into view first, so that the dimming's hole has followed it there.
+        driver->Reach(node);
+        driver->Wait(0.1);
+        ASSERT_TRUE(driver->Tap(node)) << node.Path() << " at step " << Guide().stepNum << "; modals "
+                                       << test::ShownModals();
+    }
+    /// Waits until the step's "next" button is offered, and takes it.
+    void Next() {
+        GuidStepPanel* step = Guide().CurrentStep();
+        ASSERT_NE(step, nullptr);
+        ASSERT_TRUE(test::WaitUntil(
+            *driver, [step] { return step->btnNext.IsShown(); }, 5))
+            << "no way on at step " << Guide().stepNum << Reachable(*step);
+        Tap(step->btnNext);
+    }
+    /// The step's nodes that the player can tap, for failure messages.
+    std::string Reachable(const GuidStepPanel& step) {
+        std::string paths;
+        for (const auto& canvas : step.m_targetCanvas.canvas_list)
+            if (canvas.taget_Canvas && runtime->CanTap(*canvas.taget_Canvas))
+                paths += " " + canvas.taget_Canvas->Path();
+        return paths;
+    }
+    void Shot(const std::string& name) {
+        driver->Wait(0.3);
+        driver->Picture("tutorial_" + name);
+        EXPECT_TRUE(window->CheckNames()) << name;
+    }
+    engine::Node* FirstShown(const std::function<engine::Node*(std::size_t)>& row) {
+        for (std::size_t i = 0; i < 16; ++i)
+            if (engine::Node* node = row(i); node && runtime->CanTap(*node)) return node;
+        return nullptr;
+    }
+    /// Plays the step that is shown, the way given; the step after it must follow.
+    void PlayStep(int shown, Play how);
+    void PlayWholeTutorial(Play how) {
+        ASSERT_TRUE(test::WaitForMenu(*driver));
+        auto& start = *StartGuidCtrl::instance;
+        EXPECT_TRUE(start.startStep.IsShown());
+        EXPECT_TRUE(start.bg_Img.IsShown());
+        Shot("menu_start");
+        Tap(core::MainCtrl::instance->btnStart);
+        ASSERT_TRUE(test::WaitForLife(*driver));
+        for (int shown = 0; shown < core::kTutorialShownSteps && !HasFatalFailure(); ++shown) {
+            ASSERT_TRUE(test::WaitUntil(
+                *driver, [&] { return Guide().stepNum == shown + 1; }, 10))
+                << "step " << shown << " did not show; the chain is at " << Guide().stepNum;
+            PlayStep(shown, how);
+        }
+    }
+};
+
+void TutorialWindowTest::PlayStep(int shown, Play how) {
+    auto& hub = Hub();
+    const bool astray = how == Play::Astray;
+    switch (shown) {
+        case 0:
+            Shot("intro");
+            Next();
+            test::ReadMessages(*driver);
+            break;
+        case 1: {
+            engine::Node* rice = nullptr;
+            for (auto* row : hub.goodsShop->GetMShopItems())
+                if (row->data->ID == economy::GoodsShop::kTutorialFirst) rice = &row->btn;
+            ASSERT_NE(rice, nullptr);
+            // The first market teaches with rice alone, at its lowest price.
+            EXPECT_EQ(hub.goodsShop->GetMShopItems().size(), 1u);
+            Shot("goods");
+            Tap(*rice);
+            break;
+        }
+        case 2:
+            if (astray) {
+                // Nothing bought: the panel closes and the step stays, until it offers its way on.
+                ASSERT_TRUE(driver->Type(hub.goodsBuy->input_UI, "0"));
+                Tap(hub.goodsBuy->buy_Btn);
+                EXPECT_EQ(Guide().stepNum, 3);
+                Next();
+            } else {
+                Tap(hub.goodsBuy->buy_Btn);
+            }
+            break;
+        case 3:
+            Tap(Tabs().tabCompany);
+            EXPECT_TRUE(hub.industryCtrl->IsShown());
+            Shot("company");
+            Next();
+            break;
+        case 4: Tap(hub.industryCtrl->curLand()->unlock_btn); break;
+        case 5:
+            // The dialog's close lies under the dimming: only the purchase goes on.
+            EXPECT_FALSE(runtime->CanTap(hub.industryCtrl->m_BuyLand_ctrl.btnClose));
+            Tap(hub.industryCtrl->m_BuyLand_ctrl.btnBuy);
+            break;
+        case 6: {
+            engine::Node* plot = FirstShown([&hub](std::size_t i) -> engine::Node* {
+                return i < hub.industryCtrl->tf_Content.Size() ? &hub.industryCtrl->tf_Content[i].btnChoose : nullptr;
+            });
+            ASSERT_NE(plot, nullptr);
+            Tap(*plot);
+            break;
+        }
+        case 7: {
+            engine::Node* entry = nullptr;
+            for (auto* item : hub.industryCtrl->m_Choose_ctrl.m_Choose_Item)
+                if (item->m_data.buildTime == 0 && runtime->CanTap(item->choose_Btn)) entry = &item->choose_Btn;
+            ASSERT_NE(entry, nullptr);
+            Shot("chooser");
+            Tap(*entry);
+            break;
+        }
+        case 8: Tap(hub.industryCtrl->m_Choose_ctrl.btnBuild); break;
+        case 9: Tap(hub.btnNextYear); break;
+        case 10: {
+            // The second market sells that rice dear and offers jewellery cheap.
+            const auto& offer = hub.goodsShop->GetMShopItems();
+            EXPECT_EQ(offer.size(), 5u);
+            if (offer.size() >= 2) {
+                EXPECT_EQ(offer[0]->data->ID, economy::GoodsShop::kTutorialFirst);
+                EXPECT_EQ(offer[0]->data->goodsPriceState, economy::GoodsPriceState::High);
+                EXPECT_EQ(offer[1]->data->goodsPriceState, economy::GoodsPriceState::Low);
+            }
+            auto& summary = test::LifeScene().summary;
+            ASSERT_TRUE(test::WaitUntil(
+                *driver, [&summary] { return summary.IsShown(); }, 5));
+            Shot("summary");
+            Tap(summary.btnClose);
+            break;
+        }
+        case 11: {
+            auto& news = test::LifeScene().hints.objGoodsMsg;
+            if (news.IsOpen()) Tap(news.btnClose);
+            engine::Node* stack = FirstShown([&hub](std::size_t i) -> engine::Node* {
+                return i < hub.goodsPack->packItem_list.size() ? &hub.goodsPack->packItem_list[i]->btn : nullptr;
+            });
+            if (astray || !stack) {
+                EXPECT_EQ(stack, nullptr) << "nothing was bought";
+                Next();
+            } else {
+                Tap(*stack);
+            }
+            break;
+        }
+        case 12:
+            if (astray) {
+                Next();
+            } else {
+                Shot("sell");
+                Tap(hub.goodsSeal->sell_Btn);
+            }
+            break;
+        case 13:
+            // The first sale may win an achievement, whose popup is read first.
+            test::ReadMessages(*driver);
+            Tap(Tabs().tabFere);
+            break;
+        case 14:
+            EXPECT_TRUE(hub.houseCtrl->IsShown());
+            Tap(hub.houseCtrl->btnUpgrade);
+            break;
+        case 15:
+            Shot("houses");
+            Tap(hub.houseCtrl->houseUpdate.tfContent[astray ? hub.houseCtrl->houseUpdate.tfContent.Size() - 1 : 0]
+                    .btnUpgrade);
+            // A house too dear is refused with a message, read above the dimming, after which the chain
+            // moves on.
+            test::ReadMessages(*driver);
+            break;
+        case 16:
+        case 17: Next(); break;
+        case 18:
+            Shot("closing");
+            Next();
+            break;
+        default: FAIL() << "no step " << shown;
+    }
+}
+
+TEST_F(TutorialWindowTest, ANewPlayerGetsThroughByTaps) {
+    BootNewPlayer();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayWholeTutorial(Play::AsShown);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(PlayerPrfsTools::PlayData().tag_FirstTimeIn);
+    EXPECT_EQ(Guide().CurrentStep(), nullptr);
+    EXPECT_FALSE(Guide().bg_Img.IsShown());
+    // The tutorial ends on the industries, and the life goes on by taps.
+    EXPECT_TRUE(Hub().industryCtrl->IsShown());
+    Shot("after");
+    // The tutorial's year turn counted: a later turn no longer jumps to the market.
+    const int age = core::GameDataController::Instance().year;
+    test::NextYear(*driver);
+    EXPECT_EQ(core::GameDataController::Instance().year, age + 1);
+    EXPECT_TRUE(Hub().industryCtrl->IsShown());
+}
+
+TEST_F(TutorialWindowTest, NoTapStrandsAPlayerWhoGoesAstray) {
+    BootNewPlayer();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayWholeTutorial(Play::Astray);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(PlayerPrfsTools::PlayData().tag_FirstTimeIn);
+    EXPECT_FALSE(Guide().bg_Img.IsShown());
+    test::NextYear(*driver);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Naming the hero: the banned-name filter as the table and the protected name make it, and the dialog
+// as a new player and a renaming one meet it.
+#include <gtest/gtest.h>
+
+#include "core/menu/main_ctrl.h"
+#include "core/messages/main_hint_ctrl.h"
+#include "engine/text.h"
+#include "foundation/language/multi_language_ctrl.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "services/naming/name_filter.h"
+#include "services/naming/sensitive_word.h"
+#include "services/naming/write_name.h"
+#include "services_fixture.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using services::CheckSensitiveWord;
+
+class FilterTest : public test::ServicesTest {
+protected:
+    FilterTest() {
+        WriteTable("AutoCreate/SensitiveWord.data", {{"ID", "word"},
+                                                     {"int", "string"},
+                                                     {"编号", "屏蔽词"},
+                                                     {"1", "管理员、客 服,官方，系统"},
+                                                     {"2", "缺德鬼"}});
+        services::SensitiveWordDBModel::Instance().Init();
+    }
+};
+
+TEST_F(FilterTest, ACellCutAtEverySeparatorGivesOneSetOfItsEntries) {
+    const auto& sets = services::SensitiveWordDBModel::Instance().list;
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0], (std::unordered_set<std::string>{"管理员", "客服", "官方", "系统"}));
+}
+
+TEST_F(FilterTest, NamesAsTheFilterJudgesThem) {
+    struct Case {
+        const char* name;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"管理员", false},  {"管 理员", false},    {"管理&员", false},     // spaces and "&" do not count
+        {"大管理员", true}, {"管理员甲", true},    {"客服", false},        // whole names only
+        {"顾骁澜", false},  {"顾大骁小澜", false}, {"顾顾骁澜澜", false},  // the protected name, spread out
+        {"顧驍瀾", false},  {"顧一驍二瀾", false}, {"澜骁顾", true},       // traditional; reversed passes
+        {"顾骁", true},     {"沈守拙", true},      {"缺德鬼", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckSensitiveWord(c.name), c.allowed) << c.name;
+}
+
+// --- The dialog -----------------------------------------------------------------------------------------------
+
+LocalSelfJsonData& Save() { return PlayerPrfsTools::PlayData(); }
+
+services::WriteName& Dialog(test::GameFixture& game) { return *game.Menu()->writeName; }
+
+TEST(Naming, ANewPlayerTakesTheRolledNameAndTheTutorialBegins) {
+    test::GameFixture game;
+    ASSERT_TRUE(game.WaitForMenu());
+    ASSERT_EQ(Save().name, "");
+    // The start guide points a new player at the start button, which asks for a name first.
+    ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
+    auto& dialog = Dialog(game);
+    ASSERT_TRUE(dialog.IsShown());
+    EXPECT_FALSE(dialog.objBtnClose.IsShown());
+    EXPECT_TRUE(dialog.objWriteNameTip.IsShown());
+    const std::string rolled = dialog.inF.Text();
+    EXPECT_GE(engine::Utf8Length(rolled), 2u);
+    EXPECT_TRUE(CheckSensitiveWord(rolled));
+
+    ASSERT_TRUE(game.Tap(dialog.btnOk));
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(Save().name, rolled);
+    EXPECT_TRUE(Save().tag_FirstTimeIn);
+    EXPECT_EQ(Save().talentVersion, "1.0.0");
+    game.Restart();
+    ASSERT_TRUE(game.WaitForMenu());
+    EXPECT_EQ(Save().name, rolled);
+    test::ExpectNoFailures(game);
+}
+
+TEST(Naming, EmptyAndBannedNamesAreRefusedInThePlaceholder) {
+    test::GameFixture game;
+    ASSERT_TRUE(game.WaitForMenu());
+    ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
+    auto& dialog = Dialog(game);
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {{"   ", "tx_code_nameNone"},
+                          {"管理员", "tx_code_canWriteSensitiveName"},
+                          {"顾小骁澜", "tx_code_canWriteSensitiveName"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(game.Player().Type(dialog.inF, c.typed));
+        ASSERT_TRUE(game.Tap(dialog.btnOk));
+        EXPECT_TRUE(dialog.IsShown()) << c.typed;
+        EXPECT_EQ(dialog.inF.Text(), "") << c.typed;
+        EXPECT_EQ(static_cast<const engine::Node&>(dialog.inF).Text("placeholder"), Util::ToLanguageText(c.message))
+            << c.typed;
+    }
+    EXPECT_EQ(Save().name, "");
+    // Inner spaces pass the filter and are kept; outer ones are trimmed.
+    ASSERT_TRUE(game.Player().Type(dialog.inF, " 沈 守拙 "));
+    ASSERT_TRUE(game.Tap(dialog.btnOk));
+    EXPECT_EQ(Save().name, "沈 守拙");
+    test::ExpectNoFailures(game);
+}
+
+TEST(Naming, ARenameShowsTheFormerNameAndLeavesTheTutorialAlone) {
+    test::GameFixture game({.save = test::GameFixture::NamedPlayer("沈守拙")});
+    ASSERT_TRUE(game.WaitForMenu());
+    game.Menu()->OpenRenamePanel();
+    auto& dialog = Dialog(game);
+    ASSERT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(dialog.objBtnClose.IsShown());
+    EXPECT_TRUE(dialog.objRewriteNameTip.IsShown());
+    EXPECT_NE(dialog.txFormerName.GetText().find("沈守拙"), std::string::npos);
+    ASSERT_TRUE(game.Player().Type(dialog.inF, "陆长庚"));
+    ASSERT_TRUE(game.Tap(dialog.btnOk));
+    EXPECT_EQ(Save().name, "陆长庚");
+    EXPECT_FALSE(Save().tag_FirstTimeIn);
+    EXPECT_FALSE(game.Menu()->mainHintCtrl->tag_showStartGuid);
+    test::ExpectNoFailures(game);
+}
+
+}  // namespace
