@@ -215,7 +215,7 @@ void ChildItemContent::OnShown() {
 // --- The tab ----------------------------------------------------------------------------------------------------
 
 ChildRow::ChildRow(engine::Node* list, ChildShow& owner, ChildEntity& child)
-    : engine::Node(list, "ChildRow"), head(this, owner, child), content(this, owner, child) {}
+    : engine::Node(list, ""), head(this, owner, child), content(this, owner, child) {}
 
 ChildShow::ChildShow(engine::Node* parent) : engine::Panel(parent, "ChildShow", false) {}
 

@@ -37,6 +37,15 @@ void FamilyCtrl::BindTabs(engine::Node* housePanel, engine::Node* heirloomPanel)
     tabCtrl_Normal_redPoint.btns = {&tabFere, &tabHouse, &tabChild, &tabHeirloom};
     tabCtrl_Normal_redPoint.objRedPoint = &objRedPoint;
     tabCtrl_Normal_redPoint.Init();
+    ShowOutsidePages(false);
+}
+
+void FamilyCtrl::OnShown() { ShowOutsidePages(true); }
+void FamilyCtrl::OnHidden() { ShowOutsidePages(false); }
+
+void FamilyCtrl::ShowOutsidePages(bool show) {
+    for (TabBase_Normal_RedPoint* tab : {&tabHouse, &tabHeirloom})
+        if (tab->objRelationCont) tab->objRelationCont->SetActive(show && tab->Flag("selected"));
 }
 
 void FamilyCtrl::ShowChildTab() {

@@ -34,6 +34,14 @@ public:
     void ShowChildTab();
     /// Ties each tab to its content panel.
     void BindTabs(engine::Node* housePanel, engine::Node* heirloomPanel);
+
+    void OnShown() override;
+    void OnHidden() override;
+
+private:
+    /// The pages of the house and heirloom tabs belong to other features and lie outside this panel: they
+    /// show with it and hide with it.
+    void ShowOutsidePages(bool show);
 };
 
 }  // namespace family

@@ -49,7 +49,7 @@ bool OnlySpouseIs3007() {
 
 // --- A slot --------------------------------------------------------------------------------------------------
 
-FereItem::FereItem(engine::Node* list, FereCtrl& owner) : engine::Node(list, "FereItem"), m_owner(owner) {
+FereItem::FereItem(engine::Node* list, FereCtrl& owner) : engine::Node(list, ""), m_owner(owner) {
     btn.onClick.Add([this] { ShowFamilyFereMsg(); });
 }
 
