@@ -81,7 +81,7 @@ void ChildSetJobAsk::Close() {
 // --- The manager choice ------------------------------------------------------------------------------------------
 
 ChildDelegateItemBtn::ChildDelegateItemBtn(engine::Node* list, ChildDelegate& owner, const void* slot, bool isBank)
-    : engine::Node(list, "ChildDelegateItemBtn"), data(slot), bank(isBank), m_owner(owner) {
+    : engine::Node(list, ""), data(slot), bank(isBank), m_owner(owner) {
     btn.onClick.Add([this] { Choose(); });
     UpdateUI();
 }

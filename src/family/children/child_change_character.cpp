@@ -34,7 +34,7 @@ std::string GradeName(CharacterLvType type) {
 }  // namespace
 
 ChildChangeCharacterItem::ChildChangeCharacterItem(engine::Node* list, ChildChangeCharacter& owner, int index)
-    : engine::Node(list, "ChildChangeCharacterItem"), index_(index), m_owner(owner) {
+    : engine::Node(list, ""), index_(index), m_owner(owner) {
     btn.onClick.Add([this] { Click(); });
 }
 

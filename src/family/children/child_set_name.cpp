@@ -20,7 +20,7 @@ constexpr const char* kBlue = "#7FB2E5FF";
 }  // namespace
 
 ChildSetNameItem::ChildSetNameItem(engine::Node* list, ChildEntity& baby, ChildEntity* twin)
-    : engine::Node(list, "ChildSetNameItem"), entity(&baby), brotherEntity(twin), growUp(this, [this] {
+    : engine::Node(list, ""), entity(&baby), brotherEntity(twin), growUp(this, [this] {
           auto* other = brotherEntity.get();
           return other ? other->GrowUpCost() : 0.0;
       }) {

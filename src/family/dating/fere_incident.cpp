@@ -17,7 +17,7 @@ namespace family {
 // --- A row -----------------------------------------------------------------------------------------------------
 
 FereIncidentItem::FereIncidentItem(engine::Node* list, FereIncident& owner, FerePersonBase& spouse)
-    : engine::Node(list, "FereIncidentItem"), fereData(&spouse), m_owner(owner) {
+    : engine::Node(list, ""), fereData(&spouse), m_owner(owner) {
     btnPacify.onClick.Add([this] { Pacify(); });
     UpdateUI();
 }
