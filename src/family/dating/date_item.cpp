@@ -8,7 +8,7 @@
 
 namespace family {
 
-DateItem::DateItem(engine::Node* list, DateCtrl& owner) : engine::Node(list, "DateItem"), m_owner(owner) {}
+DateItem::DateItem(engine::Node* list, DateCtrl& owner) : engine::Node(list, ""), m_owner(owner) {}
 
 void DateItem::SetFereData(FerePersonBase& fere) {
     fereData = &fere;

@@ -2,6 +2,7 @@
 // table loader, its begin-game and year-turn steps, the popups that the message chains open, and the
 // family's part of the end of a life.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/run/game_data_controller.h"
 #include "core/scenes/game_scene.h"
 #include "core/scenes/main_scene.h"
+#include "economy/spend/spend_ctrl.h"
 #include "engine/runtime.h"
 #include "family/banquets/banquet_ctrl.h"
 #include "family/children/child_careers.h"
@@ -26,6 +28,7 @@
 #include "family/dating/fere_choose_sex.h"
 #include "family/dating/fere_incident.h"
 #include "family/life.h"
+#include "family/links/links.h"
 #include "family/mood/entertain_ctrl.h"
 #include "family/mood/mood_event_ctrl.h"
 #include "family/mood/remarks.h"
@@ -79,6 +82,10 @@ void AddFamilyGameParts(GameScene& scene) {
     auto& combineTip = scene.Add<family::FereCombineTip>(&scene);
     auto& choose3007 = scene.Add<family::Fere3007ChooseSkill>(&scene);
     auto& awardHint = scene.Add<family::BanquetAwardHint>(&scene);
+    // The life screen's way into the pastimes and dating, and the economy's spending menu on their screen.
+    auto& entertainButton = scene.Add<engine::Button>(&scene, "btnEntertain");
+    entertainButton.onClick.Add([&entertain] { entertain.OnClickEntertain(); });
+    family::links::SetSpendMenu(&scene.Add<economy::SpendCtrl>(&entertain));
     jobAsk.childDelegate = &delegate;
     delegate.childSetJobAsk = &jobAsk;
     hub.moodEventCtrl = &moods;
@@ -99,8 +106,9 @@ void AddFamilyGameParts(GameScene& scene) {
     hints.fere3007ChooseSkill = &choose3007;
     hints.m_BanquetAwardHint = &awardHint;
     Popups() = {&encounter, &combineTip, &choose3007};
-    // The house tab shows the economy's house panel, the heirloom tab the heirlooms'; they bind them.
-    family.BindTabs(nullptr, nullptr);
+    // The house tab shows the economy's house panel, made before the family's parts; the heirlooms have
+    // no panel of a life to put under their tab.
+    family.BindTabs(scene.Find("HouseCtrl"), nullptr);
 }
 
 void AddFamilyMainParts(MainScene& scene) {
@@ -117,6 +125,22 @@ void AddFamilyLoadSteps(FileCtrlSteps& steps) {
     steps.CharacterData = [] { family::CharacterDataDBModel::Instance().Init(); };
     steps.JobData = [] { family::JobDataDBModel::Instance().Init(); };
     steps.FereEvaluate = [] { family::FereEvaluateDBModel::Instance().Init(); };
+}
+
+/// The first of the hero's spouses in the running life, if any.
+family::FerePersonBase* FirstPartner() {
+    const auto& spouses = Player::Instance().listFere;
+    return spouses.empty() ? nullptr : spouses.front().get();
+}
+
+std::optional<std::string> FirstPartnerHalfIcon() {
+    if (auto* partner = FirstPartner()) return partner->GetHalfIcon();
+    return std::nullopt;
+}
+
+bool FirstPartnerMale() {
+    auto* partner = FirstPartner();
+    return partner && partner->sex == ::Sex::Male;
 }
 
 }  // namespace links
@@ -158,6 +182,17 @@ void GameCtrl::ChildUpkeep() {
 void GameCtrl::PartnerIncidents() {
     if (fereIncident) fereIncident->CheckFereIncident();
 }
+bool GameCtrl::OpenFamilyPanel() {
+    if (!familyCtrl) return false;
+    // The panel's tabs start with none shown: the first opening shows the spouses.
+    auto& tabs = familyCtrl->tabCtrl_Normal_redPoint;
+    const bool anyTabShown =
+        std::any_of(tabs.btns.begin(), tabs.btns.end(), [](const auto& tab) { return tab && tab->Flag("selected"); });
+    if (!anyTabShown) tabs.ShowFirstTab();
+    familyCtrl->ShowFamily();
+    return true;
+}
+
 void GameCtrl::HideFamilyPanel() {
     if (familyCtrl) familyCtrl->SetActive(false);
 }

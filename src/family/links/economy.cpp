@@ -47,8 +47,4 @@ void BuildWaitingBranch(std::size_t /*index*/) {}
 
 void SellAllLotsAtCost(const BanquetData& /*banquet*/) {}
 
-void SpendCtrlInit(EntertainCtrl& /*screen*/) {}
-void ShowSpendMenu() {}
-void HideSpendMenu() {}
-
 }  // namespace family::links

@@ -7,6 +7,7 @@
 #include "core/hero/player.h"
 #include "economy/links/links.h"
 #include "economy/spend/spend_ctrl.h"
+#include "engine/runtime.h"
 #include "family/banquets/banquet_ctrl.h"
 #include "family/banquets/banquet_data.h"
 #include "family/children/child_ctrl.h"
@@ -149,3 +150,30 @@ void CloseSpendPanels() {
 }
 
 }  // namespace economy::links
+
+namespace family::links {
+
+namespace {
+
+/// The economy's spending menu on the entertainment screen, made with the family's parts of a life.
+engine::Ref<economy::SpendCtrl>& SpendMenu() {
+    return engine::Runtime::Current().Single<engine::Ref<economy::SpendCtrl>>();
+}
+
+}  // namespace
+
+void SetSpendMenu(economy::SpendCtrl* menu) { SpendMenu() = menu; }
+
+void SpendCtrlInit(EntertainCtrl& screen) {
+    if (auto* menu = SpendMenu().get()) menu->Init(screen);
+}
+
+void ShowSpendMenu() {
+    if (auto* menu = SpendMenu().get()) menu->SetActive(true);
+}
+
+void HideSpendMenu() {
+    if (auto* menu = SpendMenu().get()) menu->SetActive(false);
+}
+
+}  // namespace family::links

@@ -11,6 +11,10 @@
 #include "core/shared_enums.h"
 #include "engine/object.h"
 
+namespace economy {
+class SpendCtrl;
+}  // namespace economy
+
 namespace family {
 class ChildEntity;
 class DateCtrl;
@@ -78,6 +82,7 @@ std::vector<std::string> WaitingBranchNames();
 void BuildWaitingBranch(std::size_t index);
 
 /// The spending menu of the entertainment screen: bound at life start, shown again after a pastime.
+void SetSpendMenu(economy::SpendCtrl* menu);
 void SpendCtrlInit(EntertainCtrl& screen);
 void ShowSpendMenu();
 void HideSpendMenu();
