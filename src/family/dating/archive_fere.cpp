@@ -36,7 +36,7 @@ std::unique_ptr<FerePersonBase> CopyOf(int id, ::Sex sex) {
 // --- An entry ------------------------------------------------------------------------------------------------
 
 Archive_FereBtn::Archive_FereBtn(engine::Node* list, Archive_FereCtrl& owner, int id)
-    : engine::Button(list, "Archive_FereBtn"), fereID(id), m_owner(owner) {
+    : engine::Button(list, ""), fereID(id), m_owner(owner) {
     onClick.Add([this] { Btn_ShoweMsg(); });
     Remake();
     ShowMsg(false);
