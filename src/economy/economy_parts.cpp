@@ -13,6 +13,7 @@
 #include "economy/archive/archive_market.h"
 #include "economy/asset/asset_level.h"
 #include "economy/bank/bank_panels.h"
+#include "economy/common/economy_context.h"
 #include "economy/house/house_ctrl.h"
 #include "economy/industry/industry_ctrl.h"
 #include "economy/market/goods_buy.h"
@@ -50,7 +51,11 @@ void AddEconomyGameParts(GameScene& scene) {
 }
 
 void AddEconomyMainParts(MainScene& scene) {
-    scene.hub.storeCtrl = &scene.Add<economy::StoreCtrl>(&scene);
+    economy::StoreCtrl& store = *(scene.hub.storeCtrl = &scene.Add<economy::StoreCtrl>(&scene));
+    // The menu's door to the store.
+    auto& door = scene.Add<engine::Button>(&scene, "btnStore");
+    economy::Caption(door, "tx_ui_store");
+    door.onClick.Add([&store] { store.ShowStore(); }, &door);
     scene.hints.archive_Market_Hint = &scene.Add<economy::Archive_Market_Hint>(&scene);
 }
 

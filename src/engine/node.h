@@ -29,9 +29,10 @@ public:
 namespace layer {
 inline constexpr int kScene = 0;
 inline constexpr int kPopup = 100;
-inline constexpr int kGuide = 200;    ///< the tutorial's dimming
-inline constexpr int kLifted = 210;   ///< nodes that the tutorial lifts above its dimming
-inline constexpr int kOverlay = 300;  ///< the loading overlay, which outlives scenes
+inline constexpr int kPopupOver = 110;  ///< a popup that a popup opens over itself, such as a reward's
+inline constexpr int kGuide = 200;      ///< the tutorial's dimming
+inline constexpr int kLifted = 210;     ///< nodes that the tutorial lifts above its dimming
+inline constexpr int kOverlay = 300;    ///< the loading overlay, which outlives scenes
 }  // namespace layer
 
 class Runtime;

@@ -3,6 +3,8 @@
 // and no name its view lacks; a picture of each is left under build/screens.
 #include "core/boot.h"
 #include "core/game/game_ctrl.h"
+#include "core/game/game_sys_btn_ctrl.h"
+#include "core/game/life_tabs.h"
 #include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
 #include "core/run/game_data_controller.h"
@@ -13,6 +15,8 @@
 #include "economy/market/goods_buy.h"
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
+#include "economy/store/store_ctrl.h"
+#include "economy/store/store_data.h"
 #include "economy/warehouse/goods_pack.h"
 #include "engine/ports/local.h"
 #include "foundation/save/local_self_json_data.h"
@@ -45,6 +49,8 @@ protected:
     }
 
     core::GameCtrl& Hub() { return *core::GameCtrl::instance.get(); }
+    core::NormalLifeTabs& Normal() { return static_cast<core::NormalLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_01); }
+    core::BusinessLifeTabs& Business() { return static_cast<core::BusinessLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_02); }
     bool WaitFor(const std::function<bool()>& done, double seconds = 20) {
         for (double t = 0; t < seconds; t += 0.05) {
             if (done()) return true;
@@ -113,14 +119,13 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Shot("room");
     Click(Hub().goodsPack->m_BuyPackRoom.close_Btn);
 
-    // The industry board, as its tab shows it.
+    // The industry board, through its tab.
     auto& hero = core::Player::Instance();
     hero.money = 5e9;
     hero.SetReputationToTarget(1200);
-    Hub().goodsShop->SetActive(false);
-    Hub().goodsPack->SetActive(false);
+    Click(Normal().tabCompany);
     auto& board = *Hub().industryCtrl;
-    board.SetActive(true);
+    ASSERT_TRUE(board.IsShown());
     Shot("industries");
     Click(board.tf_Content[0].btnChoose);
     Click(board.m_Choose_ctrl.m_Choose_ItemDic.at("tx_industry_name_1002")->choose_Btn);
@@ -142,11 +147,11 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Shot("downgrade");
     Click(board.m_Industry_DownLevel.btnClose);
     Click(board.industryDetail.btnClose);
-    board.SetActive(false);
 
-    // The house.
+    // The house, through the family tab.
+    Click(Normal().tabFere);
     auto& houses = *Hub().houseCtrl;
-    houses.SetActive(true);
+    ASSERT_TRUE(houses.IsShown());
     Shot("house");
     Click(houses.btnUpgrade);
     Shot("house_upgrades");
@@ -155,11 +160,13 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Click(houses.btnSeal);
     Shot("house_sell");
     Click(houses.houseSeal.btnClose);
-    houses.SetActive(false);
 
-    // The bank.
+    // The bank, on the business bar.
+    Hub().ChangeSysBtnState();
+    driver->Settle();
+    Click(Business().tabBank);
     auto& bank = *Hub().bankCtrl;
-    bank.SetActive(true);
+    ASSERT_TRUE(bank.IsShown());
     Shot("bank");
     Click(bank.bankArea_Main.btnBuild);
     Shot("bank_found");
@@ -168,7 +175,49 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Click(bank.bankArea_Main.listArea[0]->btn);
     Shot("bank_branch");
     Click(bank.bankAreaDetail.btnBuild);
-    bank.SetActive(false);
+    Click(bank.bankArea_Main.btnDetail);
+    Shot("bank_head");
+    Click(bank.bankAreaDetail_Main.btnClose);
+
+    // A storm whose loss the hero can cover asks what to do.
+    bank.bankArea_Main.finalEearning = -2e8;
+    bank.bankRiskAsk->Init();
+    Shot("bank_storm");
+    Click(bank.bankRiskAsk->btnYes);
+}
+
+TEST_F(EconomyScreensTest, TheStoreOpensFromItsMenuDoorAndSellsTalentPoints) {
+    core::Boot(*runtime, core::Settings{});
+    runtime->Frame();
+    window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
+    ASSERT_TRUE(window->Open({540, 960}));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
+    driver = std::make_unique<test::WindowDriver>(*window);
+    driver->Settle();
+    ASSERT_TRUE(WaitFor([] {
+        auto* menu = core::MainCtrl::instance.get();
+        return menu && !core::MainCtrl::Process().duringLoad && core::MainCtrl::Process().hasLoad &&
+               engine::Runtime::Current().CanTap(menu->btnStart);
+    }));
+    engine::Node* door = runtime->Scenes().Current()->Find("btnStore");
+    ASSERT_NE(door, nullptr);
+    Click(*door);
+    auto& store = *core::MainCtrl::instance->storeCtrl;
+    ASSERT_TRUE(store.IsShown());
+    Shot("store");
+
+    auto& save = PlayerPrfsTools::PlayData();
+    ASSERT_GT(store.storeTalent.tfContent.Size(), 0u);
+    auto& offer = store.storeTalent.tfContent[0];
+    save.diamond = offer.data.cost;
+    const double points = save.talentPoint;
+    Click(offer);
+    Shot("store_exchange");
+    Click(store.storeTalent.storeExchangeTalent.btnExchange);
+    EXPECT_EQ(save.diamond, 0);
+    EXPECT_GT(save.talentPoint, points);
+    Click(store.btnClose);
+    EXPECT_FALSE(store.IsShown());
 }
 
 }  // namespace

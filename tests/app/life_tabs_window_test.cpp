@@ -9,6 +9,7 @@
 #include "economy/industry/industry_ctrl.h"
 #include "economy/market/goods_shop.h"
 #include "economy/warehouse/goods_pack.h"
+#include "events/salt_mines/bbc_controller.h"
 #include "family/children/family_ctrl.h"
 #include "family/dating/fere_ctrl.h"
 #include "foundation/language/multi_language_ctrl.h"
@@ -17,6 +18,12 @@
 #include "support/window_fixture.h"
 
 namespace {
+
+/// The message boxes write their commas half-width.
+std::string HalfWidth(std::string text) {
+    for (std::size_t at; (at = text.find("，")) != std::string::npos;) text.replace(at, 3, ",");
+    return text;
+}
 
 class LifeTabsWindowTest : public test::WindowTest {
 protected:
@@ -39,11 +46,12 @@ protected:
     bool Tells(const char* key) {
         auto& box = test::LifeScene().hints.hint_UI;
         if (!box.IsOpen()) return false;
-        const auto halfWidth = [](std::string text) {
-            for (std::size_t at; (at = text.find("，")) != std::string::npos;) text.replace(at, 3, ",");
-            return text;
-        };
-        return halfWidth(box.txText.GetText()) == halfWidth(Util::ToLanguageText(key));
+        return HalfWidth(box.txText.GetText()) == HalfWidth(Util::ToLanguageText(key));
+    }
+    /// Whether the business panel's own tip is up with the text of that key.
+    bool TellsOnBusinessTip(const char* key) {
+        auto* tip = test::LifeScene().hints.m_BBCTip;
+        return tip && tip->IsShown() && HalfWidth(tip->context.GetText()) == HalfWidth(Util::ToLanguageText(key));
     }
 };
 
@@ -89,7 +97,7 @@ TEST_F(LifeTabsWindowTest, GatedTabsRefuseWithTheirTips) {
     test::PlayUntilAge(*driver, 21);
     ASSERT_TRUE(runtime->CanTap(Hub().objBBCBtn)) << test::ShownModals();
     Tap(Hub().objBBCBtn);
-    EXPECT_TRUE(Tells("tx_code_cantEnterBBCTip"));
+    EXPECT_TRUE(TellsOnBusinessTip("tx_code_cantEnterBBCTip"));
     test::ReadMessages(*driver);
     EXPECT_FALSE(Hub().m_SysBtnCtrl->type_02.IsShown());
 

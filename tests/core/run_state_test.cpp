@@ -13,6 +13,7 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/stream/time_tool.h"
 #include "foundation/tables/string_to_struct.h"
+#include "services/guest_id.h"
 #include "support/game_fixture.h"
 #include "support/life_script.h"
 
@@ -60,6 +61,7 @@ TEST(RunState, ParametersDayNamesAndTheGuestId) {
     const std::string id = run.GetGuestId();
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{2}"))) << id;
     EXPECT_EQ(run.GetGuestId(), id);
+    EXPECT_EQ(services::GuestId(), id) << "analytics and the compliance check know the player by the same id";
     game.Restart();
     EXPECT_EQ(core::GameDataController::Instance().GetGuestId(), id);
     test::ExpectNoFailures(game);

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "support/events_popups.h"
 #include "support/game_fixture.h"
 #include "support/life_script.h"
 
@@ -43,7 +44,14 @@ protected:
                 EXPECT_TRUE(game.Tap(gift->btnClose));
                 continue;
             }
-            if (!open) break;
+            if (!open) {
+                // The life events' popups (the business panel's announcement among them) are read too.
+                if (auto text = test::CloseEventsPopup(game.Player())) {
+                    texts.push_back(*text);
+                    continue;
+                }
+                break;
+            }
             texts.push_back(open->GetText());
             EXPECT_TRUE(game.Tap(open->btnClose));
         }
@@ -114,6 +122,25 @@ TEST_F(YearTurn, AConfirmedRetirementEndsTheLifeEvenWithoutAnExtension) {
     EXPECT_FALSE(scene.offer.IsShown());
     EXPECT_TRUE(scene.gameOver.IsShown());
     EXPECT_EQ(RunState().year, 60);
+}
+
+// Past the free five years, a fortune that brings the challenge is offered it once, and the player always
+// has something to answer: the challenge, or without it the confirmation.
+TEST_F(YearTurn, AFortuneWorthTheChallengeStillLeadsToAnAnswer) {
+    const auto target = game.Game()->ChallengeTarget();
+    ASSERT_TRUE(target) << "achievement 1013 names the fortune that brings the challenge";
+    test::PlayUntilAge(game.Player(), 60);
+    auto& scene = test::LifeScene();
+    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    ASSERT_TRUE(game.Tap(scene.offer.fere_btn));
+    test::ReadMessages(game.Player());
+    test::PlayUntilAge(game.Player(), 65);
+    Hero().money = *target;
+    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    EXPECT_FALSE(scene.offer.IsShown());
+    EXPECT_FALSE(test::ShownModals().empty()) << "the tap past the retirement age opened nothing";
+    EXPECT_FALSE(game.Game()->IsShwoChallengeHint()) << "the challenge is offered once";
+    EXPECT_EQ(RunState().year, 65);
 }
 
 TEST(YearTurnLaterLife, DiamondsBuyFiveYearsAgainAtEveryRetirementAge) {

@@ -16,6 +16,7 @@
 #include "core/run/game_data_controller.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "support/events_popups.h"
 #include "support/game_fixture.h"
 
 namespace test {
@@ -35,6 +36,8 @@ public:
         ASSERT_TRUE(game.WaitForMenu());
         ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
         ASSERT_TRUE(game.WaitForLife());
+        // The economy's lives count every coin: no random event of the year interferes.
+        test::QuietYearlyEvents();
         // The loading overlay fades out before the life screen takes taps.
         ASSERT_TRUE(game.WaitUntil([this] {
             return CanTap(Hub().btnNextYear) || FindChainCloser(*game.Runtime().Scenes().Current()) != nullptr;
@@ -88,8 +91,8 @@ private:
     engine::Node* FindChainCloser(engine::Node& node) {
         if (!node.IsShown()) return nullptr;
         if (node.IsModal()) {
-            for (const char* name :
-                 {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide", "objBtn_Close", "objBtn_GetAtOnce", "btn1"}) {
+            for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide", "objBtn_Close",
+                                     "objBtn_GetAtOnce", "wait_btn", "bg_btn", "btn1"}) {
                 if (engine::Node* button = node.Find(name); button && game.Runtime().CanTap(*button)) return button;
             }
         }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ending/game_over_ui_controller.h"
 #include "core/game/game_ctrl.h"
@@ -17,6 +18,7 @@
 #include "core/scenes/game_scene.h"
 #include "core/scenes/scene_loading_ctrl.h"
 #include "engine/runtime.h"
+#include "events/scenarios/drama_ctrl.h"
 #include "family/banquets/banquet_panels.h"
 #include "family/dating/fere_begin_marry.h"
 #include "family/partners/fere_combine_tip.h"
@@ -28,6 +30,7 @@
 #include "progression/talent/talent_upgrade_tab.h"
 #include "services/offers/watch_ad_add_money_new.h"
 #include "support/driver.h"
+#include "support/events_popups.h"
 
 namespace test {
 
@@ -81,15 +84,6 @@ inline bool WaitForLife(Driver& player, double seconds = 30) {
         seconds);
 }
 
-/// The close button of a family popup that the chain opened and that only tells something: a partner
-/// met, a set of spouses, a banquet's reward. Null when none shows.
-inline engine::Button* FamilyPopupCloser(core::GameHintCtrl& hints) {
-    if (hints.fereEncounter && hints.fereEncounter->IsShown()) return &hints.fereEncounter->btnClose;
-    if (hints.fereCombineTip && hints.fereCombineTip->IsShown()) return &hints.fereCombineTip->btnClose;
-    if (hints.m_BanquetAwardHint && hints.m_BanquetAwardHint->IsShown()) return &hints.m_BanquetAwardHint->btnClose;
-    return nullptr;
-}
-
 /// A new life opens with the choice of a first spouse; a player who does not care takes the first one.
 inline void MarryTheFirstOffered(Driver& player) {
     auto* choice = core::GameCtrl::instance ? core::GameCtrl::instance->fereBeginMarry : nullptr;
@@ -102,28 +96,46 @@ inline void MarryTheFirstOffered(Driver& player) {
 /// Gives the number of boxes closed.
 inline int ReadMessages(Driver& player, int most = 100) {
     auto& scene = LifeScene();
+    auto& hints = scene.hints;
+    // What closes each popup that may be open, in the order a player reads them; the first one that
+    // can be tapped (the one on top) is taken.
+    const auto closers = [&] {
+        std::vector<engine::Button*> found;
+        const auto add = [&found](bool shown, engine::Button& button) {
+            if (shown) found.push_back(&button);
+        };
+        for (core::MessageBox* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
+            add(box->IsOpen(), box->btnClose);
+        add(scene.summary.IsShown(), scene.summary.btnClose);
+        add(scene.talentPoints.IsShown(), scene.talentPoints.objBtn_GetAtOnce);
+        // The progression's popups: an achievement, a skill that acted, the trial (declined) and its result.
+        if (auto* popup = hints.achievementHint) add(popup->IsShown(), popup->btnClose);
+        if (auto* popup = hints.heirloomHint_Game) add(popup->IsShown(), popup->btnClose);
+        if (auto* popup = hints.heirloomTaste) add(popup->IsShown(), popup->btnClose);
+        if (auto* popup = hints.heirloomTaste_After) add(popup->IsShown(), popup->btnClose);
+        // The age-milestone gift stops the chain; declining it lets the chain go on.
+        if (auto* gift = hints.watchADAddMoneyNew) add(gift->IsShown(), gift->btnClose);
+        add(scene.modEventTip.IsShown(), scene.modEventTip.btnOk);
+        // The family's popups that only tell something.
+        if (auto* popup = hints.fereEncounter) add(popup->IsShown(), popup->btnClose);
+        if (auto* popup = hints.fereCombineTip) add(popup->IsShown(), popup->btnClose);
+        if (auto* popup = hints.m_BanquetAwardHint) add(popup->IsShown(), popup->btnClose);
+        // A scenario's talent points over its result screen.
+        if (auto* drama = events::DramaCtrl::instance.get())
+            add(drama->hintForScienceTreePoint_Drama.IsShown(), drama->hintForScienceTreePoint_Drama.objBtn_Close);
+        return found;
+    };
     int closed = 0;
     for (; closed < most; ++closed) {
-        auto& hints = scene.hints;
+        const auto found = closers();
         engine::Button* close = nullptr;
-        for (core::MessageBox* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
-            if (box->IsOpen()) close = &box->btnClose;
-        if (!close && scene.summary.IsShown()) close = &scene.summary.btnClose;
-        if (!close && scene.talentPoints.IsShown()) close = &scene.talentPoints.objBtn_GetAtOnce;
-        // The progression's popups: an achievement, a skill that acted, the trial (declined) and its result.
-        if (!close && hints.achievementHint && hints.achievementHint->IsShown())
-            close = &hints.achievementHint->btnClose;
-        if (!close && hints.heirloomHint_Game && hints.heirloomHint_Game->IsShown())
-            close = &hints.heirloomHint_Game->btnClose;
-        if (!close && hints.heirloomTaste && hints.heirloomTaste->IsShown()) close = &hints.heirloomTaste->btnClose;
-        if (!close && hints.heirloomTaste_After && hints.heirloomTaste_After->IsShown())
-            close = &hints.heirloomTaste_After->btnClose;
-        if (!close && scene.modEventTip.IsShown()) close = &scene.modEventTip.btnOk;
-        if (!close) close = FamilyPopupCloser(hints);
-        // The age-milestone gift stops the chain; declining it lets the chain go on.
-        if (auto* gift = hints.watchADAddMoneyNew; !close && gift && gift->IsShown()) close = &gift->btnClose;
+        for (engine::Button* button : found)
+            if (!close && engine::Runtime::Current().CanTap(*button)) close = button;
+        if (!close && !found.empty()) close = found.front();
+        // The life events' popups are answered or closed as a player reading them would.
+        if (!close && CloseEventsPopup(player)) continue;
         if (!close) break;
-        EXPECT_TRUE(player.Tap(*close)) << close->Path();
+        EXPECT_TRUE(player.Tap(*close)) << close->Path() << " under " << ShownModals();
     }
     return closed;
 }
@@ -147,6 +159,8 @@ inline void StartLife(Driver& player) {
     ASSERT_TRUE(WaitForMenu(player)) << "the menu's start is covered by " << ShownModals();
     ASSERT_TRUE(player.Tap(core::MainCtrl::instance->btnStart));
     ASSERT_TRUE(WaitForLife(player));
+    // These lives count every coin and mood point: no random event of the year interferes.
+    QuietYearlyEvents();
     if (core::GameCtrl::instance->intrduce_Obj.IsShown()) {
         ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnCloseIntrduce));
     }
@@ -198,6 +212,7 @@ inline void LeaveEndScreen(Driver& player) {
     ASSERT_TRUE(player.Tap(over.btnScreen));
     ASSERT_TRUE(player.Tap(over.btnScreen));
     ASSERT_TRUE(over.tag_ShowAllRecordFinished);
+    player.Picture("end_screen");
     for (int step = 0; step < 10 && !over.Ok_Button.IsShown() && !over.Ok_Button_ACM.IsShown(); ++step) {
         if (auto* next = over.guid_list.empty() ? nullptr : &over.guid_list.front()->btnNext; next && next->IsShown()) {
             ASSERT_TRUE(player.Tap(*next));
@@ -216,11 +231,13 @@ inline void PlayFirstLifeToTheEnd(Driver& player) {
     auto& scene = LifeScene();
     ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear));
     ASSERT_TRUE(scene.offer.IsShown());
+    player.Picture("retire_offer");
     ASSERT_TRUE(player.Tap(scene.offer.fere_btn));
     ReadMessages(player);
     PlayUntilAge(player, 65);
     ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear));
     ASSERT_TRUE(scene.ensure.IsShown());
+    player.Picture("retire_confirm");
     ASSERT_TRUE(player.Tap(scene.ensure.btnOk));
     LeaveEndScreen(player);
 }

@@ -110,6 +110,20 @@ Page {
     FamilyCtrl { ui: root.ui.FamilyCtrl; heirloomButton: root.hub.btnHeirloomShow_Game; width: parent.width }
     HouseCtrl { ui: root.ui.HouseCtrl; width: parent.width }
     BankCtrl { ui: root.ui.BankCtrl; width: parent.width }
+    // The life events: the scenario's marks and dialogs, the yearly event, the business and army pages,
+    // the poetry contest and the end-of-life challenge.
+    Panel { parent: root; ui: root.ui.DramaCtrl; view: "DramaHud" }
+    Panel { parent: root; ui: root.hub.objDramaIntrodution; view: "DramaIntroduction" }
+    // The business tab's page: it leaves the tab bars in view, so the player can move to the bank and army.
+    Panel { parent: root; ui: root.ui.bbc_Ctrl; view: "SaltMines"; anchors.bottomMargin: root.footerHeight }
+    Panel { parent: root; ui: root.ui.armyCtrl; view: "ArmyMap" }
+    Panel { parent: root; ui: root.ui.m_PoetryCtrl; view: "PoetryPage" }
+    Panel { parent: root; ui: root.ui.challengeCtrl; view: "ChallengeStage" }
+    Panel { parent: root; ui: root.ui.dailyEventCtrl.dailyEventShow; view: "DailyEvent" }
+    Panel { parent: root; ui: root.ui.ChallengeHint; view: "ChallengeOffer" }
+    Panel { parent: root; ui: root.ui.ChallengeOverHint; view: "ChallengeResult" }
+    Panel { parent: root; ui: root.ui.armyFightResultHint; view: "ArmyResult" }
+    Panel { parent: root; ui: root.ui.BBCTip; view: "MysteriousPerson" }
 
     // Core's panels of a life. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
     Panel { parent: root; ui: root.hub.intrduce_Obj; view: "LifeIntroduction" }

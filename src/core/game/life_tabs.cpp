@@ -13,7 +13,8 @@ namespace {
 
 const TabPages kMarketPages{{"GoodsShop", "GoodsPack"}, {}};
 const TabPages kCompanyPages{{"IndustryCtrl"}, {}};
-const TabPages kFamilyPages{{"FamilyCtrl"}, {"HouseCtrl"}};
+// The house stands at the head of the family tab, with the family panel below it once there is one.
+const TabPages kFamilyPages{{"HouseCtrl", "FamilyCtrl"}, {}};
 const TabPages kClubPages{{"bbc_Ctrl"}, {}};
 const TabPages kBankPages{{"BankCtrl"}, {}};
 const TabPages kArmyPages{{"armyCtrl"}, {}};

@@ -55,7 +55,10 @@ CORE_UNTIL_LANDED void GameHintCtrl::OpenScenarioMessageTab() {}
 CORE_UNTIL_LANDED bool GameHintCtrl::OpenArmyResult(events::ArmyFightRecordData&) { return false; }
 CORE_UNTIL_LANDED bool GameHintCtrl::OpenDailyEvent() { return false; }
 CORE_UNTIL_LANDED bool GameHintCtrl::OpenBusinessTip(const HintEvent&) { return false; }
-CORE_UNTIL_LANDED void GameHintCtrl::OpenChallengeOffer() {}
+// Without the challenge the offer is declined at once, which leads on to the confirmation.
+CORE_UNTIL_LANDED void GameHintCtrl::OpenChallengeOffer() {
+    if (auto game = GameCtrl::instance; game && game->objEnsureGameoverTab) game->objEnsureGameoverTab->Show();
+}
 CORE_UNTIL_LANDED void GameHintCtrl::SetBusinessTipWait(bool, bool) {}
 CORE_UNTIL_LANDED void GameHintCtrl::ScenarioChainRanEmpty() {}
 

@@ -40,6 +40,7 @@ Page {
             MenuDoor { ui: root.hub.btnAchievement; dot: root.hub.btnAchievement.objRedPoint_Achieve }
             MenuDoor { ui: root.hub.btnRanklist }
             MenuDoor { ui: root.hub.btnArchive }
+            MenuDoor { ui: root.ui.btnStore }
             MenuDoor { ui: root.hub.btnSelfSummary }
             MenuDoor { ui: root.hub.btnMenu }
         }
@@ -65,6 +66,7 @@ Page {
         tone: "paper"
         anchors.horizontalCenter: parent.horizontalCenter
     }
+    Panel { parent: root; ui: root.ui.dramaShow_Main; view: "DramaPicker" }
 
     // Core's panels of the menu. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
     Panel { parent: root; ui: root.hub.objClan; view: "ClanPanel" }

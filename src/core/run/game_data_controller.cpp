@@ -1,10 +1,13 @@
 #include "core/run/game_data_controller.h"
 
+#include <array>
+#include <cstdint>
 #include <ctime>
 #include <random>
 
 #include "core/hero/player.h"
 #include "core/run/global.h"
+#include "engine/log.h"
 #include "engine/runtime.h"
 #include "foundation/format/random_names.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -17,14 +20,19 @@ constexpr std::size_t kGuestIdLength = 16;
 constexpr double kFirstNameListDelay = 1.0;
 constexpr double kNameListStep = 0.2;
 
-/// A new random GUID in its 36-character text: lower-case hexadecimal digits in groups 8-4-4-4-12.
+/// A new random (version 4) GUID in its 36-character text: lower-case hexadecimal digits in groups 8-4-4-4-12.
 std::string NewGuidText() {
-    std::random_device device;
-    std::uniform_int_distribution<int> digit(0, 15);
+    std::random_device source;
+    std::array<std::uint8_t, 16> bytes{};
+    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(source());
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
-    for (int group : {8, 4, 4, 4, 12}) {
-        if (!text.empty()) text += '-';
-        for (int i = 0; i < group; ++i) text += "0123456789abcdef"[digit(device)];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        text += kHex[bytes[i] >> 4];
+        text += kHex[bytes[i] & 0x0F];
     }
     return text;
 }
@@ -114,8 +122,13 @@ void GameDataController::RecordAchievement(int id) {
 
 std::string GameDataController::GetGuestId() {
     auto& store = *engine::Runtime::Current().GetPorts().prefs;
-    if (store.GetString(kGuestIdKey, "").empty()) store.SetString(kGuestIdKey, NewGuidText().substr(0, kGuestIdLength));
-    return store.GetString(kGuestIdKey, "");
+    const std::string stored = store.GetString(kGuestIdKey, "");
+    if (!stored.empty()) return stored;
+    const std::string made = NewGuidText().substr(0, kGuestIdLength);
+    // A store that cannot keep the id still gives this process a usable one, never an empty id.
+    if (!store.SetString(kGuestIdKey, made)) engine::Log().warn("游客编号未能存下，本次进程内照用");
+    const std::string now = store.GetString(kGuestIdKey, "");
+    return now.empty() ? made : now;
 }
 
 }  // namespace core

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kWhite = "#FFFFFFFF";
 /// The name drawn on a locked goods once the page is shown again.
 constexpr const char* kLockedName = "未解锁";
+/// The padlock drawn over a goods that the port has not unlocked yet.
+constexpr const char* kLockSprite = "archive_goodsLocked";
 
 GoodsState* FirstState(std::int32_t id) {
     auto& states = PlayerPrfsTools::PlayData().goodsStateList.listGoodsState;
@@ -38,6 +40,7 @@ void Save() { PlayerPrfsTools::SaveUserData(PlayerPrfsTools::PlayData()); }
 
 Archive_MarketBtn::Archive_MarketBtn(engine::Node* parent, Archive_MarketCtrl& page)
     : engine::Button(parent, kRowName), archive_MarketCtrl(page) {
+    Img_Lock.SetSprite(Img(kLockSprite));
     onClick.Add([this] { Btn_OnClik(); }, this);
 }
 

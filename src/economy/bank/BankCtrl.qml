@@ -37,6 +37,7 @@ Card {
             Label { ui: root.built?.txHostCaption ?? null; color: Theme.fadedInk; anchors.verticalCenter: parent.verticalCenter }
             Picture { ui: root.built?.iconHost ?? null; width: 40; height: 40 }
             Label { ui: root.built?.txHostName ?? null; anchors.verticalCenter: parent.verticalCenter }
+            Label { ui: root.built?.objCharge?.txCharge ?? null; visible: root.built?.objCharge?.active ?? false; color: Theme.fadedInk; anchors.verticalCenter: parent.verticalCenter }
         }
         Button { ui: root.built?.btnDetail ?? null; tone: "paper" }
     }

@@ -126,6 +126,7 @@ BankArea_Main::BankArea_Main(engine::Node* parent) : engine::Panel(parent, "Bank
     Caption(txManageCaption, "tx_ui_bankManage");
     Caption(txSuckCaption, "tx_ui_bankDeposit");
     Caption(txHostCaption, "tx_ui_bankManager");
+    Caption(txCharge, "tx_ui_noManager");
     btnBuild.onClick.Add([this] { Click(); }, this);
     btnDetail.onClick.Add([this] { ShowDetail(); }, this);
     btnSealConfirm.onClick.Add([this] { Seal(); }, this);

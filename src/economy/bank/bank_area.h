@@ -102,6 +102,7 @@ public:
     engine::Label txSuck{&objBuildContent, "txSuck"};
     engine::Label txHostCaption{&objBuildContent, "txHostCaption"};
     engine::Panel objCharge{&objBuildContent, "objCharge"};
+    engine::Label txCharge{&objCharge, "txCharge"};
     engine::Label txHostName{&objBuildContent, "txHostName"};
     engine::Image iconHost{&objBuildContent, "iconHost", false};
     engine::Label txDangerCaption{&objBuildContent, "txDangerCaption"};

@@ -174,6 +174,7 @@ BankAreaDetail_Main::BankAreaDetail_Main(engine::Node* parent) : engine::Panel(p
     MakePopup(*this);
     Caption(btnFindHost, "tx_ui_findManager");
     Caption(btnSeal, "tx_ui_sellBank");
+    Caption(txZhanggui, "tx_ui_noManager");
     btnFindHost.onClick.Add([this] { FindHost(); }, this);
     btnSeal.onClick.Add([this] { Seal(); }, this);
     CloseButton(btnClose, *this);

@@ -30,10 +30,13 @@ Card {
         Button {
             ui: root.ui?.btnUpgrade ?? null
             text: (root.ui?.btnUpgrade?.btnUpgrade_Text?.active ?? false) ? root.ui.btnUpgrade.btnUpgrade_Text.text : ""
+            // A button whose label the house hides has nothing to offer: it is left out.
+            visible: root.ui?.btnUpgrade?.btnUpgrade_Text?.active ?? false
         }
         Button {
             ui: root.ui?.btnSeal ?? null
             text: (root.ui?.btnSeal?.txSeal?.active ?? false) ? root.ui.btnSeal.txSeal.text : ""
+            visible: root.ui?.btnSeal?.txSeal?.active ?? false
             tone: "paper"
         }
     }

@@ -5,8 +5,12 @@ Dialog {
     id: root
     title: root.ui?.title?.text ?? ""
     Picture { ui: root.ui?.icon ?? null; width: 200; height: 150; anchors.horizontalCenter: parent.horizontalCenter }
-    Label { ui: root.ui?.txValue ?? null; font.bold: true }
-    Label { ui: root.ui?.txType ?? null; color: Theme.jade }
+    Row {
+        spacing: Theme.gap
+        Label { ui: root.ui?.txValueCaption ?? null; color: Theme.fadedInk }
+        Label { ui: root.ui?.txValue ?? null; font.bold: true }
+        Label { ui: root.ui?.txType ?? null; color: Theme.jade }
+    }
     Row {
         spacing: Theme.gap
         Picture { ui: root.ui?.imgZhanggui ?? null; width: 44; height: 44 }

@@ -35,6 +35,7 @@ IndustryDetail::IndustryDetail(engine::Node* parent) : engine::Panel(parent, "In
     Caption(btnFindHost, "tx_ui_findManager");
     Caption(btnSeal, "tx_ui_sellIndustry");
     Caption(txZhanggui, "tx_ui_noManager");
+    Caption(txValueCaption, "tx_ui_industryValue");
     btnTip.onClick.Add([this] { ShowTip(); }, this);
     btnFindHost.onClick.Add([this] { FindHost(); }, this);
     btnSeal.onClick.Add([this] { Seal(); }, this);

@@ -30,6 +30,7 @@ public:
     engine::Ref<Industry_Type_pf> data;
     engine::Label title{this, "title"};
     engine::Image icon{this, "icon"};
+    engine::Label txValueCaption{this, "txValueCaption"};
     engine::Label txValue{this, "txValue"};
     engine::Label txType{this, "txType"};
     engine::Label txZhanggui{this, "txZhanggui"};

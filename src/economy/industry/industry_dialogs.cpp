@@ -185,6 +185,7 @@ Industry_Sup::Industry_Sup(engine::Node* parent) : engine::Panel(parent, "Indust
     MakePopup(*this);
     Title(*this, "tx_ui_supIndustry");
     Caption(sup_Button, "tx_ui_supIndustry");
+    Caption(txLossCaption, "tx_ui_carriedLoss");
     sup_slider.onValueChanged.Add([this](float) { SlideChange(); }, this);
     sup_Button.onClick.Add([this] { OnClickSup(); }, this);
     btnClose.onClick.Add([this] { OnClickClose(); }, this);

@@ -68,6 +68,7 @@ public:
     engine::Image icon_Image{this, "icon_Image"};
     engine::Label level_Text{this, "level_Text"};
     engine::Panel loss_Obj{this, "loss_Obj"};
+    engine::Label txLossCaption{&loss_Obj, "txLossCaption"};
     engine::Label loss_Money_Text{&loss_Obj, "loss_Money_Text"};
     engine::Label loss_Tip{this, "loss_Tip"};
     engine::Button sup_Button{this, "sup_Button"};

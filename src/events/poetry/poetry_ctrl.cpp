@@ -1,5 +1,6 @@
 #include "events/poetry/poetry_ctrl.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/game/game_ctrl.h"
@@ -274,6 +275,11 @@ void PoetryCtrl::UpdateShowMoney() { textMoney.SetText(TxF("tx_code_MoneyTip", {
 void PoetryCtrl::CallBackOfCorrectAnswer(int grade) {
     const auto found = poetryBtnDic.find(grade);
     if (found != poetryBtnDic.end()) found->second->CallBackOfCorrectAnswer();
+}
+
+int PoetryCtrl::FinishedGrades() const {
+    return static_cast<int>(
+        std::ranges::count_if(PoetryBtnList, [](const auto& button) { return button->isFinishied; }));
 }
 
 void PoetryCtrl::OnShown() {

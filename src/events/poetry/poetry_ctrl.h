@@ -133,6 +133,8 @@ public:
     std::string GetSpAssetLvSprite(int grade) const;
     static std::string GetGradeNumOfChinese(int grade);
     void CallBackOfCorrectAnswer(int grade);
+    /// The grades answered right in this life (banquet skill 4001 counts them).
+    int FinishedGrades() const;
 
     void Show();
     void Close();

@@ -142,17 +142,16 @@ bool SalinaData::RiskEvent(int coalRisk, bool protect, const SalinaRules& rules,
     return true;
 }
 
+std::optional<std::size_t> PickRiskEvent(const std::vector<std::int32_t>& cumulative, int r) {
+    for (std::size_t i = 0; i < cumulative.size(); ++i)
+        if (r < cumulative[i]) return i;
+    return std::nullopt;
+}
+
 bool SalinaData::SwitchRiskEvent(const SalinaRules& rules, engine::Random& rng, bool keepValue) {
-    const int r = rng.Range(0, kPercent);
-    std::size_t picked = riskEvent_Rate_List.size();
-    for (std::size_t i = 0; i < riskEvent_Rate_List.size(); ++i) {
-        if (r < riskEvent_Rate_List[i]) {
-            picked = i;
-            break;
-        }
-    }
-    if (picked >= riskEvent_Rate_List.size() || picked >= rules.events.size()) return false;
-    m_SalinaEvent = SalinaEvent::CopyOf(rules.events[picked]);
+    const auto picked = PickRiskEvent(riskEvent_Rate_List, rng.Range(0, kPercent));
+    if (!picked || *picked >= rules.events.size()) return false;
+    m_SalinaEvent = SalinaEvent::CopyOf(rules.events[*picked]);
     if (m_SalinaEvent->year == SalinaEvent::kSealed) {
         m_state = SalinaStats::close;
         count_close += 1;

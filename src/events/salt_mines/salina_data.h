@@ -21,6 +21,10 @@ enum class SalinaExploitStats : std::int32_t { None = 0, state_01, state_02, sta
 /// The row of the speed table that a speed uses, by position.
 int ExploitRowIndex(SalinaExploitStats speed);
 
+/// The event row a draw r in [0, 100) picks from the cumulative weights: the first i with
+/// c[i-1] <= r < c[i]; none when r is at or past the last weight.
+std::optional<std::size_t> PickRiskEvent(const std::vector<std::int32_t>& cumulative, int r);
+
 /// What the salt-mine rules read of the settings and the tables, shared by every mine.
 struct SalinaRules {
     SalinaConfigData config;

@@ -15,7 +15,8 @@ constexpr double kShownAfterVideo = 3;
 
 HintForScienceTreePoint_Drama::HintForScienceTreePoint_Drama(engine::Node* parent)
     : engine::Panel(parent, "hintForScienceTreePoint_drama", false) {
-    SetLayer(engine::layer::kPopup);
+    // It opens over the scenario's result screen.
+    SetLayer(engine::layer::kPopupOver);
     SetModal(true);
     Title(*this, "tx_ui_dramaTalentTitle");
     Caption(objBtn_AD, "tx_ui_dramaDouble");

@@ -1,0 +1,357 @@
+// The views of the life events in the window, at a phone's sizes: each scenario from the picker through
+// its introduction to its panels, and every panel of the side activities. Each view opens with no QML
+// warning, no picture missing and no name its view lacks, and leaves a picture under build/screens.
+#include <QSize>
+#include <chrono>
+#include <functional>
+
+#include "core/boot.h"
+#include "core/game/game_ctrl.h"
+#include "core/hero/player.h"
+#include "core/menu/main_ctrl.h"
+#include "core/menu/main_loading.h"
+#include "core/messages/game_hint_ctrl.h"
+#include "core/messages/main_hint_ctrl.h"
+#include "core/scenes/game_scene.h"
+#include "core/scenes/scene_loading_ctrl.h"
+#include "events/army/army_ctrl.h"
+#include "events/poetry/poetry_ctrl.h"
+#include "events/salt_mines/bbc_controller.h"
+#include "events/scenarios/drama_ctrl.h"
+#include "events/scenarios/drama_show_main.h"
+#include "events/yearly_event/challenge_ctrl.h"
+#include "events/yearly_event/daily_event_ctrl.h"
+#include "foundation/save/local_self_json_data.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/save/save_text.h"
+#include "progression/achievement/achievement_show.h"
+#include "support/events_popups.h"
+#include "support/life_script.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+/// The device clock moved to a chosen day, running at its own pace.
+class ShiftedClock final : public engine::Clock {
+public:
+    explicit ShiftedClock(engine::WallTime day) : m_offset(day - std::chrono::system_clock::now()) {}
+    engine::WallTime Now() const override { return std::chrono::system_clock::now() + m_offset; }
+    double Monotonic() const override { return m_steady.Monotonic(); }
+
+private:
+    std::chrono::system_clock::duration m_offset;
+    engine::SystemClock m_steady;
+};
+
+/// A day of the first week of March 2027 at noon, UTC: the 1st is a Monday, scenario 1's day.
+engine::WallTime Day(int dayOfMonth) {
+    using namespace std::chrono;
+    return sys_days{year{2027} / March / dayOfMonth} + hours{12};
+}
+
+struct Screen {
+    const char* name;
+    QSize size;
+};
+
+const Screen kScreens[] = {{"phone", {540, 960}}, {"tall", {480, 1040}}, {"wide", {720, 1280}}};
+
+class EventsViews : public test::WindowTest {
+protected:
+    /// A player of the third ranked tier on the given day, the game booted and its window open.
+    void Boot(int dayOfMonth, const Screen& screen) {
+        m_screen = screen.name;
+        runtime.reset();
+        engine::Runtime::Config config;
+        config.seed = 4242;
+        config.strict = true;
+        config.clock = std::make_unique<ShiftedClock>(Day(dayOfMonth));
+        config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
+        config.ports.capture =
+            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
+        runtime = std::make_unique<engine::Runtime>(std::move(config));
+        LocalSelfJsonData save;
+        save.name = "沈守拙";
+        save.tag_FirstTimeIn = false;
+        save.m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::Huangjin;
+        // The standing is read from the points: the tier's first step.
+        save.m_CurQualifyingMsg.curIntegral = 180;
+        save.allRound = 12;
+        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        test::PassStart(*runtime->GetPorts().prefs);
+        core::Boot(*runtime, core::Settings{});
+        runtime->Frame();
+        // The window opens on the scene the game started in: loading it again would start a second menu
+        // while the first one's table loader still runs.
+        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
+        ASSERT_TRUE(window->Open(screen.size));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
+        driver = std::make_unique<test::WindowDriver>(*window);
+        driver->Settle();
+        const bool menu = WaitFor([] { return core::MainCtrl::instance && !core::MainCtrl::Process().duringLoad; }, 10);
+        ASSERT_TRUE(menu) << runtime->Scenes().CurrentName() << " " << test::ShownModals();
+        ExpectNoFailures();
+        ReadMenuMessages();
+    }
+
+    bool WaitFor(const std::function<bool()>& done, double seconds = 10) {
+        for (double waited = 0; waited < seconds; waited += 0.05) {
+            if (done()) return true;
+            driver->Wait(0.05);
+        }
+        return done();
+    }
+
+    void ReadMenuMessages() {
+        auto& box = core::MainCtrl::instance->mainHintCtrl->objHint;
+        for (int i = 0; i < 40 && !runtime->CanTap(core::MainCtrl::instance->btnStart); ++i) {
+            if (box.IsOpen() && runtime->CanTap(box.btnClose)) driver->Tap(box.btnClose);
+            driver->Wait(0.2);
+        }
+        ASSERT_TRUE(runtime->CanTap(core::MainCtrl::instance->btnStart));
+    }
+
+    core::GameCtrl& Hub() { return *core::GameCtrl::instance; }
+    core::GameScene& Scene() { return static_cast<core::GameScene&>(*runtime->Scenes().Current()); }
+
+    /// Closes the life's messages one by one, as a player reading them would.
+    void ReadMessages() {
+        for (int i = 0; i < 40; ++i) {
+            driver->Wait(0.3);
+            auto& hints = Scene().hints;
+            engine::Button* close = nullptr;
+            for (core::MessageBox* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
+                if (box->IsOpen()) close = &box->btnClose;
+            if (!close && Scene().summary.IsShown()) close = &Scene().summary.btnClose;
+            if (!close && Scene().talentPoints.IsShown()) close = &Scene().talentPoints.objBtn_GetAtOnce;
+            if (!close && hints.achievementHint && hints.achievementHint->IsShown())
+                close = &hints.achievementHint->btnClose;
+            if (!close && hints.m_BBCTip && hints.m_BBCTip->IsShown())
+                close = hints.m_BBCTip->wait_btn.IsShown() ? &hints.m_BBCTip->wait_btn : &hints.m_BBCTip->bg_btn;
+            if (!close) return;
+            EXPECT_TRUE(driver->Tap(*close)) << close->Path();
+        }
+    }
+
+    /// The node is on the screen, drawn by an item of its view; its picture is left for a look.
+    void Look(const std::string& name, engine::Node& node) {
+        driver->Wait(0.6);
+        ASSERT_TRUE(node.IsShown()) << name;
+        EXPECT_NE(driver->Reach(node), nullptr) << name;
+        driver->Picture("events_" + m_screen + "_" + name);
+        EXPECT_TRUE(window->CheckNames()) << name;
+        ExpectNoFailures();
+    }
+
+    void Tap(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << " under " << test::ShownModals(); }
+
+    std::string m_screen;
+};
+
+class ScenarioViews : public EventsViews, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScenarioViews, PickerIntroductionAndPanels) {
+    const int season = GetParam();
+    Boot(season, kScreens[0]);
+    auto* menu = core::MainCtrl::instance.get();
+    Tap(menu->btnDrama);
+    events::DramaShow_Main& picker = *menu->dramaShow_Main;
+    Look("picker_s" + std::to_string(season), picker);
+    Tap(picker.btnStart);
+    ASSERT_TRUE(WaitFor(
+        [] { return core::GameCtrl::instance && core::GameCtrl::instance->objDramaIntrodution.IsShown(); }, 30));
+    events::DramaCtrl& drama = *Hub().dramaCtrl;
+    Look("introduction_s" + std::to_string(season), Hub().objDramaIntrodution);
+    Tap(*drama.btnCloseIntroduction);
+    ReadMessages();
+    Look("life_s" + std::to_string(season), drama);
+
+    switch (season) {
+        case 1:
+            Tap(drama.btnSeason1);
+            Look("refine", drama.dramaSeason_S1.objPanel);
+            Tap(drama.dramaSeason_S1.btnRefine);
+            ReadMessages();
+            Tap(drama.dramaSeason_S1.btnClose);
+            break;
+        case 2:
+            Tap(drama.btnSeason2);
+            Look("luck", drama.dramaSeason_S2.objPanel);
+            Tap(drama.dramaSeason_S2.btnClose);
+            break;
+        case 3:
+            Tap(drama.btnSeason3);
+            Look("rule_tip", drama.dramaTip);
+            Tap(drama.dramaTip.btnClose);
+            break;
+        case 4: {
+            // The first year's weather opens by itself; the button opens it again.
+            auto& weather = drama.dramaSeason_S4.dramaGameMsgTab_S4;
+            ASSERT_TRUE(weather.IsShown());
+            Look("weather", weather);
+            Tap(weather.btnClose);
+            ReadMessages();
+            Tap(drama.btnSeason4);
+            ASSERT_TRUE(weather.IsShown());
+            Tap(weather.btnClose);
+            ReadMessages();
+            drama.dramaSeason_S4.dramaBuyGoodWarning_S4.Show();
+            Look("price_warning", drama.dramaSeason_S4.dramaBuyGoodWarning_S4);
+            Tap(drama.dramaSeason_S4.dramaBuyGoodWarning_S4.btnCancel);
+            break;
+        }
+        default: break;
+    }
+    drama.hintForScienceTreePoint_Drama.SetMsg("120");
+    Look("talent_points_s" + std::to_string(season), drama.hintForScienceTreePoint_Drama);
+    Tap(drama.hintForScienceTreePoint_Drama.objBtn_Close);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, ScenarioViews, ::testing::Values(1, 2, 3, 4));
+
+class SideViews : public EventsViews, public ::testing::WithParamInterface<Screen> {
+protected:
+    void StartLife() {
+        Tap(core::MainCtrl::instance->btnStart);
+        ASSERT_TRUE(
+            WaitFor([] { return core::GameCtrl::instance && core::GameCtrl::instance->intrduce_Obj.IsShown(); }, 30));
+        test::QuietYearlyEvents();
+        // The loading overlay fades out before the introduction takes taps.
+        ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }, 30));
+        Tap(Hub().btnCloseIntrduce);
+        ReadMessages();
+    }
+};
+
+TEST_P(SideViews, EveryPanelOfTheSideActivities) {
+    Boot(6, GetParam());
+    StartLife();
+    core::GameCtrl& hub = Hub();
+    auto& hints = *core::GameHintCtrl::instance;
+    core::Player::Instance().money = 5e10;
+
+    // The yearly event: its answers, then a drawn result.
+    events::DailyEventCtrl& events = *hub.dailyEventCtrl;
+    for (auto& [id, event] : events.dicDailyEventData_all) {
+        if (!event->yes.tag_hasResult) continue;
+        events.curData = event.get();
+        events.dailyEventShow.Init(*event);
+        break;
+    }
+    hints.tag_ShowDailyEvent = true;
+    hints.ShowHintText();
+    Look("yearly_event", events.dailyEventShow);
+    Tap(events.dailyEventShow.btnYes);
+    ASSERT_TRUE(events.dailyEventShow.objResult.IsShown());
+    Look("yearly_event_result", events.dailyEventShow);
+    Tap(events.dailyEventShow.btnClose);
+    ReadMessages();
+
+    // The business panel and its salt mines.
+    hub.SwitchSysBtn();
+    events::BBCController& business = *hub.bbc_Ctrl;
+    business.ShowObj(core::BBCState::Mine);
+    events::BBC_SalinaCtrl& page = business.m_SalinaCtrl;
+    Tap(*page.GetList().front());
+    Look("salt_mines", business);
+    Tap(page.salina_Detail.buy_Obj);
+    Look("salt_mine_deal", page.m_Deal);
+    Tap(page.m_Deal.buyButton);
+    ReadMessages();
+    Tap(*page.salina_Detail.stateButtons[2]);
+    ASSERT_TRUE(page.salina_Detail.IsShown());
+    Look("salt_mine_owned", business);
+    page.m_Tip.Init(events::TipType::NotEnoughMoney);
+    Look("salt_mine_tip", page.m_Tip);
+    Tap(page.m_Tip.btnClose);
+    Tap(business.btnExplain);
+    Look("business_explain", business.explain);
+    Tap(business.explain.btnClose);
+    hints.m_BBCTip->Init("tx_code_openBBC");
+    Look("mysterious_person", *hints.m_BBCTip);
+    ReadMessages();
+    business.HideObj();
+
+    // The war map and a fight prepared on it.
+    events::ArmyCtrl& army = *hub.armyCtrl;
+    army.Show();
+    Look("war_map", army);
+    events::ArmyArea& area = *army.listAreas.front();
+    Tap(area);
+    events::ArmyFightAsk& ask = army.armyFightAsk;
+    Look("fight_pay", ask);
+    Tap(ask.btnPay);
+    Tap(ask.btnWeak);
+    Look("fight_weakness", ask.armyOvercomeMsg);
+    Tap(ask.armyOvercomeMsg.btnClose);
+    Tap(ask.btnTypeChoose);
+    Tap(ask.armyTypeChooseTab.tfContent[0]);
+    Look("fight_types", ask.armyTypeChooseTab);
+    Tap(ask.armyTypeChooseTab.btnOK);
+    Tap(ask.listGeneralItemUI[0]->btnUnlock);
+    Look("fight_roll_ask", ask.objRollGenearlAsk);
+    Tap(ask.btnRollYes);
+    driver->Wait(2.5);
+    Look("fight_ready", ask);
+    Tap(ask.btnBattle);
+    ReadMessages();
+    Tap(army.armyArea_Local);
+    Look("fight_records", army.armyRecordShow);
+    army.Close();
+    for (int year = 0; year < 5 && army.FinishedFights().empty(); ++year) {
+        Tap(hub.btnNextYear);
+        if (hints.armyFightResultHint->IsShown()) break;
+        ReadMessages();
+        if (hints.armyFightResultHint->IsShown()) break;
+    }
+    ASSERT_TRUE(WaitFor([&] { return hints.armyFightResultHint->IsShown() || !army.FinishedFights().empty(); }));
+    if (!hints.armyFightResultHint->IsShown()) {
+        for (int i = 0; i < 10 && !hints.armyFightResultHint->IsShown(); ++i) {
+            auto& box = Scene().summary;
+            if (box.IsShown()) Tap(box.btnClose);
+            driver->Wait(0.3);
+        }
+    }
+    Look("fight_result", *hints.armyFightResultHint);
+    Tap(hints.armyFightResultHint->btnClose);
+    ReadMessages();
+
+    // The poetry contest.
+    events::PoetryCtrl& poetry = *hub.m_PoetryCtrl;
+    poetry.Show();
+    Look("poetry", poetry);
+    Tap(*poetry.PoetryBtnList.front());
+    Look("poetry_grade", poetry.m_PoetryHint);
+    Tap(poetry.m_PoetryHint.btnChallenge);
+    Look("poetry_question", poetry.m_PoetrySelectTap);
+    Tap(*poetry.m_PoetrySelectTap
+             .m_PoetrySelectTap_Btn[static_cast<std::size_t>(poetry.m_PoetrySelectTap.question.rightIndex)]);
+    Look("poetry_award", poetry.m_PoetryHintAward);
+    Tap(poetry.m_PoetryHintAward.btnClose);
+    Tap(*poetry.PoetryBtnList.back());
+    Look("poetry_locked", poetry.m_PoetryHint);
+    Tap(poetry.m_PoetryHint.btnClose);
+    Tap(poetry.btnClose);
+
+    // The end-of-life challenge: the offer, a duel and the result.
+    hints.ShowChallengeHint();
+    Look("challenge_offer", *hints.m_ChallengeHint);
+    Tap(hints.m_ChallengeHint->btnOK);
+    events::ChallengeCtrl& stage = *hub.challengeCtrl;
+    Look("challenge_stage", stage);
+    Tap(stage.Click_Begin);
+    driver->Wait(1.5);
+    Look("challenge_duel", stage);
+    ASSERT_TRUE(WaitFor([&] { return !stage.IsShown() || runtime->CanTap(stage.Click_Begin); }, 20));
+    while (stage.IsShown()) {
+        Tap(stage.Click_Begin);
+        ASSERT_TRUE(WaitFor([&] { return !stage.IsShown() || runtime->CanTap(stage.Click_Begin); }, 20));
+    }
+    Look("challenge_result", *stage.m_OverHint);
+    Tap(stage.m_OverHint->btnClose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SideViews, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
