@@ -19,6 +19,7 @@
 #include "economy/store/store_data.h"
 #include "economy/warehouse/goods_pack.h"
 #include "engine/ports/local.h"
+#include "family/children/family_ctrl.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
@@ -148,8 +149,9 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Click(board.m_Industry_DownLevel.btnClose);
     Click(board.industryDetail.btnClose);
 
-    // The house, through the family tab.
+    // The house, through the family tab and the family panel's house tab.
     Click(Normal().tabFere);
+    Click(Hub().familyCtrl->tabHouse);
     auto& houses = *Hub().houseCtrl;
     ASSERT_TRUE(houses.IsShown());
     Shot("house");
