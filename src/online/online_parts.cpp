@@ -17,6 +17,7 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "online/announce/announcement_manager.h"
 #include "online/announce/location_by_ip.h"
+#include "online/common/context.h"
 #include "online/link/net_manager.h"
 #include "online/ranked/board/qualify_pk_msg.h"
 #include "online/ranked/entry/qualify_enter.h"
@@ -239,12 +240,13 @@ int MainCtrl::QualifyBigLv() const {
 
 std::string MainCtrl::QualifyBigIcon() const {
     const auto* level = Ranked().curLv;
-    return level && level->fatherLevel ? level->fatherLevel->iconName : std::string();
+    // The tables name language images; the menu's button and the career panel draw the picture itself.
+    return level && level->fatherLevel ? online::Img(level->fatherLevel->iconName) : std::string();
 }
 
 std::string MainCtrl::QualifySmallIcon() const {
     const auto* level = Ranked().curLv;
-    return level ? level->iconName : std::string();
+    return level ? online::Img(level->iconName) : std::string();
 }
 
 std::string MainCtrl::QualifyLevelName() const {

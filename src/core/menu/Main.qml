@@ -96,6 +96,11 @@ Page {
     Panel { parent: root; ui: root.ui.Hook30ADAsk; view: "Hook30ADAsk" }
     Panel { parent: root; ui: root.ui.HookGetADIncome; view: "HookGetADIncome" }
     Panel { parent: root; ui: root.ui.HookOfflineForAD; view: "HookOfflineForAD" }
+    // The idle port. Siblings of one layer take `parent: root` last line first, so the port is written after
+    // its video offers to lie under them, as its node lies before theirs.
+    Panel { parent: root; ui: root.ui.hookScreen; view: "HookScreen" }
+    Panel { parent: root; ui: root.ui.hookOfflineTip; view: "HookOfflineTip" }
+    Panel { parent: root; ui: root.ui.hookGetRewardTip; view: "HookGetRewardTip" }
     Ad30_MoveHook {
         parent: root
         ui: root.ui.Ad30_MoveHook.ad_btn

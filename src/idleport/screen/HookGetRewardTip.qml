@@ -4,8 +4,6 @@ import QtQuick
 Dialog {
     id: root
 
-    required property var ui
-
     Picture {
         ui: root.ui?.reward_Img ?? null
         anchors.horizontalCenter: parent.horizontalCenter

@@ -5,8 +5,6 @@ import QtQuick
 Dialog {
     id: root
 
-    required property var ui
-
     Label { ui: root.ui?.time_text ?? null; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

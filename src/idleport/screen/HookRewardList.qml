@@ -6,8 +6,6 @@ import QtQuick
 Dialog {
     id: root
 
-    required property var ui
-
     Row {
         spacing: Theme.gap
         Label { text: root.ui?.lv_text?.caption ?? ""; color: Theme.fadedInk }
@@ -28,7 +26,8 @@ Dialog {
             readonly property string look: row.modelData?.bg_img?.look ?? "locked"
 
             width: list.width - 10
-            height: 112
+            // A long description makes its row taller rather than running out of it.
+            height: Math.max(112, desc.y + desc.implicitHeight + 10)
             radius: Theme.radius
             color: row.look === "claimable" ? "#f7e3b0" : row.look === "next" ? "#e6efe8" : Theme.paper
             border.color: row.look === "next" ? Theme.jade : Theme.edge
@@ -38,7 +37,7 @@ Dialog {
             Portrait { ui: row.modelData?.icon_img_fere ?? null; x: 8; y: 14; width: 80; height: 80 }
             Label { ui: row.modelData?.name_text ?? null; x: 100; y: 8; font.bold: true; width: row.width - 250 }
             Label { ui: row.modelData?.lv_text ?? null; x: 100; y: 36; color: Theme.vermilion; wrapMode: Text.NoWrap }
-            Label { ui: row.modelData?.desc_text ?? null; x: 100; y: 60; width: row.width - 230; font.pixelSize: Theme.small }
+            Label { id: desc; ui: row.modelData?.desc_text ?? null; x: 100; y: 60; width: row.width - 230; font.pixelSize: Theme.small }
             Button {
                 ui: row.modelData?.getReward_btn ?? null
                 anchors.right: parent.right

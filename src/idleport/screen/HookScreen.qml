@@ -293,6 +293,8 @@ Rectangle {
             id: page
 
             required property var modelData
+            // The page's node: the window finds a lifted page by it and leaves it a hole in the dimming.
+            property var ui: page.modelData
 
             visible: page.modelData?.active ?? false
             x: Theme.margin

@@ -4,8 +4,6 @@ import QtQuick
 // gives, and the talent points the next level costs.
 Dialog {
     id: root
-
-    required property var ui
     readonly property var port: root.ui?.portUp_ctrl ?? null
 
     TabBar {

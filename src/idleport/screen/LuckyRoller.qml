@@ -11,11 +11,14 @@ Item {
     implicitWidth: 300
     implicitHeight: 330
 
+    // The wheel stands centred under the pointer, as large as the room below the pointer's tip allows.
     Item {
         id: wheel
+        readonly property real side: Math.min(root.width, root.height - y)
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 24
-        width: 300
-        height: 300
+        width: side
+        height: side
         rotation: root.ui?.rotaryTable?.rotation ?? 0
 
         Picture { anchors.fill: parent; sprite: "port/wheel" }

@@ -145,7 +145,6 @@ void NetManager::SendFrame(std::string_view funcName, const std::string& text) {
     }
     if (const double wait = AwaitedWait(funcName); wait > 0) {
         isNeedListen = true;
-        engine::Log().info("DEBUG watched send {} at {}", funcName, Rt().Time());
         net_WaitTime = wait;
         Rt().Routines().Start(*this, SendEventListener(wait), "link watchdog");
     }
