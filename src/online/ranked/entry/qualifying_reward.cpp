@@ -9,6 +9,7 @@
 #include "online/common/context.h"
 #include "online/links/links.h"
 #include "online/ranked/entry/qualify_enter.h"
+#include "online/ranked/heirloom_reward_view.h"
 #include "online/ranked/qualify_ctrl.h"
 #include "online/ranked/qualify_levels.h"
 #include "online/ranked/reward_tables.h"
@@ -202,15 +203,7 @@ void QualifyingReward::GetHeirloomReward(int TreasureID) {
         engine::Log().warn("不存在ID为{}的传家宝", TreasureID);
         return;
     }
-    iconReward_Heirloom.SetActive(true);
-    starLv.SetActive(true);
-    txHeirloomName.SetText(shown->name);
-    iconReward_Heirloom.SetSprite(shown->icon);
-    for (int i = 0; i < kStarSlots; ++i) {
-        listStarsBt[i]->SetActive(i <= shown->starLimit);
-        listStars[i]->SetActive(i == 0);
-    }
-    starLv.SetSprite(shown->qualitySprite);
+    ShowHeirloomReward(*shown, {iconReward_Heirloom, txHeirloomName, starLv, listStarsBt, listStars});
 }
 
 void QualifyingReward::HideRewardViews() {

@@ -4,6 +4,7 @@
 #include "foundation/save/local_self_json_data.h"
 #include "online/common/context.h"
 #include "online/links/links.h"
+#include "online/ranked/heirloom_reward_view.h"
 #include "online/ranked/settlement/qualifying_settlement.h"
 
 namespace online {
@@ -63,16 +64,8 @@ void QualifyingSettlementRewardCtrl::GetReward() {
         case Kind::SR:
         case Kind::SSR: {
             const auto shown = links::GrantRandomHeirloom(static_cast<HeirloomQuality>(rewardType), false);
-            if (!shown) break;
-            iconReward_Heirloom.SetActive(true);
-            starLv.SetActive(true);
-            txHeirloomName.SetText(shown->name);
-            iconReward_Heirloom.SetSprite(shown->icon);
-            for (int i = 0; i < kStarSlots; ++i) {
-                listStarsBt[i]->SetActive(i <= shown->starLimit);
-                listStars[i]->SetActive(i == 0);
-            }
-            starLv.SetSprite(shown->qualitySprite);
+            if (shown)
+                ShowHeirloomReward(*shown, {iconReward_Heirloom, txHeirloomName, starLv, listStarsBt, listStars});
             break;
         }
         case Kind::LowTalentPoint:
