@@ -20,15 +20,24 @@ Dialog {
         Repeater {
             model: 5
 
-            Tappable {
+            // A lantern answers on its own outline and its caption, so a press between two lanterns
+            // lands on neither.
+            FitButton {
                 id: lantern
 
                 required property int index
                 readonly property var node: root.lanterns[lantern.index]
+                readonly property real inset: (lantern.width - 64) / 2
+                readonly property bool lit: lantern.node?.imgLantern?.sprite === "ui/lantern_tab"
 
                 ui: lantern.node
                 width: 94
                 height: 104
+                outline: `M${lantern.inset + 20} 0H${lantern.inset + 44}V12` +
+                         `Q${lantern.inset + 58} 20 ${lantern.inset + 58} 34Q${lantern.inset + 58} 48 ${lantern.inset + 42} 54` +
+                         `V64H${lantern.inset + 22}V54Q${lantern.inset + 6} 48 ${lantern.inset + 6} 34` +
+                         `Q${lantern.inset + 6} 20 ${lantern.inset + 20} 12Z` +
+                         `M0 64H${lantern.width}V${lantern.height}H0Z`
 
                 Picture {
                     ui: lantern.node?.imgLantern ?? null
@@ -37,14 +46,15 @@ Dialog {
                     height: 64
                 }
 
-                Label {
-                    ui: lantern.node?.label ?? null
+                // The lit lantern's caption glows from its own colour up into lacquer; the others stay flat.
+                ColorGradient {
+                    id: caption
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    font.bold: true
-                    shrink: true
+                    text: lantern.node?.label?.text ?? ""
+                    from: lantern.node?.label?.color ?? Theme.fadedInk
+                    to: lantern.lit ? Theme.lacquer : caption.from
+                    pixelSize: Theme.title
                 }
 
                 Rectangle {
