@@ -4,6 +4,7 @@
 #include "core/boot.h"
 #include "core/game/game_ctrl.h"
 #include "core/run/game_data_controller.h"
+#include "economy/store/store_ctrl.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
@@ -16,6 +17,7 @@
 #include "services/offers/refresh_ad_ask.h"
 #include "services/offers/watch_ad_add_money.h"
 #include "services/offers/watch_ad_add_money_new.h"
+#include "services/offers/watch_ad_get_diamond.h"
 #include "services/platform_ports.h"
 #include "services/share/native_share_port.h"
 #include "standins/platform_stand_ins.h"
@@ -74,6 +76,13 @@ TEST_F(ServicesViewsWindowTest, TheMenusPanels) {
     auto& offline = *services::HookOfflineForAD::instance;
     offline.Init(99999);
     Shot("hook_offline", offline);
+
+    // The second diamond offer, by taps on the store's diamond page.
+    ASSERT_TRUE(driver->Tap(*runtime->Scenes().Current()->Find("btnStore")));
+    auto& store = *menu->storeCtrl;
+    ASSERT_TRUE(driver->Tap(store.tabDiamond));
+    ASSERT_TRUE(menu->watchADGetDiamond2->IsShown());
+    Shot("store_diamond_video", store);
 
     auto& manager = services::Vantrel::VantrelManager::Instance();
     manager.ShowXieyi(services::Vantrel::XieyiType::YSZC);

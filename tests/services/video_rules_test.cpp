@@ -9,6 +9,7 @@
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
+#include "economy/store/store_ctrl.h"
 #include "engine/text.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -120,7 +121,12 @@ TEST(VideoRules, TheDiamondRewardRefreshesBothOffersAndSurvivesADamagedRecord) {
     auto& prefs = *video.game.Runtime().GetPorts().prefs;
     prefs.SetString(ADManager::kADTimeRecordMainGetDiamond, "not a time");
     const double diamonds = Save().diamond;
-    video.Watch([&] { menu->watchADGetDiamond2->WatchAD(); }, Ending::Finished);
+    // The second offer lies on the store's diamond page.
+    auto& store = *menu->storeCtrl;
+    ASSERT_TRUE(video.game.Tap(*video.game.Runtime().Scenes().Current()->Find("btnStore")));
+    ASSERT_TRUE(video.game.Tap(store.tabDiamond));
+    ASSERT_TRUE(menu->watchADGetDiamond2->IsShown());
+    video.Watch([&] { ASSERT_TRUE(video.game.Tap(menu->watchADGetDiamond2->btn)); }, Ending::Finished);
     EXPECT_EQ(Save().diamond, diamonds + 40);
     EXPECT_EQ(Save().diamondAdTime, 1);
     for (auto* offer : {menu->watchADGetDiamond, menu->watchADGetDiamond2})
