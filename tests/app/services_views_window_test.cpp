@@ -1,6 +1,8 @@
 // Every panel of the platform services opened in the real window, each drawn without a warning and left
 // as a picture under build/screens: the menu's and the port's offers, the naming dialog, the life's
 // offers, the compliance panels over the menu, and the stand-ins' video and share note.
+#include <QImage>
+
 #include "core/boot.h"
 #include "core/game/game_ctrl.h"
 #include "core/run/game_data_controller.h"
@@ -20,6 +22,7 @@
 #include "services/offers/watch_ad_get_diamond.h"
 #include "services/platform_ports.h"
 #include "services/share/native_share_port.h"
+#include "services/share/share_ctrl.h"
 #include "standins/platform_stand_ins.h"
 #include "standins/share/stand_in_share.h"
 #include "standins/video/stand_in_video.h"
@@ -130,6 +133,28 @@ TEST_F(ServicesViewsWindowTest, TheLifesOffers) {
     auto* hints = core::GameHintCtrl::instance.get();
     hints->m_ModADResultTip->Show("听完一段说书，心里敞亮了，这事就这么过去了。");
     Shot("mood_result", *hints->m_ModADResultTip);
+}
+
+TEST_F(ServicesViewsWindowTest, AShareWritesAPictureOfTheWholeWindow) {
+    test::StartLife(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& over = test::LifeScene().gameOver;
+    over.SetActive(true);
+    over.Button_Obj.SetActive(true);
+    over.objBtns_NoACM.SetActive(true);
+    driver->Settle();
+    ASSERT_TRUE(driver->Tap(over.Share_Button));
+    EXPECT_FALSE(over.Share_Button.IsActiveSelf());
+    auto& share = dynamic_cast<standins::StandInShare&>(*services::Platform().share);
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return share.Note() && share.Note()->IsShown(); }, 3));
+    const QImage picture(QString::fromStdString(services::AndroidNativeShare::SharedFile().string()), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), window->View().size() * window->View().devicePixelRatio());
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return over.Share_Button.IsActiveSelf(); }, 2));
+    EXPECT_TRUE(over.Ok_Button.IsActiveSelf());
+    driver->Picture("services_share_end_screen");
 }
 
 }  // namespace
