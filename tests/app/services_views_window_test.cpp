@@ -10,6 +10,7 @@
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
+#include "online/ranked/settlement/qualifying_settlement.h"
 #include "services/ads/ad_manager.h"
 #include "services/compliance/vantrel_manager.h"
 #include "services/hook/hook_ad_panels.h"
@@ -155,6 +156,26 @@ TEST_F(ServicesViewsWindowTest, AShareWritesAPictureOfTheWholeWindow) {
         *driver, [&] { return over.Share_Button.IsActiveSelf(); }, 2));
     EXPECT_TRUE(over.Ok_Button.IsActiveSelf());
     driver->Picture("services_share_end_screen");
+    ASSERT_TRUE(driver->Tap(share.Note()->btnClose));
+    over.SetActive(false);
+
+    // A ranked result shows its share content while it is captured.
+    auto& settlement = *core::GameCtrl::instance->qualifyingSettlement;
+    settlement.SetActive(true);
+    settlement.screen.SetActive(true);
+    driver->Settle();
+    // The closed note no longer covers the screen.
+    ASSERT_TRUE(driver->Tap(settlement.objBtnNormalShare)) << test::ShownModals();
+    EXPECT_TRUE(settlement.objShareContent.IsShown());
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return share.Note()->IsShown(); }, 3));
+    // The shared picture itself is the one to look at: the result with its share content, without buttons.
+    std::filesystem::copy_file(services::AndroidNativeShare::SharedFile(),
+                               test::ScreensDir() / "services_share_ranked_result.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return settlement.objBtnNormalShare.IsActiveSelf(); }, 2));
+    EXPECT_FALSE(settlement.objShareContent.IsActiveSelf());
 }
 
 }  // namespace
