@@ -39,6 +39,8 @@ protected:
         LocalSelfJsonData save;
         save.name = "沈守拙";
         save.tag_FirstTimeIn = false;
+        // Past the port's tutorial, so that the menu sets the port up and its offers pay into it.
+        save.tag_onHookGuid = true;
         auto& prefs = *runtime->GetPorts().prefs;
         prefs.SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
         test::PassStart(prefs);
@@ -80,6 +82,14 @@ TEST_F(ServicesViewsWindowTest, TheMenusPanels) {
     auto& offline = *services::HookOfflineForAD::instance;
     offline.Init(99999);
     Shot("hook_offline", offline);
+    // Closing it sends its coins to the port's door.
+    offline.Init(99999);
+    driver->Settle();
+    ASSERT_TRUE(driver->Tap(offline.btnClose));
+    auto* coins = dynamic_cast<engine::Animator*>(runtime->Scenes().Current()->Find("hookCoins"));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Current(), "HookCoins");
+    driver->Picture("services_hook_coins");
 
     // The second diamond offer, by taps on the store's diamond page.
     ASSERT_TRUE(driver->Tap(*runtime->Scenes().Current()->Find("btnStore")));

@@ -61,8 +61,13 @@ void AddServicesMainParts(MainScene& scene) {
     scene.Add<services::HookADSpeed>(&scene);
     auto& wheel = scene.Add<services::Hook30ADAsk>(&scene);
     scene.Add<services::Ad30_MoveHook>(&scene, wheel);
-    scene.Add<services::HookGetADIncome>(&scene);
-    scene.hints.m_HookOfflineForAD = &scene.Add<services::HookOfflineForAD>(&scene);
+    auto& income = scene.Add<services::HookGetADIncome>(&scene);
+    auto& offline = scene.Add<services::HookOfflineForAD>(&scene);
+    scene.hints.m_HookOfflineForAD = &offline;
+    // The coins of both port offers, drawn over the menu and the port screen alike.
+    auto& coins = scene.Add<engine::Animator>(&scene, "hookCoins");
+    income.ani = &coins;
+    offline.ani = &coins;
 }
 
 void AddServicesLoadSteps(FileCtrlSteps& steps) {

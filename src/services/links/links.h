@@ -89,8 +89,9 @@ void HookAddIncome(double income);
 void HookReward30Income(int minutes);
 /// The port tutorial goes on a step (Guid_Hook.CheckContinue).
 void HookGuideContinue();
-/// Where the port's coins fly: its money text or the menu's port badge, when the port is set up.
-std::optional<std::array<double, 3>> HookCoinTarget();
+/// Where the port's coins fly, when the port is set up: true to the money of the open port screen, false
+/// to the port's door of the menu.
+std::optional<bool> HookCoinsToScreen();
 /// The lucky wheel of the wheel panel, made under `parent`; null without the port.
 std::unique_ptr<engine::Node> MakeHookWheel(engine::Node& parent);
 /// The wheel at rest, once, when the panel is first set up.
