@@ -14,6 +14,8 @@
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/stream/time_tool.h"
+#include "online/ranked/settlement/hint_for_science_tree_point_qualify.h"
+#include "online/ranked/settlement/qualifying_settlement.h"
 #include "services/ads/reward_kind.h"
 #include "services/offers/watch_ad_add_money.h"
 #include "services/offers/watch_ad_get_diamond.h"
@@ -49,6 +51,21 @@ TEST(VideoRules, AVideoEndedUnpaidIsNotPaidByTheNextReward) {
     EXPECT_EQ(RunState().refeshFereTime, fereUses - 1);
     EXPECT_EQ(RunState().refeshShopTime, shopUses);
     EXPECT_EQ(video.Count("ad_end", "刷新市场行情"), 0);
+    test::ExpectNoFailures(video.game);
+}
+
+TEST(VideoRules, TheRankedTalentPopupTriplesItsPointsByAVideo) {
+    test::VideoGame video;
+    test::StartLife(video.game.Player());
+    auto& life = *core::GameCtrl::instance;
+    life.qualifyingSettlement->defaultTalentPoint = 7;
+    auto& popup = *life.hintForScienceTreePoint_quailty;
+    popup.SetMsg("7");
+    const double points = Save().talentPoint;
+    video.Watch([&] { ASSERT_TRUE(video.game.Tap(popup.objBtn_AD)); }, Ending::Finished);
+    EXPECT_EQ(Save().talentPoint, points + 14);
+    EXPECT_EQ(popup.txTitlePoiont.GetText(), "21");
+    EXPECT_EQ(life.qualifyingSettlement->txTalentPoint.GetText(), "21");
     test::ExpectNoFailures(video.game);
 }
 
