@@ -103,6 +103,32 @@ TEST_F(ProgressionWindowTest, ABoxAnEquipAndTheStarUpTab) {
     ASSERT_TRUE(driver->Tap(show.TabButton(progression::ShowTab::UpStar)));
     driver->Wait(0.2);
     driver->Picture("progression_heirloom_star_up");
+    // Two heirlooms and the worn one go in, all of star 0: the first is raised, the others are eaten.
+    auto& up = show.heirloomUpStar;
+    auto& registry = progression::HeirloomCtrl::Instance();
+    auto itemOf = [&](int markID) -> progression::HeirloomEquipItem& {
+        return *registry.Find(markID)->item_upStar_all;
+    };
+    const int worn = registry.listEquip[0];
+    std::vector<int> placed;
+    for (const int markID : {0, 1, 2, 3})
+        if (markID != worn && placed.size() < 2) placed.push_back(markID);
+    placed.push_back(worn);
+    for (const int markID : placed) ASSERT_TRUE(driver->Tap(itemOf(markID).btn));
+    driver->Wait(0.2);
+    driver->Picture("progression_heirloom_star_up_placed");
+    ASSERT_TRUE(driver->Tap(up.btnUpStar));
+    ASSERT_TRUE(up.objCostEquipedItemAskTab.IsShown());
+    driver->Picture("progression_heirloom_star_up_ask");
+    ASSERT_TRUE(driver->Tap(up.btnAskOK));
+    driver->Wait(0.3);
+    driver->Picture("progression_heirloom_star_up_effect");
+    driver->Wait(2);
+    ASSERT_TRUE(up.heirloomUpStarHint.IsShown());
+    EXPECT_EQ(registry.Find(placed[0])->Star(), 1);
+    EXPECT_EQ(registry.Find(worn), nullptr);
+    driver->Picture("progression_heirloom_star_up_result");
+    ASSERT_TRUE(driver->Tap(up.heirloomUpStarHint.btnClose));
     ASSERT_TRUE(driver->Tap(show.btnClose));
 }
 
