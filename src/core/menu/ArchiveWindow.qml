@@ -9,6 +9,9 @@ Dialog {
     readonly property var lanterns: [root.ui.lanternFere, root.ui.lanternMarket, root.ui.lanternAchievement,
         root.ui.lanternChallenge, root.ui.lanternHeirloom]
     readonly property var dots: [null, root.ui.lanternMarket.maskRedPoint, root.ui.lanternAchievement.actRedPoint, null, null]
+    // The lit page is one of the window's own: the goods choice or the leaf of a page not in the game.
+    readonly property bool ownPage: (root.ui?.pages?.Archive_MarketCtrl?.active ?? false)
+        || (root.ui?.pages?.rows ?? []).some(leaf => leaf?.active ?? false)
 
     title: root.ui?.txTitle?.text ?? ""
     cardWidth: Theme.designWidth - Theme.margin
@@ -79,6 +82,14 @@ Dialog {
     }
 
     Archive_MarketCtrl { ui: root.ui.pages.Archive_MarketCtrl; width: parent.width }
+
+    // The pages of other features draw themselves over this space (ArchivePage), from 196 units below
+    // the window's top to 55 above its bottom: the card then fills the window's height, lanterns on top.
+    Item {
+        visible: !root.ownPage
+        width: parent.width
+        height: root.height - 251
+    }
 
     // The leaves of pages whose features are not in the game.
     Repeater {
