@@ -5,7 +5,11 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/life_loop.h"
@@ -55,6 +59,8 @@ public:
     }
 
     const std::vector<double>& TapMs() const { return m_tapMs; }
+    /// The slowest taps, slowest first, with what was tapped.
+    const std::vector<std::pair<double, std::string>>& Slowest() const { return m_slowest; }
     std::size_t Unreached() const { return m_unreached; }
 
 protected:
@@ -82,6 +88,9 @@ protected:
         m_window.Frame();
         DrawFrame(view);
         m_tapMs.push_back(MsSince(start));
+        m_slowest.push_back({m_tapMs.back(), node.Path()});
+        std::sort(m_slowest.begin(), m_slowest.end(), std::greater<>());
+        if (m_slowest.size() > kSlowestKept) m_slowest.pop_back();
         return reached;
     }
     bool GiveDrag(engine::Slider& slider, float value) override {
@@ -110,6 +119,8 @@ private:
 
     window::GameWindow& m_window;
     std::vector<double> m_tapMs;
+    std::vector<std::pair<double, std::string>> m_slowest;
+    static constexpr std::size_t kSlowestKept = 12;
     std::size_t m_unreached = 0;
 };
 
@@ -137,6 +148,9 @@ int PlayWindowLives(int argc, char** argv, int lives, std::uint64_t seed) {
         if (hands.Unreached() > 0)
             std::fprintf(stderr, "bench: %zu taps reached no node through the window and went to the game directly\n",
                          hands.Unreached());
+        // Where the time goes, for whoever reads the figures.
+        for (const auto& [ms, path] : hands.Slowest())
+            std::fprintf(stderr, "bench: tap %.1f ms %s\n", ms, path.c_str());
         if (status == 0) {
             Print("tap_p99_ms", Percentile(hands.TapMs(), 0.99));
             Print("rss_mb", StatusMb("VmHWM"));
