@@ -73,6 +73,9 @@ protected:
             return Hands::GiveTap(node);
         }
         auto& view = m_window.View();
+        // Its own tap may remove the node: what it was is taken now.
+        std::string path = node.Path();
+        const engine::Node* address = &node;
         const auto serial = window::LastInput().serial;
         const auto start = Clock::now();
         QTest::mouseClick(&view, Qt::LeftButton, {}, window::WindowRect(item).center().toPoint());
@@ -83,12 +86,12 @@ protected:
             ++m_unreached;
             return Hands::GiveTap(node);
         }
-        const bool reached = last.address == &node && last.delivered;
+        const bool reached = last.address == address && last.delivered;
         GetSession().Wait(autoplay::Session::kFrame);
         m_window.Frame();
         DrawFrame(view);
         m_tapMs.push_back(MsSince(start));
-        m_slowest.push_back({m_tapMs.back(), node.Path()});
+        m_slowest.push_back({m_tapMs.back(), std::move(path)});
         std::sort(m_slowest.begin(), m_slowest.end(), std::greater<>());
         if (m_slowest.size() > kSlowestKept) m_slowest.pop_back();
         return reached;
