@@ -1,5 +1,6 @@
 #include "bench/headless.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,7 +57,10 @@ HeadlessFigures PlayHeadless(const HeadlessPlan& plan) {
         if (number == plan.growthFrom) rssBefore = StatusMb("VmRSS");
     }
     figures.lifeMs = Median(lifeMs);
-    figures.rssGrowthMb = StatusMb("VmRSS") - rssBefore;
+    const double rssAfter = StatusMb("VmRSS");
+    figures.rssGrowthMb = rssAfter - rssBefore;
+    std::fprintf(stderr, "bench: resident %.1f MB after life %d, %.1f MB after life %d\n", rssBefore, plan.growthFrom,
+                 rssAfter, plan.lives);
     hands.timing = true;
     for (int number = 1; number <= plan.lateLives; ++number) play(plan.lives + number);
     figures.yearTurnP99Us = Percentile(hands.turnUs, 0.99);
