@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "autoplay/session.h"
 #include "bench/child.h"
 #include "bench/figures.h"
+#include "support/temp_dir.h"
 
 namespace bench {
 namespace {
@@ -21,26 +21,6 @@ constexpr double kMostStopSeconds = 20;
 constexpr double kFirstStartSeconds = 8;
 /// The menu settles (its init steps, the first sounds) before its processor use is read.
 constexpr double kSettleSeconds = 1;
-
-/// A folder of its own for one game's data, removed with it.
-class DataFolder {
-public:
-    DataFolder() {
-        std::random_device random;
-        m_path = std::filesystem::temp_directory_path() / ("lifeledger-bench-" + std::to_string(random()));
-        std::filesystem::create_directories(m_path);
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 double Need(std::optional<double> ms, const std::string& what) {
     if (!ms) throw std::runtime_error(what + " did not come within " + std::to_string(kMostStartSeconds) + " s");
@@ -74,7 +54,7 @@ double BareWindowMs(const Programs& programs, int runs) {
 }
 
 GameStart TimeGameStarts(const Programs& programs, int runs, double idleSeconds) {
-    DataFolder folder;
+    test::TempDir folder;
     // A player past the tutorials, the port's among them, so that its ships sail and earn on the menu.
     auto save = autoplay::NamedPlayer();
     save.tag_onHookGuid = true;
