@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "autoplay/policy.h"
+#include "autoplay/report.h"
 #include "autoplay/screen.h"
 #include "autoplay/session.h"
 #include "core/ending/game_over_ui_controller.h"
@@ -28,14 +29,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay --lives N --seed S --policy careful|random [--new-player]\n"
-    "  --new-player  start with no save at all, not as a named player past the tutorial\n";
+    "usage: autoplay --lives N --seed S --policy careful|random [--new-player] [--report]\n"
+    "  --new-player  start with no save at all, not as a named player past the tutorial\n"
+    "  --report      add to each life's line its peak assets, the stages it opened and its income by source\n";
 
 struct Options {
     int lives = 1;
     std::uint64_t seed = 1;
     std::string policy = "careful";
     bool newPlayer = false;
+    bool report = false;
 };
 
 template <class T>
@@ -50,6 +53,10 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--new-player") {
             options.newPlayer = true;
+            continue;
+        }
+        if (arg == "--report") {
+            options.report = true;
             continue;
         }
         if (i + 1 >= argc) return std::nullopt;
@@ -97,6 +104,7 @@ struct Life {
     std::string failure;  ///< empty when the life ended as lives end
     std::string how = "retired";
     std::size_t inputs = 0;
+    autoplay::LifeFigures figures;
 };
 
 class Run {
@@ -120,8 +128,10 @@ public:
                 // The player closes the game and opens it again on the same data.
                 m_session.Restart(60);
             } else {
-                std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s\n", number, life.years, life.assets,
+                std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s", number, life.years, life.assets,
                             life.score, life.inputs, life.how.c_str());
+                if (m_options.report) std::printf(" %s", autoplay::FormatFigures(life.figures).c_str());
+                std::printf("\n");
             }
             std::fflush(stdout);
             // Some days pass between some lives, as they would for a player.
@@ -164,6 +174,7 @@ private:
                 ended = true;
                 life.years = core::GameDataController::Instance().year;
                 life.assets = core::Player::Instance().gameOverMoney;
+                life.figures = autoplay::ReadLifeFigures();
                 if (!sight.endScreen) life.how = "left";
             }
             if (ended && (sight.menuReady || !sight.endScreen)) {
