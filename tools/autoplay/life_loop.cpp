@@ -59,6 +59,7 @@ Life PlayLife(Session& session, Hands& hands, Policy& policy, std::size_t mostIn
             ended = true;
             life.years = core::GameDataController::Instance().year;
             life.assets = core::Player::Instance().gameOverMoney;
+            life.figures = ReadLifeFigures();
             if (!sight.endScreen) life.how = "left";
         }
         if (ended && (sight.menuReady || !sight.endScreen)) {

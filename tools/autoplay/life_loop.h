@@ -6,6 +6,7 @@
 #include <string>
 
 #include "autoplay/policy.h"
+#include "autoplay/report.h"
 #include "autoplay/screen.h"
 #include "autoplay/session.h"
 
@@ -26,6 +27,7 @@ struct Life {
     std::string failure;  ///< empty when the life ended as lives end
     std::string how = "retired";
     std::size_t inputs = 0;
+    LifeFigures figures;
 };
 
 /// Plays until the menu is back after a life, or until something fails. `mostInputs` bounds a life.

@@ -14,19 +14,22 @@
 
 #include "autoplay/life_loop.h"
 #include "autoplay/policy.h"
+#include "autoplay/report.h"
 #include "autoplay/session.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay --lives N --seed S --policy careful|random [--new-player]\n"
-    "  --new-player  start with no save at all, not as a named player past the tutorial\n";
+    "usage: autoplay --lives N --seed S --policy careful|random [--new-player] [--report]\n"
+    "  --new-player  start with no save at all, not as a named player past the tutorial\n"
+    "  --report      add to each life's line its peak assets, the stages it opened and its income by source\n";
 
 struct Options {
     int lives = 1;
     std::uint64_t seed = 1;
     std::string policy = "careful";
     bool newPlayer = false;
+    bool report = false;
 };
 
 template <class T>
@@ -41,6 +44,10 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--new-player") {
             options.newPlayer = true;
+            continue;
+        }
+        if (arg == "--report") {
+            options.report = true;
             continue;
         }
         if (i + 1 >= argc) return std::nullopt;
@@ -80,8 +87,10 @@ public:
                 // The player closes the game and opens it again on the same data.
                 m_session.Restart(60);
             } else {
-                std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s\n", number, life.years, life.assets,
+                std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s", number, life.years, life.assets,
                             life.score, life.inputs, life.how.c_str());
+                if (m_options.report) std::printf(" %s", autoplay::FormatFigures(life.figures).c_str());
+                std::printf("\n");
             }
             std::fflush(stdout);
             // Some days pass between some lives, as they would for a player.
