@@ -63,13 +63,9 @@ protected:
     void Boot(int dayOfMonth, const Screen& screen) {
         m_screen = screen.name;
         runtime.reset();
-        engine::Runtime::Config config;
+        engine::Runtime::Config config = WindowConfig();
         config.seed = 4242;
-        config.strict = true;
         config.clock = std::make_unique<ShiftedClock>(Day(dayOfMonth));
-        config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
-        config.ports.capture =
-            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
         runtime = std::make_unique<engine::Runtime>(std::move(config));
         LocalSelfJsonData save;
         save.name = "沈守拙";
@@ -78,29 +74,12 @@ protected:
         // The standing is read from the points: the tier's first step.
         save.m_CurQualifyingMsg.curIntegral = 180;
         save.allRound = 12;
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        test::PassStart(*runtime->GetPorts().prefs);
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        // The window opens on the scene the game started in: loading it again would start a second menu
-        // while the first one's table loader still runs.
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(screen.size));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
+        StoreSave(save);
+        BootAndOpen(screen.size);
         const bool menu = WaitFor([] { return core::MainCtrl::instance && !core::MainCtrl::Process().duringLoad; }, 10);
         ASSERT_TRUE(menu) << runtime->Scenes().CurrentName() << " " << test::ShownModals();
         ExpectNoFailures();
         ReadMenuMessages();
-    }
-
-    bool WaitFor(const std::function<bool()>& done, double seconds = 10) {
-        for (double waited = 0; waited < seconds; waited += 0.05) {
-            if (done()) return true;
-            driver->Wait(0.05);
-        }
-        return done();
     }
 
     void ReadMenuMessages() {
