@@ -15,23 +15,8 @@ class GameDataController;
 
 namespace events {
 
-using core::life_context::Age;
-using core::life_context::Caption;
-using core::life_context::FirstPlayMode;
-using core::life_context::Grouped;
-using core::life_context::Hero;
-using core::life_context::Hints;
-using core::life_context::Hub;
-using core::life_context::Img;
-using core::life_context::Inform;
-using core::life_context::Money;
-using core::life_context::Play;
-using core::life_context::RefuseInMoodBoom;
-using core::life_context::ShowCashNotEnough;
-using core::life_context::ShowHintText;
-using core::life_context::Title;
-using core::life_context::Tx;
-using core::life_context::TxF;
+// What every feature folder reaches of the life: the hero, the hub, texts, sounds and the message chain.
+using namespace core::life_context;
 
 core::GameDataController& Run();
 /// The live save record.
