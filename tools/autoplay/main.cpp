@@ -132,9 +132,10 @@ public:
     }
 
 private:
-    /// Steps with no input before the game counts as stuck, and inputs a life may take.
+    /// Steps with no input before the game counts as stuck, and inputs a life may take. A random player
+    /// spends most of its taps in the family's and the entertainment's panels before a year passes.
     static constexpr int kMostIdle = 240;
-    int MostInputs() const { return m_options.policy == "careful" ? 4000 : 40000; }
+    int MostInputs() const { return m_options.policy == "careful" ? 4000 : 100000; }
 
     Life PlayLife() {
         Life life;
