@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/startup_marks.h"
 #include "core/boot.h"
 #include "engine/log.h"
 #include "engine/ports/data_folder.h"
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
     auto gameWindow = std::make_unique<window::GameWindow>(*runtime, content);
     if (!gameWindow->Open()) return Fail("the window's views could not be loaded from " + content.string(), 1);
     shown = &gameWindow->View();
+    app::WatchStartup(*shown, *runtime);
     QObject::connect(gameWindow.get(), &window::GameWindow::quitDone, &application, &QCoreApplication::quit);
     window::QuitOnSignals([&gameWindow] { gameWindow->Quit(); });
 

@@ -47,7 +47,8 @@ TEST_F(IndustryTest, LandBoughtIndustryBuiltUpgradedSubsidisedClosedAndSold) {
     Tap(Board().m_BuyLand_ctrl.btnBuy);
     EXPECT_EQ(Board().GetLandCount(), 2);
     EXPECT_DOUBLE_EQ(Cash(), cash -= 20000);
-    EXPECT_EQ(Board().curLand()->unlockPrice, 200000);
+    EXPECT_EQ(Board().curLand()->unlockPrice, economy::LandCostDBModel::Instance().GetList().at(2).costPrice)
+        << "the tile now offers the third plot at its row's price";
 
     BuildTeaGarden(1);
     EXPECT_DOUBLE_EQ(Cash(), cash -= 20000);
@@ -97,6 +98,23 @@ TEST_F(IndustryTest, LandBoughtIndustryBuiltUpgradedSubsidisedClosedAndSold) {
     EXPECT_EQ(Slot(1).state, IndustryState::None);
     EXPECT_DOUBLE_EQ(Cash(), cash + 20000 - 1500);
     EXPECT_FALSE(Board().industryDetail.IsShown());
+}
+
+TEST_F(IndustryTest, TheVideoButtonEntranceBringsBackTheNormalBarOnTheIndustries) {
+    // The player is on the business bar, and the normal bar on its market, when the entrance plays.
+    Tabs().ShowTargetTab(TabType_Normal::Martket);
+    Hub().ChangeSysBtnState();
+    ASSERT_EQ(Hub().sysBtnState, core::SysBtnState::BBCGame);
+    Board().tag_needToShowADAni = true;
+    Board().PlayAni_AD();
+    game.Wait(1.4);
+    EXPECT_EQ(Hub().sysBtnState, core::SysBtnState::NormalGame);
+    EXPECT_FALSE(Hub().objBBCLeft.IsActiveSelf());
+    EXPECT_EQ(Tabs().curTab, &Tabs().tabCompany);
+    EXPECT_FALSE(Board().tag_needToShowADAni);
+    EXPECT_TRUE(Board().tag_hasBeenShowADAni);
+    EXPECT_TRUE(Board().m_ADIndustry.IsActiveSelf());
+    EXPECT_TRUE(Board().ani_AD.IsPlaying("industryADBtn_Biling"));
 }
 
 TEST_F(IndustryTest, DowngradeButtonSellsALevelOneIndustryAndClosesItsDetailView) {
