@@ -101,9 +101,8 @@ public:
     }
 
 private:
-    /// Inputs a life may take.
-    /// A random player spends most of its taps in the family's and the entertainment's panels before a
-    /// year passes.
+    /// Inputs a life may take; a random player spends most of its taps in the family's and the
+    /// entertainment's panels before a year passes.
     std::size_t MostInputs() const { return m_options.policy == "careful" ? 4000 : 100000; }
 
     Options m_options;

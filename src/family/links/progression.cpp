@@ -1,11 +1,10 @@
 // The family's calls into progression: heirlooms that act on partners, the spouse-count achievement,
-// the sign-in calendar that frees partners, daily missions and the heirloom tutorial of the menu.
+// the sign-in calendar that frees partners and daily missions.
 #include "core/menu/main_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "family/links/links.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "progression/achievement/achievement_ctrl.h"
-#include "progression/heirloom/guid_heirloom.h"
 #include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/mission/daily_mission_state.h"
 #include "progression/signin/signin_rules.h"
@@ -46,9 +45,6 @@ void DailyMissionExecute(int id, double value, bool isSetValue) {
     progression::DailyMissionState::Instance().DailyMissionExecute(id, value, isSetValue);
 }
 
-void StartHeirloomGuide() {
-    auto* menu = core::MainCtrl::instance.get();
-    if (menu && menu->guid_Heirloom_Before) menu->guid_Heirloom_Before->ActGuid();
-}
+void StartHeirloomGuide() {}
 
 }  // namespace family::links
