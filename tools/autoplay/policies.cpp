@@ -46,6 +46,7 @@ public:
         auto& runtime = hands.Runtime();
         const auto reach = Collect(runtime);
         if (reach.Empty()) return false;
+        if (PassFirstStart(hands)) return true;
         // A name is asked for once, on the first start.
         for (auto* field : reach.fields)
             if (field->Text().empty()) return hands.Type(*field, "沈守拙");
@@ -117,6 +118,22 @@ public:
     }
 
 private:
+    /// The first start asks for consent and a real-name check: with the local compliance service, its
+    /// made-up grown-up fills the form, and the agreement is ticked before it is sent.
+    static bool PassFirstStart(Hands& hands) {
+        auto& runtime = hands.Runtime();
+        if (auto* agree = FindTappable(runtime, "agree_Btn")) return hands.Tap(*agree);
+        auto* check = FindShown(runtime, "antiPanel");
+        if (!check) return false;
+        auto* name = dynamic_cast<engine::InputField*>(FindTappable(runtime, "name_InputField"));
+        if (auto* standIn = FindTappable(runtime, "standInLine"); standIn && name && name->Text().empty())
+            return hands.Tap(*standIn);
+        auto* tick = dynamic_cast<engine::Toggle*>(FindTappable(runtime, "agreeToggle"));
+        if (tick && !tick->IsOn()) return hands.Tap(*tick);
+        if (auto* send = FindTappable(runtime, "ok_Button")) return hands.Tap(*send);
+        return false;
+    }
+
     /// Sells each stack that the market now pays more for than it cost, and buys goods whose price is low.
     bool Trade(Hands& hands, const Reachable& reach) {
         bool gave = false;
