@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autoplay/estate.h"
+#include "autoplay/menu_round.h"
 #include "autoplay/policy.h"
 #include "autoplay/talents.h"
 #include "core/game/game_ctrl.h"
@@ -47,6 +48,11 @@ public:
         const auto reach = Collect(runtime);
         if (reach.Empty()) return false;
         if (PassFirstStart(hands)) return true;
+        // A video that pays for something is watched to its end, not skipped.
+        if (FindTappable(runtime, "btnSkip") && FindShown(runtime, "StandInVideo")) {
+            hands.Wait(1);
+            return true;
+        }
         // A name is asked for once, on the first start.
         for (auto* field : reach.fields)
             if (field->Text().empty()) return hands.Type(*field, "沈守拙");
@@ -97,6 +103,7 @@ public:
             }
         }
         if (auto* start = FindTappable(runtime, "btnStart")) {
+            if (m_spent && m_menuRound.Step(hands)) return true;
             // Between lives the menu's features are looked at once: each opens, and is read and closed.
             while (m_looked < kMenuFeatures.size())
                 if (auto* feature = FindTappable(runtime, kMenuFeatures[m_looked++])) return hands.Tap(*feature);
@@ -115,6 +122,7 @@ public:
         m_looked = 0;
         m_spent = false;
         m_talents.Reset();
+        m_menuRound.Reset();
     }
 
 private:
@@ -211,6 +219,7 @@ private:
     bool m_spent = false;
     Estate m_estate;
     TalentBuyer m_talents;
+    MenuRound m_menuRound;
     std::vector<const economy::GoodsData*> m_tried;
     static constexpr int kTradesPerYear = 16;
 };

@@ -54,8 +54,8 @@ public:
                                              const Headers& headers) override {
         return Kept(m_real->Get(url, timeoutSeconds, headers));
     }
-    std::shared_ptr<engine::HttpRequest> Post(const std::string& url, const std::string& body,
-                                              double timeoutSeconds, const Headers& headers) override {
+    std::shared_ptr<engine::HttpRequest> Post(const std::string& url, const std::string& body, double timeoutSeconds,
+                                              const Headers& headers) override {
         return Kept(m_real->Post(url, body, timeoutSeconds, headers));
     }
     void Poll() override {
