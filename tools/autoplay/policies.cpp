@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autoplay/estate.h"
+#include "autoplay/life_choice.h"
 #include "autoplay/menu_round.h"
 #include "autoplay/policy.h"
 #include "autoplay/talents.h"
@@ -61,7 +62,7 @@ public:
         for (auto it = reach.taps.rbegin(); it != reach.taps.rend(); ++it)
             if ((*it)->IsLifted()) return hands.Tap(**it);
         for (auto name : kAnswers)
-            if (auto* node = FindTappable(runtime, name)) return hands.Tap(*node);
+            if (auto* node = FindTappable(runtime, name)) return Answer(hands, *node);
         // The end screen: two taps complete the story at once.
         if (auto* screen = FindTappable(runtime, "btnScreen")) {
             hands.Tap(*screen);
@@ -107,7 +108,7 @@ public:
             // Between lives the menu's features are looked at once: each opens, and is read and closed.
             while (m_looked < kMenuFeatures.size())
                 if (auto* feature = FindTappable(runtime, kMenuFeatures[m_looked++])) return hands.Tap(*feature);
-            return hands.Tap(*start);
+            return m_lifeChoice.Start(hands) || hands.Tap(*start);
         }
         for (auto* node : reach.taps)
             if (ReadsLikeAnAnswer(node->Name())) return hands.Tap(*node);
@@ -126,6 +127,16 @@ public:
     }
 
 private:
+    /// Closes or confirms a popup. One still there after its answer is closing with a motion that another
+    /// tap would start over: it is given a second.
+    bool Answer(Hands& hands, engine::Node& node) {
+        if (&node == m_lastAnswer && m_answerInputs == hands.Count()) hands.Wait(kClosingSeconds);
+        m_lastAnswer = &node;
+        const bool given = hands.Tap(node);
+        m_answerInputs = hands.Count();
+        return given;
+    }
+
     /// The first start asks for consent and a real-name check: with the local compliance service, its
     /// made-up grown-up fills the form, and the agreement is ticked before it is sent.
     static bool PassFirstStart(Hands& hands) {
@@ -220,8 +231,12 @@ private:
     Estate m_estate;
     TalentBuyer m_talents;
     MenuRound m_menuRound;
+    LifeChoice m_lifeChoice;
     std::vector<const economy::GoodsData*> m_tried;
+    const engine::Node* m_lastAnswer = nullptr;
+    std::size_t m_answerInputs = 0;
     static constexpr int kTradesPerYear = 16;
+    static constexpr double kClosingSeconds = 1;
 };
 
 /// Rubbish a player might type or paste.

@@ -1,0 +1,43 @@
+#include "autoplay/life_choice.h"
+
+#include "core/menu/main_ctrl.h"
+#include "core/run/game_data_controller.h"
+#include "events/scenarios/drama_show_main.h"
+#include "online/ranked/entry/qualify_enter.h"
+#include "progression/talent/talent_show.h"
+
+namespace autoplay {
+
+bool LifeChoice::Start(Hands& hands) {
+    auto* menu = core::MainCtrl::instance.get();
+    if (!menu) return false;
+    ++m_started;
+    if (Scenario(hands) || Ranked(hands)) return true;
+    return hands.Tap(menu->btnStart);
+}
+
+bool LifeChoice::Scenario(Hands& hands) {
+    auto& menu = *core::MainCtrl::instance;
+    auto* picker = menu.dramaShow_Main;
+    if (!picker || menu.imgDramaBtnLock.IsShown() || menu.QualifyBigLv() < events::DramaShow_Main::kLeastBigLevel)
+        return false;
+    if (!hands.Runtime().CanTap(menu.btnDrama) || !hands.Tap(menu.btnDrama) || !picker->IsShown()) return false;
+    // The picker opens on the day's scenario; a notice shows when that one is not open today.
+    const bool today = !picker->objHint.IsShown() && picker->btnStart.IsInteractable();
+    if (today && hands.Tap(picker->btnStart) && !picker->IsShown()) return true;
+    if (picker->IsShown()) hands.Tap(picker->btnClose);
+    return false;
+}
+
+bool LifeChoice::Ranked(Hands& hands) {
+    auto& menu = *core::MainCtrl::instance;
+    auto* entry = menu.qualifyEnter;
+    const bool open = progression::TalentShow::GetTalentAllLv() >= core::GameDataController::Instance().qualifyUnlockLv;
+    if (!entry || !open || m_started % 2 != 0 || !hands.Runtime().CanTap(menu.btnQualify)) return false;
+    if (!hands.Tap(menu.btnQualify) || !entry->IsShown()) return false;
+    if (hands.Tap(entry->btnStart) && !entry->IsShown()) return true;
+    if (entry->IsShown()) hands.Tap(entry->btnClose);
+    return false;
+}
+
+}  // namespace autoplay
