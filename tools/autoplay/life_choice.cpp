@@ -24,8 +24,9 @@ bool LifeChoice::Scenario(Hands& hands) {
     if (!hands.Runtime().CanTap(menu.btnDrama) || !hands.Tap(menu.btnDrama) || !picker->IsShown()) return false;
     // The picker opens on the day's scenario; a notice shows when that one is not open today.
     const bool today = !picker->objHint.IsShown() && picker->btnStart.IsInteractable();
-    if (today && hands.Tap(picker->btnStart) && !picker->IsShown()) return true;
-    if (picker->IsShown()) hands.Tap(picker->btnClose);
+    // A start that was taken leaves the menu, panels and all, while the life loads.
+    if (today && hands.Tap(picker->btnStart)) return true;
+    hands.Tap(picker->btnClose);
     return false;
 }
 
@@ -35,8 +36,8 @@ bool LifeChoice::Ranked(Hands& hands) {
     const bool open = progression::TalentShow::GetTalentAllLv() >= core::GameDataController::Instance().qualifyUnlockLv;
     if (!entry || !open || m_started % 2 != 0 || !hands.Runtime().CanTap(menu.btnQualify)) return false;
     if (!hands.Tap(menu.btnQualify) || !entry->IsShown()) return false;
-    if (hands.Tap(entry->btnStart) && !entry->IsShown()) return true;
-    if (entry->IsShown()) hands.Tap(entry->btnClose);
+    if (hands.Tap(entry->btnStart)) return true;
+    hands.Tap(entry->btnClose);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "progression/heirloom/heirloom_lottery.h"
 #include "progression/heirloom/heirloom_show.h"
 #include "progression/heirloom/lottery_rules.h"
+#include "progression/mission/daily_mission_ctrl.h"
 #include "progression/signin/signin_show.h"
 
 namespace autoplay {
@@ -44,7 +45,7 @@ bool ShowHeirlooms(Hands& hands, core::MainCtrl& menu, progression::ShowTab tab)
 
 bool MenuRound::Step(Hands& hands) {
     if (!Menu()) return false;
-    return SignIn(hands) || CollectPort(hands) || DrawHeirlooms(hands) || EquipHeirlooms(hands);
+    return SignIn(hands) || ClaimMission(hands) || CollectPort(hands) || DrawHeirlooms(hands) || EquipHeirlooms(hands);
 }
 
 bool MenuRound::SignIn(Hands& hands) {
@@ -59,6 +60,20 @@ bool MenuRound::SignIn(Hands& hands) {
                 hands.Wait(kRevealSeconds);
                 break;
             }
+    return true;
+}
+
+bool MenuRound::ClaimMission(Hands& hands) {
+    auto& menu = *Menu();
+    auto* missions = menu.dailyMissionCtrl;
+    const auto& day = PlayerPrfsTools::PlayData().dailyMissionData;
+    if (!missions || !day.isEligibleForAward || !hands.Runtime().CanTap(missions->btnSelect)) return false;
+    if (!Once("mission " + std::to_string(day.missionAccomplishedCount))) return false;
+    hands.Tap(missions->btnSelect);
+    // The award twice for a video, when one is offered; else as it stands.
+    if (auto* claim = FindTappable(hands.Runtime(), "btnAD"); claim && FindShown(hands.Runtime(), "DailyMissionHint"))
+        return hands.Tap(*claim);
+    if (auto* claim = FindTappable(hands.Runtime(), "btnGet")) hands.Tap(*claim);
     return true;
 }
 
@@ -106,21 +121,32 @@ bool MenuRound::DrawHeirlooms(Hands& hands) {
 bool MenuRound::EquipHeirlooms(Hands& hands) {
     auto& menu = *Menu();
     auto* equip = menu.heirloomEquip;
-    if (!equip || !menu.heirloomEquipItemMsg || equip->GetFreeGrooveIndex() == -1) return false;
+    if (!equip || !menu.heirloomEquipItemMsg || menu.imgHeirloomBtnLock.IsShown()) return false;
     auto* all = equip->Collection(HeirloomQuality::ALL);
-    if (!all || menu.imgHeirloomBtnLock.IsShown() || !Once("equip " + std::to_string(m_draws))) return false;
+    if (!all || !Once("equip " + std::to_string(m_draws))) return false;
     if (!ShowHeirlooms(hands, menu, progression::ShowTab::Equip)) return true;
-    // Into each open groove, the best heirloom not yet worn, while one is left.
-    while (equip->GetFreeGrooveIndex() != -1) {
-        progression::HeirloomEquipItem* best = nullptr;
+    auto& message = *menu.heirloomEquipItemMsg;
+    // Into each open groove the best heirloom not yet worn; with none open, the best unworn one takes the
+    // place of the worst worn one when it ranks higher.
+    for (int swaps = 0; swaps < progression::HeirloomEquip::grooveCount * 2; ++swaps) {
+        progression::HeirloomEquipItem *best = nullptr, *worst = nullptr;
         for (auto& item : all->tfContent) {
             auto* entity = item->heirloomEntity.get();
-            if (!entity || entity->heirloomEquipGroove_equip_new || equip->CheckSameEquip(*item)) continue;
-            if (!hands.Runtime().CanTap(item->btn)) continue;
-            if (!best || Rank(*entity) > Rank(*best->heirloomEntity)) best = item.get();
+            if (!entity || !hands.Runtime().CanTap(item->btn)) continue;
+            if (entity->heirloomEquipGroove_equip_new) {
+                if (!worst || Rank(*entity) < Rank(*worst->heirloomEntity)) worst = item.get();
+            } else if (!equip->CheckSameEquip(*item) && (!best || Rank(*entity) > Rank(*best->heirloomEntity))) {
+                best = item.get();
+            }
         }
-        if (!best || !hands.Tap(best->btn)) break;
-        auto& message = *menu.heirloomEquipItemMsg;
+        if (!best) break;
+        if (equip->GetFreeGrooveIndex() == -1) {
+            if (!worst || Rank(*best->heirloomEntity) <= Rank(*worst->heirloomEntity) || !hands.Tap(worst->btn)) break;
+            const bool taken = message.IsShown() && hands.Tap(message.objBtnDischarge);
+            if (message.IsShown()) hands.Tap(message.btnClose);
+            if (!taken) break;
+        }
+        if (!hands.Tap(best->btn)) break;
         const bool worn = message.IsShown() && hands.Tap(message.btnEquip);
         if (message.IsShown()) hands.Tap(message.btnClose);
         if (!worn) break;

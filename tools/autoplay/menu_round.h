@@ -1,7 +1,7 @@
-// What the careful player does on the menu between lives, once a visit each: signs in, collects the idle
-// port and buys its cheapest upgrade, opens the heirloom boxes that cost no points and wears the best
-// heirlooms it owns. Each step gives a short run of inputs and leaves what it opened for the reader to
-// close.
+// What the careful player does on the menu between lives, once a visit each: signs in, claims the day's
+// mission that is done, collects the idle port and buys one of its upgrades, opens the heirloom boxes that cost no
+// points and wears the best heirlooms it owns in place of worse ones. Each step gives a short run of inputs and leaves
+// what it opened for the reader to close.
 #pragma once
 
 #include <set>
@@ -23,6 +23,7 @@ public:
 
 private:
     bool SignIn(Hands& hands);
+    bool ClaimMission(Hands& hands);
     bool CollectPort(Hands& hands);
     bool DrawHeirlooms(Hands& hands);
     bool EquipHeirlooms(Hands& hands);

@@ -103,12 +103,12 @@ public:
                 m_spent = true;
             }
         }
-        if (auto* start = FindTappable(runtime, "btnStart")) {
+        if (FindTappable(runtime, "btnStart")) {
             if (m_spent && m_menuRound.Step(hands)) return true;
             // Between lives the menu's features are looked at once: each opens, and is read and closed.
             while (m_looked < kMenuFeatures.size())
                 if (auto* feature = FindTappable(runtime, kMenuFeatures[m_looked++])) return hands.Tap(*feature);
-            return m_lifeChoice.Start(hands) || hands.Tap(*start);
+            return m_lifeChoice.Start(hands);
         }
         for (auto* node : reach.taps)
             if (ReadsLikeAnAnswer(node->Name())) return hands.Tap(*node);
