@@ -104,7 +104,7 @@ TEST(AutoplayCareful, BetweenLivesWearsAnHeirloomAndThenPlaysARankedLife) {
     EXPECT_TRUE(std::any_of(worn.begin(), worn.end(), [](std::int32_t slot) {
         return slot != progression::HeirloomCtrl::kEmpty;
     })) << "the day's free box was opened and what it gave is worn";
-    EXPECT_TRUE(second.figures.ranked) << "once the ladder is open every other life is ranked";
+    EXPECT_TRUE(second.figures.ranked) << "once the ladder is open the second life of each turn is ranked";
     EXPECT_TRUE(session.Runtime().Failures().empty());
 }
 

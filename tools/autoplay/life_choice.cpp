@@ -7,12 +7,19 @@
 #include "progression/talent/talent_show.h"
 
 namespace autoplay {
+namespace {
+
+constexpr int kTurns = 3;
+constexpr int kRankedTurn = 1;
+constexpr int kScenarioTurn = 2;
+
+}  // namespace
 
 bool LifeChoice::Start(Hands& hands) {
     auto* menu = core::MainCtrl::instance.get();
     if (!menu) return false;
-    ++m_started;
-    if (Scenario(hands) || Ranked(hands)) return true;
+    const int turn = m_started++ % kTurns;
+    if ((turn == kScenarioTurn && Scenario(hands)) || (turn == kRankedTurn && Ranked(hands))) return true;
     return hands.Tap(menu->btnStart);
 }
 
@@ -34,7 +41,7 @@ bool LifeChoice::Ranked(Hands& hands) {
     auto& menu = *core::MainCtrl::instance;
     auto* entry = menu.qualifyEnter;
     const bool open = progression::TalentShow::GetTalentAllLv() >= core::GameDataController::Instance().qualifyUnlockLv;
-    if (!entry || !open || m_started % 2 != 0 || !hands.Runtime().CanTap(menu.btnQualify)) return false;
+    if (!entry || !open || !hands.Runtime().CanTap(menu.btnQualify)) return false;
     if (!hands.Tap(menu.btnQualify) || !entry->IsShown()) return false;
     if (hands.Tap(entry->btnStart)) return true;
     hands.Tap(entry->btnClose);

@@ -1,6 +1,6 @@
-// Which life the careful player starts from the menu: the day's scenario while it has plays left, else a
-// ranked life every other time once the ladder is open, else an ordinary one. Ordinary lives keep coming
-// because they are where the talents and heirlooms pay most.
+// Which life the careful player starts from the menu, in turns of three: an ordinary life, a ranked one
+// once the ladder is open, and the day's scenario once the ranked tier opens them and the day has plays
+// left. A turn that cannot be played is an ordinary life: those keep the talents and heirlooms growing.
 #pragma once
 
 #include "autoplay/screen.h"

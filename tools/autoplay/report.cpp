@@ -34,7 +34,7 @@ LifeFigures ReadLifeFigures() {
     figures.bankAndArmy = figures.peakAssets >= kBankAndArmyAssets;
     if (auto* hub = core::GameCtrl::instance.get()) figures.ranked = hub->RankedLife();
     auto& run = core::GameDataController::Instance();
-    figures.scenario = run.drama_season != core::Drama_Season::None;
+    figures.scenario = static_cast<int>(run.drama_season);
     figures.rankedTier = static_cast<int>(PlayerPrfsTools::PlayData().m_CurQualifyingMsg.bigLv);
     figures.talentLevels = progression::TalentShow::GetTalentAllLv();
     figures.heirloomsOpen = figures.talentLevels >= run.heirloomUnlockLv;
