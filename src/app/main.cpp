@@ -188,7 +188,11 @@ int main(int argc, char** argv) {
     if (!gameWindow->Open()) return Fail("the window's views could not be loaded from " + content.string(), 1);
     shown = &gameWindow->View();
     app::WatchStartup(*shown, *runtime);
-    QObject::connect(gameWindow.get(), &window::GameWindow::quitDone, &application, &QCoreApplication::quit);
+    // Queued, and `exit` rather than `quit`: a quit asked for before the loop runs, or one a window
+    // could turn down, would leave the game running after a signal.
+    QObject::connect(
+        gameWindow.get(), &window::GameWindow::quitDone, &application, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     window::QuitOnSignals([&gameWindow] { gameWindow->Quit(); });
 
     const int status = QGuiApplication::exec();

@@ -17,6 +17,7 @@
 #include "economy/store/store_ctrl.h"
 #include "economy/store/store_data.h"
 #include "economy/warehouse/goods_pack.h"
+#include "family/children/family_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
@@ -35,7 +36,8 @@ protected:
     core::NormalLifeTabs& Normal() { return static_cast<core::NormalLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_01); }
     core::BusinessLifeTabs& Business() { return static_cast<core::BusinessLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_02); }
     void Click(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path(); }
-    /// Closes the popups of the life's message chain, as a player reads them.
+    /// Closes the popups of the life's message chain, as a player reads them; one that asks for a choice
+    /// first (the first spouse of a life) gets its first option.
     void Settle() {
         for (int guard = 0; guard < 50; ++guard) {
             engine::Node* closer = FindCloser(*runtime->Scenes().Current());
@@ -47,7 +49,7 @@ protected:
     engine::Node* FindCloser(engine::Node& node) {
         if (!node.IsShown()) return nullptr;
         if (node.IsModal())
-            for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide"})
+            for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide", "btn1"})
                 if (engine::Node* button = node.Find(name); button && runtime->CanTap(*button)) return button;
         for (engine::Node* child : node.Children())
             if (engine::Node* found = FindCloser(*child)) return found;
@@ -110,14 +112,16 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Click(board.m_Industry_DownLevel.btnClose);
     Click(board.industryDetail.btnClose);
 
-    // The house, through the family tab.
+    // The house, through the family tab and the family panel's house tab.
     Click(Normal().tabFere);
+    Click(Hub().familyCtrl->tabHouse);
     auto& houses = *Hub().houseCtrl;
     ASSERT_TRUE(houses.IsShown());
     Shot("house");
     Click(houses.btnUpgrade);
     Shot("house_upgrades");
     Click(houses.houseUpdate.tfContent[0].btnUpgrade);
+    Settle();  // what the new house brings: a partner met there, a message
     Click(houses.btnSeal);
     Shot("house_sell");
     Click(houses.houseSeal.btnClose);

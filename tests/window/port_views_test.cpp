@@ -137,6 +137,8 @@ TEST_F(PortViewsTest, RewardsHarbourAndTheOnlineDoorsOpenByClicks) {
     Click(Menu().objMenu->btnAnnounce);
     auto& notice = *core::MainHintCtrl::instance->m_announceTip;
     ASSERT_TRUE(notice.panel.IsShown());
+    // No notice is served here: the panel says so rather than open blank.
+    EXPECT_FALSE(notice.txNoticeContent.GetText().empty());
     Look("online_announcement_clicked");
     Click(notice.btnClose);
 }
@@ -170,6 +172,11 @@ TEST_F(PortViewsTest, ARankedLifeFromTheMatchToTheEndScreenByClicks) {
     Look("online_life_ranklist_clicked");
     Click(*scene.Find("LifeRanklist/RanklistCtrl/window/btnClose"));
 
+    // The first year's messages open with the choice of a first spouse.
+    test::NextYear(*driver);
+    test::MarryTheFirstOffered(*driver);
+    test::ReadMessages(*driver);
+    EXPECT_EQ(core::Player::Instance().listFere.size(), 1u);
     // The years between are the life's own; the life ends here.
     core::Player::Instance().money = 1e12;
     life.GameOver();
