@@ -116,8 +116,10 @@ Page {
         ui: root.ui.Ad30_MoveHook.ad_btn
         visible: root.ui.Ad30_MoveHook.active
         x: root.width - width - Theme.margin
-        y: root.height * 0.6
-        z: 120
+        // On the painted scene's corner, where it covers none of the menu's doors nor the port's rows.
+        y: Theme.headerHeight + Theme.margin
+        // Drawn in its node's layer, as taps reach it: over the port, under every popup.
+        z: root.ui.Ad30_MoveHook.layer ?? 0
     }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
