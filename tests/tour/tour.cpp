@@ -127,9 +127,8 @@ void TourTest::Boot(const LocalSelfJsonData& save, int dayOfMarch) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(WaitFor([] { return core::MainCtrl::instance && !core::MainCtrl::Process().duringLoad; }))
         << runtime->Scenes().CurrentName() << " " << test::ShownModals();
-    auto& box = Menu().mainHintCtrl->objHint;
     for (int i = 0; i < 40 && !runtime->CanTap(Menu().btnStart); ++i) {
-        if (box.IsOpen() && runtime->CanTap(box.btnClose)) driver->Tap(box.btnClose);
+        if (auto* close = test::MenuMessageClose(); close && runtime->CanTap(*close)) driver->Tap(*close);
         driver->Wait(0.2);
     }
     ASSERT_TRUE(runtime->CanTap(Menu().btnStart)) << test::ShownModals();
@@ -144,6 +143,8 @@ void TourTest::StartLife() {
     ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
     Look("life_introduction", Hub().intrduce_Obj);
     Tap(Hub().btnCloseIntrduce);
+    ReadMessages();
+    test::MarryTheFirstOffered(*driver);
     ReadMessages();
 }
 
