@@ -11,6 +11,7 @@
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
 #include "economy/warehouse/goods_pack.h"
+#include "family/children/family_ctrl.h"
 #include "progression/heirloom/heirloom_game.h"
 #include "services/offers/industry_ad_ask.h"
 #include "services/offers/mod_ad_result_tip.h"
@@ -74,12 +75,16 @@ TEST_P(LifeTour, TheMarketTheIndustriesTheHouseAndTheBank) {
     Tap(board.m_Industry_DownLevel.btnClose);
     Tap(board.industryDetail.btnClose);
 
+    // The house, through the family tab and the family panel's house tab.
     Tap(Normal().tabFere);
+    Tap(Hub().familyCtrl->tabHouse);
     auto& houses = *Hub().houseCtrl;
     Look("house", houses);
     Tap(houses.btnUpgrade);
     Look("house_upgrades", houses.houseUpdate);
     Tap(houses.houseUpdate.tfContent[0].btnUpgrade);
+    // What the new house brings: a partner met there, a message.
+    CloseAll();
     Tap(houses.btnSeal);
     Look("house_sell", houses.houseSeal);
     Tap(houses.houseSeal.btnClose);

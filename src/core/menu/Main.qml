@@ -116,10 +116,8 @@ Page {
         ui: root.ui.Ad30_MoveHook.ad_btn
         visible: root.ui.Ad30_MoveHook.active
         x: root.width - width - Theme.margin
-        // On the painted scene's lower corner, where it covers none of the menu's doors at any height.
-        y: Theme.headerHeight + root.sceneHeight - height - Theme.margin
-        // Drawn in its node's layer, as taps reach it: under every popup.
-        z: root.ui.Ad30_MoveHook.layer ?? 0
+        y: root.height * 0.6
+        z: 120
     }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
