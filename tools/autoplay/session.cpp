@@ -39,8 +39,15 @@ engine::WallTime FirstStart() {
 
 }  // namespace
 
-Session::Session(std::uint64_t seed, bool named) : m_seed(seed), m_dataDir(FreshFolder()), m_now(FirstStart()) {
-    if (named) {
+Session::Session(std::uint64_t seed, bool named, std::filesystem::path keptDir)
+    : m_seed(seed), m_dataDir(std::move(keptDir)), m_keepDir(!m_dataDir.empty()), m_now(FirstStart()) {
+    if (m_keepDir) {
+        std::filesystem::create_directories(m_dataDir);
+    } else {
+        m_dataDir = FreshFolder();
+    }
+    // A kept folder that holds a store already goes on from its save.
+    if (named && !std::filesystem::exists(m_dataDir / engine::kPreferenceFileName)) {
         std::string reason;
         auto prefs = engine::OpenPreferenceStore(m_dataDir, reason);
         if (!prefs) throw std::runtime_error("no preference store: " + reason);
@@ -60,6 +67,7 @@ Session::Session(std::uint64_t seed, bool named) : m_seed(seed), m_dataDir(Fresh
 Session::~Session() {
     if (m_runtime) m_runtime->Quit();
     m_runtime.reset();
+    if (m_keepDir) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_dataDir, ignored);
 }

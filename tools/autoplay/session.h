@@ -14,9 +14,10 @@ namespace autoplay {
 
 class Session {
 public:
-    /// `named`: the folder starts with the save of a player who has a name and has done the tutorial, and
-    /// who passed the consent and the real-name check.
-    Session(std::uint64_t seed, bool named);
+    /// `named`: a new folder starts with the save of a player who has a name and has done the tutorial,
+    /// and who passed the consent and the real-name check. `keptDir`: play in that folder, made when
+    /// missing, go on from the save already in it and leave it behind; empty for a temporary folder.
+    Session(std::uint64_t seed, bool named, std::filesystem::path keptDir = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -37,6 +38,7 @@ private:
     std::uint64_t m_seed;
     int m_starts = 0;
     std::filesystem::path m_dataDir;
+    bool m_keepDir = false;
     engine::SteppedClock* m_clock = nullptr;
     engine::WallTime m_now;
     std::unique_ptr<engine::Runtime> m_runtime;
