@@ -4,9 +4,12 @@
 //
 // The first byte chooses the form: odd, the rest is the record's JSON (with the heirlooms' JSON after a
 // NUL byte), stored as the game writes it; even, the rest is taken as stored texts themselves.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
