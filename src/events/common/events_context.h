@@ -9,7 +9,7 @@
 #include "core/messages/hint_event.h"
 #include "foundation/sound/sound_type.h"
 
-class LocalSelfJsonData;
+struct LocalSelfJsonData;
 
 namespace engine {
 class Node;
