@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "core/service/common_place.h"
 #include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/ports/files.h"
 #include "engine/runtime.h"
 #include "online/announce/announcement_manager.h"
 #include "services/compliance/anti_manager.h"
@@ -22,9 +25,13 @@ using services::Vantrel::NetWorkHttp;
 /// A runtime for the compliance replies, whose answers land in the preference store. Made once.
 engine::Runtime& Runtime() {
     static const auto runtime = [] {
+        // Every refused body is logged; millions of them would only fill the disk.
+        spdlog::set_level(spdlog::level::off);
         engine::Runtime::Config config;
         config.clock = std::make_unique<engine::SteppedClock>(engine::WallTime{});
         config.strict = true;
+        const auto dir = std::filesystem::temp_directory_path();
+        config.ports.files = std::make_unique<engine::DiskFiles>(dir, dir);
         return std::make_unique<engine::Runtime>(std::move(config));
     }();
     return *runtime;

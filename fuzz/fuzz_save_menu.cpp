@@ -21,6 +21,7 @@
 #include "core/menu/main_ctrl.h"
 #include "core/settings.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/ports/files.h"
 #include "engine/ports/local.h"
 #include "engine/runtime.h"
@@ -85,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // Every refused save is logged; millions of them would only fill the disk.
+    spdlog::set_level(spdlog::level::off);
     using namespace std::chrono;
     auto clock = std::make_unique<engine::SteppedClock>(sys_days{year{2027} / March / 1} + hours{12});
     auto* stepped = clock.get();
