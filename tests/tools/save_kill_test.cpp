@@ -4,16 +4,16 @@
 //
 // LL_SAVE_KILLS sets the number of kills (20 by default); LL_SAVE_KILL_SEED replays a run.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -47,29 +47,73 @@ struct FileLimit {
     rlim_t bytes = RLIM_INFINITY;
 };
 
-/// Starts the automatic player on the folder; its output goes to `log`.
-pid_t StartPlayer(const fs::path& dataDir, std::uint64_t seed, const char* policy, int lives, const fs::path& log,
-                  FileLimit limit = {}) {
+/// A running automatic player and what it printed so far. Its output comes through a pipe, not a file,
+/// so that a file-size limit of the player's does not cut it short.
+struct Player {
+    pid_t pid = -1;
+    int out = -1;
+    std::string printed;
+
+    /// Reads what the player prints until it ends or the time is up, keeping the last part.
+    void Drain(std::chrono::steady_clock::time_point until) {
+        char buffer[4096];
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd ready{out, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return;
+            const ssize_t got = read(out, buffer, sizeof buffer);
+            if (got <= 0) return;
+            printed.append(buffer, static_cast<std::size_t>(got));
+            if (printed.size() > 64 * 1024) printed.erase(0, printed.size() - 16 * 1024);
+        }
+    }
+    /// Waits for the end; the status as waitpid gives it.
+    int Finish() {
+        Drain(std::chrono::steady_clock::now() + std::chrono::minutes(10));
+        close(out);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return status;
+    }
+    /// What it printed, without the log's lines.
+    std::string Said() const {
+        std::string said;
+        std::size_t at = 0;
+        while (at < printed.size()) {
+            const auto end = std::min(printed.find('\n', at), printed.size());
+            if (printed[at] != '[') said.append(printed, at, end - at).append("\n");
+            at = end + 1;
+        }
+        return said;
+    }
+};
+
+/// Starts the automatic player on the folder.
+Player StartPlayer(const fs::path& dataDir, std::uint64_t seed, const char* policy, int lives, FileLimit limit = {}) {
     const std::string seedText = std::to_string(seed), livesText = std::to_string(lives);
-    const std::string dirText = dataDir.string(), logText = log.string();
+    const std::string dirText = dataDir.string();
+    int ends[2];
+    if (pipe(ends) != 0) return {};
+    std::fflush(stdout);  // else the child prints what the parent had buffered once more
     const pid_t child = fork();
-    if (child != 0) return child;
+    if (child != 0) {
+        close(ends[1]);
+        return {child, ends[0], {}};
+    }
     if (limit.bytes != RLIM_INFINITY) {
         // Ignored, the signal becomes an error from write(), which is what a full disk gives.
         signal(SIGXFSZ, SIG_IGN);
         const rlimit rl{limit.bytes, limit.bytes};
         setrlimit(RLIMIT_FSIZE, &rl);
     }
-    if (!freopen(logText.c_str(), "w", stdout) || !freopen(logText.c_str(), "a", stderr)) _exit(126);
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[0]);
+    close(ends[1]);
     execl(LL_AUTOPLAY, LL_AUTOPLAY, "--lives", livesText.c_str(), "--seed", seedText.c_str(), "--policy", policy,
           "--data-dir", dirText.c_str(), static_cast<char*>(nullptr));
     _exit(127);
-}
-
-int WaitFor(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
 }
 
 /// What a start finds in the folder, read as the game reads it.
@@ -132,12 +176,6 @@ void ExpectNoLoss(const LocalSelfJsonData& before, const LocalSelfJsonData& afte
     EXPECT_GE(after.historicHighMoney, before.historicHighMoney) << when;
 }
 
-std::string ReadLog(const fs::path& log) {
-    std::ifstream in(log);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.size() > 4000 ? text.substr(text.size() - 4000) : text;
-}
-
 std::uint64_t RunSeed() {
     const int given = EnvNumber("LL_SAVE_KILL_SEED", 0);
     return given ? static_cast<std::uint64_t>(given) : std::random_device{}();
@@ -145,7 +183,7 @@ std::uint64_t RunSeed() {
 
 TEST(SaveUnderKill, EveryStartAfterAKillFindsTheWholeSave) {
     test::TempDir dir;
-    const fs::path data = dir.Path() / "data", log = dir.Path() / "autoplay.log";
+    const fs::path data = dir.Path() / "data";
     const int kills = EnvNumber("LL_SAVE_KILLS", 20);
     const std::uint64_t seed = RunSeed();
     std::printf("%d kills, seed %llu\n", kills, static_cast<unsigned long long>(seed));
@@ -156,13 +194,13 @@ TEST(SaveUnderKill, EveryStartAfterAKillFindsTheWholeSave) {
     LocalSelfJsonData held;
     for (int kill = 0; kill < kills; ++kill) {
         const char* policy = kill % 2 == 0 ? "careful" : "random";
-        const pid_t child = StartPlayer(data, seed + static_cast<std::uint64_t>(kill), policy, 100000, log);
-        ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs(random) + (kill == 0 ? 2000 : 0)));
-        ::kill(child, SIGKILL);
-        const int status = WaitFor(child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the player ended by itself (" << WEXITSTATUS(status) << "):\n"
-                                         << ReadLog(log);
+        Player player = StartPlayer(data, seed + static_cast<std::uint64_t>(kill), policy, 100000);
+        ASSERT_GT(player.pid, 0);
+        const int lifetime = lifetimeMs(random) + (kill == 0 ? 2000 : 0);
+        player.Drain(std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetime));
+        ::kill(player.pid, SIGKILL);
+        const int status = player.Finish();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the player ended by itself (" << status << "):\n" << player.Said();
         const Found found = Inspect(data);
         ASSERT_EQ(found.problem, "") << "after kill " << kill + 1 << " of " << kills << ", seed " << seed;
         ExpectNoLoss(held, found.record, "after kill " + std::to_string(kill + 1));
@@ -174,28 +212,32 @@ TEST(SaveUnderKill, EveryStartAfterAKillFindsTheWholeSave) {
 
 TEST(SaveUnderKill, AFullDiskLosesNothingAlreadySaved) {
     test::TempDir dir;
-    const fs::path data = dir.Path() / "data", log = dir.Path() / "autoplay.log";
-    ASSERT_EQ(WaitFor(StartPlayer(data, 11, "careful", 2, log)), 0) << ReadLog(log);
+    const fs::path data = dir.Path() / "data";
+    Player first = StartPlayer(data, 11, "careful", 2);
+    ASSERT_EQ(first.Finish(), 0) << first.Said();
     const Found saved = Inspect(data);
     ASSERT_EQ(saved.problem, "");
     ASSERT_GT(saved.record.allRound, 0);
 
-    // Room for the shared-memory index and a few pages of log, and no more: the store and its log
-    // cannot grow, so most writes fail as they do on a full disk. The game must not crash on them.
-    const FileLimit full{48 * 1024};
+    // Room for the shared-memory index and a page or two of log, and no more: the store and its log
+    // cannot grow, so most writes fail as they do on a full disk. The game must play on regardless.
+    const FileLimit full{36 * 1024};
     for (const char* policy : {"careful", "random"}) {
-        const int status = WaitFor(StartPlayer(data, 12, policy, 2, log, full));
-        EXPECT_FALSE(WIFSIGNALED(status)) << policy << " died of signal " << WTERMSIG(status) << ":\n" << ReadLog(log);
+        Player player = StartPlayer(data, 12, policy, 2, full);
+        const int status = player.Finish();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << policy << " ended with " << status << ":\n"
+                                                                   << player.Said();
         const Found after = Inspect(data);
         ASSERT_EQ(after.problem, "") << "after a full disk under " << policy;
         ExpectNoLoss(saved.record, after.record, std::string("after a full disk under ") + policy);
     }
 
     // Once there is room again the game saves as before.
-    ASSERT_EQ(WaitFor(StartPlayer(data, 13, "careful", 2, log)), 0) << ReadLog(log);
-    const Found later = Inspect(data);
-    ASSERT_EQ(later.problem, "");
-    EXPECT_GT(later.record.allRound, saved.record.allRound);
+    Player later = StartPlayer(data, 13, "careful", 2);
+    ASSERT_EQ(later.Finish(), 0) << later.Said();
+    const Found again = Inspect(data);
+    ASSERT_EQ(again.problem, "");
+    EXPECT_GT(again.record.allRound, saved.record.allRound);
 }
 
 }  // namespace
