@@ -4,11 +4,15 @@
 // and name only nodes that exist; the pictures are left for people to look at.
 #include "core/boot.h"
 #include "core/game/game_ctrl.h"
+#include "core/menu/archive_ctrl.h"
 #include "core/menu/main_ctrl.h"
+#include "core/messages/main_hint_ctrl.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "progression/achievement/achievement_show.h"
+#include "progression/achievement/archive_achievement.h"
+#include "progression/heirloom/archive_heirloom.h"
 #include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/heirloom/heirloom_game.h"
 #include "progression/heirloom/heirloom_show.h"
@@ -103,6 +107,32 @@ TEST_F(ProgressionWindowTest, ABoxAnEquipAndTheStarUpTab) {
     ASSERT_TRUE(driver->Tap(show.TabButton(progression::ShowTab::UpStar)));
     driver->Wait(0.2);
     driver->Picture("progression_heirloom_star_up");
+    // Two heirlooms and the worn one go in, all of star 0: the first is raised, the others are eaten.
+    auto& up = show.heirloomUpStar;
+    auto& registry = progression::HeirloomCtrl::Instance();
+    auto itemOf = [&](int markID) -> progression::HeirloomEquipItem& {
+        return *registry.Find(markID)->item_upStar_all;
+    };
+    const int worn = registry.listEquip[0];
+    std::vector<int> placed;
+    for (const int markID : {0, 1, 2, 3})
+        if (markID != worn && placed.size() < 2) placed.push_back(markID);
+    placed.push_back(worn);
+    for (const int markID : placed) ASSERT_TRUE(driver->Tap(itemOf(markID).btn));
+    driver->Wait(0.2);
+    driver->Picture("progression_heirloom_star_up_placed");
+    ASSERT_TRUE(driver->Tap(up.btnUpStar));
+    ASSERT_TRUE(up.objCostEquipedItemAskTab.IsShown());
+    driver->Picture("progression_heirloom_star_up_ask");
+    ASSERT_TRUE(driver->Tap(up.btnAskOK));
+    driver->Wait(0.3);
+    driver->Picture("progression_heirloom_star_up_effect");
+    driver->Wait(2);
+    ASSERT_TRUE(up.heirloomUpStarHint.IsShown());
+    EXPECT_EQ(registry.Find(placed[0])->Star(), 1);
+    EXPECT_EQ(registry.Find(worn), nullptr);
+    driver->Picture("progression_heirloom_star_up_result");
+    ASSERT_TRUE(driver->Tap(up.heirloomUpStarHint.btnClose));
     ASSERT_TRUE(driver->Tap(show.btnClose));
 }
 
@@ -117,6 +147,55 @@ TEST_F(ProgressionWindowTest, TheBadgesAndTheCalendar) {
     ASSERT_TRUE(Menu().signInRewardShow_7->IsShown());
     driver->Picture("progression_calendar");
     ASSERT_TRUE(driver->Tap(Menu().signInRewardShow_7->btnClose));
+}
+
+TEST_F(ProgressionWindowTest, TheArchivesTiersBadgesAndHeirloomCodex) {
+    auto save = Collector();
+    // Every treasure tier was announced in an earlier visit: the menu opens without its messages.
+    save.cumulationMoney = 1e12;
+    for (int tier = 2001; tier <= 2005; ++tier) save.achievementSaveList.listACMSave.push_back({tier, 0, true, false});
+    save.achievementLevel.isInit = true;
+    save.achievementLevel.isFinishedAchievements[19] = true;
+    Boot(save);
+    auto& archive = *Menu().archiveCtrl;
+    auto& hints = *core::MainHintCtrl::instance;
+    ASSERT_TRUE(driver->Tap(Menu().btnArchive));
+    ASSERT_TRUE(driver->Tap(archive.lanternAchievement));
+    auto& tiers = static_cast<progression::Archive_AchievementCtrl&>(*archive.archive_AchievementCtrl);
+    ASSERT_TRUE(tiers.IsShown());
+    driver->Wait(0.3);
+    driver->Picture("progression_archive_tiers");
+    // The claimable tier sorts first; its claim pays the tier's points.
+    auto& first = tiers.content[0];
+    ASSERT_EQ(first.achievementState, progression::AchievementState::Award);
+    const double points = PlayerPrfsTools::PlayData().talentPoint;
+    ASSERT_TRUE(driver->Tap(first.Btn_Get));
+    EXPECT_GT(PlayerPrfsTools::PlayData().talentPoint, points);
+    EXPECT_EQ(PlayerPrfsTools::PlayData().achievementLevel.treasure, 1);
+    driver->Wait(0.3);
+    driver->Picture("progression_archive_tier_claimed");
+
+    ASSERT_TRUE(driver->Tap(archive.lanternChallenge));
+    auto& badges = static_cast<progression::Archive_ChallengeCtrl&>(*archive.archive_ChallengeCtrl);
+    ASSERT_TRUE(badges.IsShown());
+    driver->Wait(0.3);
+    driver->Picture("progression_archive_badges");
+    ASSERT_TRUE(driver->Tap(badges.content[1].btn));
+    ASSERT_TRUE(hints.archive_Challenge_Hint->IsShown());
+    driver->Picture("progression_archive_badge");
+    ASSERT_TRUE(driver->Tap(hints.archive_Challenge_Hint->btnClose));
+
+    ASSERT_TRUE(driver->Tap(archive.lanternHeirloom));
+    auto& codex = static_cast<progression::Archive_HeirloomCtrl&>(*archive.archive_HeirloomCtrl);
+    ASSERT_TRUE(codex.IsShown());
+    driver->Wait(0.3);
+    driver->Picture("progression_archive_heirlooms");
+    ASSERT_GT(codex.SSR_Content.Size(), 0u);
+    ASSERT_TRUE(driver->Tap(codex.SSR_Content[0].btn));
+    ASSERT_TRUE(hints.archive_Heirloom_Hint->IsShown());
+    driver->Picture("progression_archive_heirloom");
+    ASSERT_TRUE(driver->Tap(hints.archive_Heirloom_Hint->btnClose));
+    ASSERT_TRUE(driver->Tap(archive.btnClose));
 }
 
 TEST_F(ProgressionWindowTest, TheWornHeirloomsInALife) {

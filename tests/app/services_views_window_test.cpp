@@ -1,12 +1,16 @@
 // Every panel of the platform services opened in the real window, each drawn without a warning and left
 // as a picture under build/screens: the menu's and the port's offers, the naming dialog, the life's
 // offers, the compliance panels over the menu, and the stand-ins' video and share note.
+#include <QImage>
+
 #include "core/boot.h"
 #include "core/game/game_ctrl.h"
 #include "core/run/game_data_controller.h"
+#include "economy/store/store_ctrl.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
+#include "online/ranked/settlement/qualifying_settlement.h"
 #include "services/ads/ad_manager.h"
 #include "services/compliance/vantrel_manager.h"
 #include "services/hook/hook_ad_panels.h"
@@ -16,8 +20,10 @@
 #include "services/offers/refresh_ad_ask.h"
 #include "services/offers/watch_ad_add_money.h"
 #include "services/offers/watch_ad_add_money_new.h"
+#include "services/offers/watch_ad_get_diamond.h"
 #include "services/platform_ports.h"
 #include "services/share/native_share_port.h"
+#include "services/share/share_ctrl.h"
 #include "standins/platform_stand_ins.h"
 #include "standins/share/stand_in_share.h"
 #include "standins/video/stand_in_video.h"
@@ -33,6 +39,8 @@ protected:
         LocalSelfJsonData save;
         save.name = "沈守拙";
         save.tag_FirstTimeIn = false;
+        // Past the port's tutorial, so that the menu sets the port up and its offers pay into it.
+        save.tag_onHookGuid = true;
         auto& prefs = *runtime->GetPorts().prefs;
         prefs.SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
         test::PassStart(prefs);
@@ -74,6 +82,21 @@ TEST_F(ServicesViewsWindowTest, TheMenusPanels) {
     auto& offline = *services::HookOfflineForAD::instance;
     offline.Init(99999);
     Shot("hook_offline", offline);
+    // Closing it sends its coins to the port's door.
+    offline.Init(99999);
+    driver->Settle();
+    ASSERT_TRUE(driver->Tap(offline.btnClose));
+    auto* coins = dynamic_cast<engine::Animator*>(runtime->Scenes().Current()->Find("hookCoins"));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Current(), "HookCoins");
+    driver->Picture("services_hook_coins");
+
+    // The second diamond offer, by taps on the store's diamond page.
+    ASSERT_TRUE(driver->Tap(*runtime->Scenes().Current()->Find("btnStore")));
+    auto& store = *menu->storeCtrl;
+    ASSERT_TRUE(driver->Tap(store.tabDiamond));
+    ASSERT_TRUE(menu->watchADGetDiamond2->IsShown());
+    Shot("store_diamond_video", store);
 
     auto& manager = services::Vantrel::VantrelManager::Instance();
     manager.ShowXieyi(services::Vantrel::XieyiType::YSZC);
@@ -121,6 +144,48 @@ TEST_F(ServicesViewsWindowTest, TheLifesOffers) {
     auto* hints = core::GameHintCtrl::instance.get();
     hints->m_ModADResultTip->Show("听完一段说书，心里敞亮了，这事就这么过去了。");
     Shot("mood_result", *hints->m_ModADResultTip);
+}
+
+TEST_F(ServicesViewsWindowTest, AShareWritesAPictureOfTheWholeWindow) {
+    test::StartLife(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& over = test::LifeScene().gameOver;
+    over.SetActive(true);
+    over.Button_Obj.SetActive(true);
+    over.objBtns_NoACM.SetActive(true);
+    driver->Settle();
+    ASSERT_TRUE(driver->Tap(over.Share_Button));
+    EXPECT_FALSE(over.Share_Button.IsActiveSelf());
+    auto& share = dynamic_cast<standins::StandInShare&>(*services::Platform().share);
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return share.Note() && share.Note()->IsShown(); }, 3));
+    const QImage picture(QString::fromStdString(services::AndroidNativeShare::SharedFile().string()), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), window->View().size() * window->View().devicePixelRatio());
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return over.Share_Button.IsActiveSelf(); }, 2));
+    EXPECT_TRUE(over.Ok_Button.IsActiveSelf());
+    driver->Picture("services_share_end_screen");
+    ASSERT_TRUE(driver->Tap(share.Note()->btnClose));
+    over.SetActive(false);
+
+    // A ranked result shows its share content while it is captured.
+    auto& settlement = *core::GameCtrl::instance->qualifyingSettlement;
+    settlement.SetActive(true);
+    settlement.screen.SetActive(true);
+    driver->Settle();
+    // The closed note no longer covers the screen.
+    ASSERT_TRUE(driver->Tap(settlement.objBtnNormalShare)) << test::ShownModals();
+    EXPECT_TRUE(settlement.objShareContent.IsShown());
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return share.Note()->IsShown(); }, 3));
+    // The shared picture itself is the one to look at: the result with its share content, without buttons.
+    std::filesystem::copy_file(services::AndroidNativeShare::SharedFile(),
+                               test::ScreensDir() / "services_share_ranked_result.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return settlement.objBtnNormalShare.IsActiveSelf(); }, 2));
+    EXPECT_FALSE(settlement.objShareContent.IsActiveSelf());
 }
 
 }  // namespace

@@ -99,6 +99,23 @@ TEST_F(IndustryTest, LandBoughtIndustryBuiltUpgradedSubsidisedClosedAndSold) {
     EXPECT_FALSE(Board().industryDetail.IsShown());
 }
 
+TEST_F(IndustryTest, TheVideoButtonEntranceBringsBackTheNormalBarOnTheIndustries) {
+    // The player is on the business bar, and the normal bar on its market, when the entrance plays.
+    Tabs().ShowTargetTab(TabType_Normal::Martket);
+    Hub().ChangeSysBtnState();
+    ASSERT_EQ(Hub().sysBtnState, core::SysBtnState::BBCGame);
+    Board().tag_needToShowADAni = true;
+    Board().PlayAni_AD();
+    game.Wait(1.4);
+    EXPECT_EQ(Hub().sysBtnState, core::SysBtnState::NormalGame);
+    EXPECT_FALSE(Hub().objBBCLeft.IsActiveSelf());
+    EXPECT_EQ(Tabs().curTab, &Tabs().tabCompany);
+    EXPECT_FALSE(Board().tag_needToShowADAni);
+    EXPECT_TRUE(Board().tag_hasBeenShowADAni);
+    EXPECT_TRUE(Board().m_ADIndustry.IsActiveSelf());
+    EXPECT_TRUE(Board().ani_AD.IsPlaying("industryADBtn_Biling"));
+}
+
 TEST_F(IndustryTest, DowngradeButtonSellsALevelOneIndustryAndClosesItsDetailView) {
     BuildTeaGarden(0);
     const double cash = Cash();

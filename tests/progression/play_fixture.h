@@ -19,10 +19,12 @@
 
 namespace test {
 
-/// Answers every request a frame later with the clock's time, as the time service does.
+/// Answers every request a frame later with the clock's time, as the time service does; while `held` is
+/// set the answers wait.
 class FakeTimeService final : public engine::HttpPort {
 public:
-    explicit FakeTimeService(std::shared_ptr<bool> down) : m_down(std::move(down)) {}
+    FakeTimeService(std::shared_ptr<bool> down, std::shared_ptr<bool> held)
+        : m_down(std::move(down)), m_held(std::move(held)) {}
 
     std::shared_ptr<engine::HttpRequest> Get(const std::string&, double, const Headers&) override {
         auto request = std::make_shared<Request>();
@@ -34,6 +36,7 @@ public:
         return Get(url, timeout, headers);
     }
     void Poll() override {
+        if (m_held && *m_held) return;
         const auto now = engine::Runtime::Current().Now();
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
         for (auto& request : m_waiting) {
@@ -57,14 +60,19 @@ private:
     };
     std::vector<std::shared_ptr<Request>> m_waiting;
     std::shared_ptr<bool> m_down;
+    std::shared_ptr<bool> m_held;
 };
 
-/// A game whose time service answers, unless `timeDown` says otherwise.
-inline GameFixture::Options WithTimeService(LocalSelfJsonData save, std::shared_ptr<bool> timeDown) {
+/// A game whose time service answers, unless `timeDown` says otherwise, and keeps its answers while
+/// `timeHeld` is set.
+inline GameFixture::Options WithTimeService(LocalSelfJsonData save, std::shared_ptr<bool> timeDown,
+                                            std::shared_ptr<bool> timeHeld = nullptr) {
     GameFixture::Options options;
     options.save = std::move(save);
     options.settings.timeService = "time.test";
-    options.machine = [timeDown](engine::Ports& ports) { ports.http = std::make_unique<FakeTimeService>(timeDown); };
+    options.machine = [timeDown, timeHeld](engine::Ports& ports) {
+        ports.http = std::make_unique<FakeTimeService>(timeDown, timeHeld);
+    };
     return options;
 }
 

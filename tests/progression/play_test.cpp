@@ -7,6 +7,7 @@
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/global.h"
 #include "core/scenes/game_scene.h"
+#include "core/service/common_place.h"
 #include "economy/market/goods_buy.h"
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
@@ -329,6 +330,25 @@ TEST(SignInPlay, ADayIsClaimedOnServerTimeByTapsAndKept) {
     ASSERT_TRUE(game.WaitForMenu());
     EXPECT_EQ(Save().signInRewardIndex_7, 0);
     EXPECT_FALSE(Save().tag_signInAllowAward_7);
+    test::ExpectNoFailures(game);
+}
+
+TEST(SignInPlay, AReplyThatComesAfterTheMenuIsGoneFindsNoHandlerOfIt) {
+    auto held = std::make_shared<bool>(true);
+    GameFixture game(test::WithTimeService(GameFixture::NamedPlayer(), std::make_shared<bool>(false), held));
+    ASSERT_TRUE(game.WaitForMenu());
+    ASSERT_TRUE(game.Tap(game.Menu()->btnSignIn));
+    auto& first = *game.Menu()->signInRewardShow_7->listItems_30.front();
+    ASSERT_TRUE(game.Tap(first.btn));
+    auto& listeners = core::CommonPlace::Instance().getOnlineTimeRegister;
+    ASSERT_GE(listeners.Count(), 1u);
+    // The player leaves for a life before the server answers: the calendar goes with the menu.
+    game.Menu()->StartLeisureMode();
+    ASSERT_TRUE(game.WaitForLife());
+    EXPECT_EQ(listeners.Count(), 0u);
+    *held = false;
+    game.Wait(0.2);
+    EXPECT_EQ(Save().signInRewardIndex_7, -1);
     test::ExpectNoFailures(game);
 }
 

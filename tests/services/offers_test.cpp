@@ -75,6 +75,21 @@ TEST(Wheel, TheLastChargeIsSpentByTheSpinAndThenTheWaitIsTold) {
     test::ExpectNoFailures(video.game);
 }
 
+TEST(Wheel, AWatchedIncomeIsPaidAndItsCoinsFlyToThePortsDoor) {
+    test::VideoGame video(PortPlayer());
+    ASSERT_TRUE(video.game.WaitForMenu());
+    auto& income = *services::HookGetADIncome::instance;
+    income.Init(1e6, 30);
+    auto* coins = dynamic_cast<engine::Animator*>(video.game.Runtime().Scenes().Current()->Find("hookCoins"));
+    ASSERT_NE(coins, nullptr);
+    video.Watch([&] { ASSERT_TRUE(video.game.Tap(income.ad_btn)); }, test::Ending::Finished);
+    EXPECT_FALSE(income.IsShown());
+    EXPECT_EQ(coins->Current(), "HookCoins");
+    EXPECT_EQ(std::get<double>(*coins->Property("count")), 12);
+    EXPECT_FALSE(std::get<bool>(*coins->Property("toScreen")));
+    test::ExpectNoFailures(video.game);
+}
+
 TEST(Boost, DuringThePortTutorialItIsFree) {
     test::VideoGame video;
     ASSERT_TRUE(video.game.WaitForMenu());

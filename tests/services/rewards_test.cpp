@@ -10,9 +10,16 @@
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
 #include "core/scenes/game_scene.h"
+#include "events/scenarios/hint_for_science_tree_point_drama.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "idleport/hook_ctrl.h"
+#include "idleport/screen/hook_offline_tip.h"
+#include "online/ranked/settlement/hint_for_science_tree_point_qualify.h"
+#include "online/ranked/settlement/qualifying_settlement.h"
+#include "online/ranklist/drama_ranklist_ctrl.h"
 #include "services/ads/reward_kind.h"
 #include "services/hook/hook_ad_panels.h"
+#include "services/links/links.h"
 #include "services/offers/industry_ad_ask.h"
 #include "services/offers/watch_ad_add_money_new.h"
 #include "services/offers/watch_ad_get_diamond.h"
@@ -37,18 +44,32 @@ struct Kind {
     double paid;
     /// Sets the scene up so that the figure moves by exactly `paid`.
     std::function<void()> arrange = [] {};
+    /// How far a figure that runs down with the clock may drift while the video plays.
+    double tolerance = 0;
 };
 
 const Kind kMenuKinds[] = {
     {RewardKind::RollHeirloomBox, &ADManager::RollHeirloomADBox, [] { return Save().heirloomADBoxTime; }, 1},
     {RewardKind::Diamond, &ADManager::ADGetDiamond, [] { return double(Save().diamond); }, 40},
     {RewardKind::AddPlayTimeDrama, &ADManager::ShowAddPlayTime_Drama, [] { return Save().dramaADcount; }, 1},
-    {RewardKind::HookSpeed, &ADManager::ShowAdOnHookSpeed, nullptr, 0},
-    {RewardKind::HookDouble, &ADManager::ShowAdOnHookDoubleIncome, nullptr, 0},
+    {RewardKind::HookSpeed, &ADManager::ShowAdOnHookSpeed, [] { return services::links::HookBoostRemaining(); }, 3600,
+     [] { idleport::HookCtrl::adTime_remain() = 0; }, 5},
+    // The doubled offline income ends in the panel that shows it tripled.
+    {RewardKind::HookDouble, &ADManager::ShowAdOnHookDoubleIncome,
+     [] { return services::HookOfflineForAD::instance->income; }, 3000,
+     [] {
+         core::MainHintCtrl::instance->m_HookOfflineTip->adIncome = 1000;
+         services::HookOfflineForAD::instance->income = 0;
+     }},
     {RewardKind::Hook30, &ADManager::ShowAdOnHook30Income,
      [] { return double(!services::HookGetADIncome::instance->IsActiveSelf()); }, 1,
      [] { services::HookGetADIncome::instance->Init(1000, 30); }},
-    {RewardKind::DailyMissionDouble, &ADManager::ShowAdOnDailyMissionDoubleIncome, nullptr, 0},
+    {RewardKind::DailyMissionDouble, &ADManager::ShowAdOnDailyMissionDoubleIncome,
+     [] { return Save().dailyMissionData.missionAccomplishedCount; }, 1,
+     [] {
+         Save().dailyMissionData.isEligibleForAward = true;
+         Save().dailyMissionData.missionAccomplishedCount = 0;
+     }},
 };
 
 const Kind kLifeKinds[] = {
@@ -61,9 +82,11 @@ const Kind kLifeKinds[] = {
     {RewardKind::DoubleTalent, &ADManager::ShowAdOnDoubleScienceTree, [] { return double(Save().talentPoint); }, 20,
      [] { core::GameCtrl::instance->hintForScienceTreePoint->curPoint = 10; }},
     {RewardKind::DoubleTalentQualifying, &ADManager::ShowAdOnDoubleScienceTree_Qualifying,
-     [] { return Save().doublePointTimes_AD; }, 1},
+     [] { return double(Save().talentPoint); }, 14,
+     [] { core::GameCtrl::instance->qualifyingSettlement->defaultTalentPoint = 7; }},
     {RewardKind::DoubleTalentDrama, &ADManager::ShowAdOnDoubleScienceTree_Drama,
-     [] { return Save().doublePointTimes_AD; }, 1},
+     [] { return double(Save().talentPoint); }, 8,
+     [] { core::GameCtrl::instance->dramaRanklistCtrl->dramaRanklistHasReward.defaultTalentPoint = 4; }},
     {RewardKind::GetPackRoom, &ADManager::ShowADOnGetPackRoom, [] { return double(Hero().item_MaxCount); }, 20},
     {RewardKind::RefreshFere, &ADManager::ShowADOnRefeshFere, [] { return RunState().refeshFereTime; }, -1},
     {RewardKind::RefreshShop, &ADManager::ShowADOnRefeshShop, [] { return RunState().refeshShopTime; }, -1},
@@ -78,7 +101,13 @@ bool AnyPending() {
 }
 
 void CloseVideoMessages(test::GameFixture& game) {
-    if (core::GameCtrl::instance) test::ReadMessages(game.Player());
+    if (auto* life = core::GameCtrl::instance.get()) {
+        // The ranked and scenario talent popups come back tripled after their video.
+        if (auto* popup = life->hintForScienceTreePoint_quailty; popup && popup->IsShown())
+            game.Tap(popup->objBtn_Close);
+        if (auto* popup = life->hintForScienceTreePoint_drama; popup && popup->IsShown()) game.Tap(popup->objBtn_Close);
+        test::ReadMessages(game.Player());
+    }
     if (auto* menu = core::MainCtrl::instance.get(); menu && menu->mainHintCtrl) {
         auto& hints = *menu->mainHintCtrl;
         for (int i = 0; i < 10; ++i) {
@@ -105,7 +134,7 @@ void PlayTable(test::VideoGame& video, const Kind (&kinds)[N]) {
             const bool paid = ending == Ending::Finished;
             EXPECT_EQ(video.Count("ad_end", label) - endsBefore, paid ? 1 : 0);
             if (kind.figure) {
-                EXPECT_DOUBLE_EQ(kind.figure() - before, paid ? kind.paid : 0);
+                EXPECT_NEAR(kind.figure() - before, paid ? kind.paid : 0, kind.tolerance);
             }
             // A skipped or broken video leaves its kind pending; the next video's start clears it.
             if (paid) {

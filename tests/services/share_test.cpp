@@ -8,6 +8,7 @@
 #include "core/ending/game_over_ui_controller.h"
 #include "core/game/game_ctrl.h"
 #include "core/scenes/game_scene.h"
+#include "online/ranked/settlement/qualifying_settlement.h"
 #include "services/platform_ports.h"
 #include "services/share/share_ctrl.h"
 #include "standins/share/stand_in_share.h"
@@ -77,6 +78,23 @@ TEST_F(ShareTest, TheButtonsComeBackAndTheFileIsWrittenOverEachTime) {
     game->Game()->ShareEndScreen();
     game->Wait(1.0);
     EXPECT_EQ(SharedBytes(), "\x89PNG capture 2");
+    test::ExpectNoFailures(*game);
+}
+
+TEST_F(ShareTest, TheRankedResultIsSharedWithItsShareContent) {
+    auto& settlement = *game->Game()->qualifyingSettlement;
+    settlement.SetActive(true);
+    settlement.screen.SetActive(true);
+    ASSERT_TRUE(game->Tap(settlement.objBtnNormalShare));
+    EXPECT_FALSE(settlement.objBtnNormalShare.IsActiveSelf());
+    EXPECT_FALSE(settlement.objBtnOk.IsActiveSelf());
+    EXPECT_TRUE(settlement.objShareContent.IsActiveSelf());
+    game->Wait(0.5);
+    EXPECT_EQ(SharedBytes(), "\x89PNG capture 1");
+    game->Wait(0.5);
+    EXPECT_TRUE(settlement.objBtnNormalShare.IsActiveSelf());
+    EXPECT_TRUE(settlement.objBtnOk.IsActiveSelf());
+    EXPECT_FALSE(settlement.objShareContent.IsActiveSelf());
     test::ExpectNoFailures(*game);
 }
 

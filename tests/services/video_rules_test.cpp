@@ -9,10 +9,13 @@
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
+#include "economy/store/store_ctrl.h"
 #include "engine/text.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/stream/time_tool.h"
+#include "online/ranked/settlement/hint_for_science_tree_point_qualify.h"
+#include "online/ranked/settlement/qualifying_settlement.h"
 #include "services/ads/reward_kind.h"
 #include "services/offers/watch_ad_add_money.h"
 #include "services/offers/watch_ad_get_diamond.h"
@@ -48,6 +51,21 @@ TEST(VideoRules, AVideoEndedUnpaidIsNotPaidByTheNextReward) {
     EXPECT_EQ(RunState().refeshFereTime, fereUses - 1);
     EXPECT_EQ(RunState().refeshShopTime, shopUses);
     EXPECT_EQ(video.Count("ad_end", "刷新市场行情"), 0);
+    test::ExpectNoFailures(video.game);
+}
+
+TEST(VideoRules, TheRankedTalentPopupTriplesItsPointsByAVideo) {
+    test::VideoGame video;
+    test::StartLife(video.game.Player());
+    auto& life = *core::GameCtrl::instance;
+    life.qualifyingSettlement->defaultTalentPoint = 7;
+    auto& popup = *life.hintForScienceTreePoint_quailty;
+    popup.SetMsg("7");
+    const double points = Save().talentPoint;
+    video.Watch([&] { ASSERT_TRUE(video.game.Tap(popup.objBtn_AD)); }, Ending::Finished);
+    EXPECT_EQ(Save().talentPoint, points + 14);
+    EXPECT_EQ(popup.txTitlePoiont.GetText(), "21");
+    EXPECT_EQ(life.qualifyingSettlement->txTalentPoint.GetText(), "21");
     test::ExpectNoFailures(video.game);
 }
 
@@ -120,7 +138,12 @@ TEST(VideoRules, TheDiamondRewardRefreshesBothOffersAndSurvivesADamagedRecord) {
     auto& prefs = *video.game.Runtime().GetPorts().prefs;
     prefs.SetString(ADManager::kADTimeRecordMainGetDiamond, "not a time");
     const double diamonds = Save().diamond;
-    video.Watch([&] { menu->watchADGetDiamond2->WatchAD(); }, Ending::Finished);
+    // The second offer lies on the store's diamond page.
+    auto& store = *menu->storeCtrl;
+    ASSERT_TRUE(video.game.Tap(*video.game.Runtime().Scenes().Current()->Find("btnStore")));
+    ASSERT_TRUE(video.game.Tap(store.tabDiamond));
+    ASSERT_TRUE(menu->watchADGetDiamond2->IsShown());
+    video.Watch([&] { ASSERT_TRUE(video.game.Tap(menu->watchADGetDiamond2->btn)); }, Ending::Finished);
     EXPECT_EQ(Save().diamond, diamonds + 40);
     EXPECT_EQ(Save().diamondAdTime, 1);
     for (auto* offer : {menu->watchADGetDiamond, menu->watchADGetDiamond2})

@@ -9,6 +9,9 @@ Dialog {
     readonly property var lanterns: [root.ui.lanternFere, root.ui.lanternMarket, root.ui.lanternAchievement,
         root.ui.lanternChallenge, root.ui.lanternHeirloom]
     readonly property var dots: [null, root.ui.lanternMarket.maskRedPoint, root.ui.lanternAchievement.actRedPoint, null, null]
+    // The lit page is one of the window's own: the goods choice or the leaf of a page not in the game.
+    readonly property bool ownPage: (root.ui?.pages?.Archive_MarketCtrl?.active ?? false)
+        || (root.ui?.pages?.rows ?? []).some(leaf => leaf?.active ?? false)
 
     title: root.ui?.txTitle?.text ?? ""
     cardWidth: Theme.designWidth - Theme.margin
@@ -20,15 +23,24 @@ Dialog {
         Repeater {
             model: 5
 
-            Tappable {
+            // A lantern answers on its own outline and its caption, so a press between two lanterns
+            // lands on neither.
+            FitButton {
                 id: lantern
 
                 required property int index
                 readonly property var node: root.lanterns[lantern.index]
+                readonly property real inset: (lantern.width - 64) / 2
+                readonly property bool lit: lantern.node?.imgLantern?.sprite === "ui/lantern_tab"
 
                 ui: lantern.node
                 width: 94
                 height: 104
+                outline: `M${lantern.inset + 20} 0H${lantern.inset + 44}V12` +
+                         `Q${lantern.inset + 58} 20 ${lantern.inset + 58} 34Q${lantern.inset + 58} 48 ${lantern.inset + 42} 54` +
+                         `V64H${lantern.inset + 22}V54Q${lantern.inset + 6} 48 ${lantern.inset + 6} 34` +
+                         `Q${lantern.inset + 6} 20 ${lantern.inset + 20} 12Z` +
+                         `M0 64H${lantern.width}V${lantern.height}H0Z`
 
                 Picture {
                     ui: lantern.node?.imgLantern ?? null
@@ -37,14 +49,15 @@ Dialog {
                     height: 64
                 }
 
-                Label {
-                    ui: lantern.node?.label ?? null
+                // The lit lantern's caption glows from its own colour up into lacquer; the others stay flat.
+                ColorGradient {
+                    id: caption
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    font.bold: true
-                    shrink: true
+                    text: lantern.node?.label?.text ?? ""
+                    from: lantern.node?.label?.color ?? Theme.fadedInk
+                    to: lantern.lit ? Theme.lacquer : caption.from
+                    pixelSize: Theme.title
                 }
 
                 Rectangle {
@@ -69,6 +82,14 @@ Dialog {
     }
 
     Archive_MarketCtrl { ui: root.ui.pages.Archive_MarketCtrl; width: parent.width }
+
+    // The pages of other features draw themselves over this space (ArchivePage), from 196 units below
+    // the window's top to 55 above its bottom: the card then fills the window's height, lanterns on top.
+    Item {
+        visible: !root.ownPage
+        width: parent.width
+        height: root.height - 251
+    }
 
     // The leaves of pages whose features are not in the game.
     Repeater {

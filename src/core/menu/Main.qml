@@ -34,7 +34,7 @@ Page {
             MenuDoor { ui: root.hub.btnQualify; dot: root.hub.btnQualify.objRedPoint_qualify; lock: root.hub.btnQualify.imgQualifyBtnLock }
             MenuDoor { ui: root.hub.btnDrama; dot: root.hub.btnDrama.objRedPoint_drama; lock: root.hub.btnDrama.imgDramaBtnLock }
             MenuDoor { ui: root.hub.btnHeirloom; lock: root.hub.btnHeirloom.imgHeirloomBtnLock }
-            MenuDoor { ui: root.hub.btnHook; dot: root.hub.btnHook.objRedPoint_hook; lock: root.hub.btnHook.imgHookBtnLock }
+            MenuDoor { id: hookDoor; ui: root.hub.btnHook; dot: root.hub.btnHook.objRedPoint_hook; lock: root.hub.btnHook.imgHookBtnLock }
             MenuDoor { ui: root.hub.btnClan }
             MenuDoor { ui: root.hub.btnSignIn }
             MenuDoor { ui: root.hub.btnAchievement; dot: root.hub.btnAchievement.objRedPoint_Achieve }
@@ -96,6 +96,16 @@ Page {
     Panel { parent: root; ui: root.ui.Hook30ADAsk; view: "Hook30ADAsk" }
     Panel { parent: root; ui: root.ui.HookGetADIncome; view: "HookGetADIncome" }
     Panel { parent: root; ui: root.ui.HookOfflineForAD; view: "HookOfflineForAD" }
+    // The port offers' coins: to the money in the port screen's header, or to the port's door.
+    CoinFlight {
+        parent: root
+        ui: root.ui.hookCoins
+        z: 130
+        count: root.ui.hookCoins?.count ?? 10
+        from: Qt.point(root.width / 2, root.height / 2)
+        target: (root.ui.hookCoins?.toScreen ?? false) ? null : hookDoor
+        to: Qt.point(root.width - 150, 44)
+    }
     // The idle port. Siblings of one layer take `parent: root` last line first, so the port is written after
     // its video offers to lie under them, as its node lies before theirs.
     Panel { parent: root; ui: root.ui.hookScreen; view: "HookScreen" }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// One sound switch: its icon, whether it is on, and the button that turns it over.
+// One sound switch: a button that carries the switch's icon, its name, and whether it is on. The icon
+// greys at once while the button is held.
 Row {
     id: row
 
@@ -8,21 +9,23 @@ Row {
 
     spacing: Theme.gap
 
-    Picture {
-        ui: row.ui?.icon ?? null
-        width: Theme.target
-        height: Theme.target
-        visible: sprite !== ""
+    ButtonExt {
+        ui: row.ui?.btn ?? null
+        sprite: "ui/scroll_tile"
+        extSprite: row.ui?.icon?.sprite ?? ""
+        width: Theme.buttonHeight
+        height: Theme.buttonHeight
     }
 
-    Button {
-        ui: row.ui?.btn ?? null
-        tone: "paper"
+    Label {
+        text: row.ui?.btn?.text ?? ""
+        anchors.verticalCenter: parent.verticalCenter
+        font.bold: true
     }
 
     Label {
         ui: row.ui?.tx ?? null
         anchors.verticalCenter: parent.verticalCenter
-        font.bold: true
+        color: Theme.fadedInk
     }
 }

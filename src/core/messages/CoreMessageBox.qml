@@ -5,9 +5,15 @@ Dialog {
     id: root
 
     Label {
+        id: words
+        readonly property bool centred: (root.ui?.txText?.alignment ?? "center") !== "left"
         ui: root.ui.txText
         width: parent.width
+        // The box has no title plaque, so its close button stands over the first line's right end;
+        // centred text keeps the same room on the left.
+        rightPadding: Theme.target - 14
+        leftPadding: words.centred ? words.rightPadding : 0
         lineHeight: 1.3
-        horizontalAlignment: (root.ui?.txText?.alignment ?? "center") === "left" ? Text.AlignLeft : Text.AlignHCenter
+        horizontalAlignment: words.centred ? Text.AlignHCenter : Text.AlignLeft
     }
 }

@@ -16,8 +16,6 @@ inline constexpr const char* kClipMoneyPour = "MoneyPour";
 inline constexpr const char* kEventHideIcon = "HideIcon";
 inline constexpr const char* kEventAniPlayOver = "AniPlayOver";
 inline constexpr const char* kEventAniPlaySound = "AniPlaySound";
-inline constexpr const char* kEventAdBefore = "ShowIndustryADBtnBefore";
-inline constexpr const char* kEventAdLast = "ShowIndustryADBtnLast";
 
 /// Reads the clip table into the runtime's library when the economy's clips are not there yet.
 void EnsureEconomyClips();

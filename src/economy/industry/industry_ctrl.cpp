@@ -24,7 +24,16 @@ constexpr int kTaskLevelEight = 5;  // scenario 1's task 1005
 IndustryCtrl::IndustryCtrl(engine::Node* parent) : engine::Panel(parent, "IndustryCtrl") {
     EnsureEconomyClips();
     Title(*this, "tx_ui_industryBoard");
-    ani_AD.onEvent.Add([this](const std::string& event) { OnVideoClipEvent(event); }, this);
+    auto& entrance = m_aniEvents.industryAd;
+    entrance.clearNeedToShowADAni = [this] { tag_needToShowADAni = false; };
+    entrance.showNormalSysBar = [] { links::ShowNormalSysBar(); };
+    entrance.showADButton = [this] {
+        tag_hasBeenShowADAni = true;
+        m_ADIndustry.SetActive(true);
+    };
+    entrance.showHintText = [] { ShowHintText(); };
+    entrance.industryPanel = &ani_AD;
+    m_aniEvents.Listen(ani_AD);
     m_ADIndustry.onClick.Add([] { links::ShowIndustryVideoOffer(); }, this);
 }
 
@@ -189,21 +198,11 @@ void IndustryCtrl::PlayAni_AD() {
     // The button's own animator plays while the button is still hidden, so it is made active first and
     // shown by the clip's last event.
     m_ADIndustry.SetActive(true);
+    // The bar's group is made after the board, so the entrance takes it as it starts.
+    m_aniEvents.industryAd.sysTabs = links::NormalSysTabs();
     ani_AD.Play(kClipIndustryAd);
 }
 
 void IndustryCtrl::PlayAni_AD_Biling() { ani_AD.Play(kClipIndustryAdShine); }
-
-void IndustryCtrl::OnVideoClipEvent(const std::string& event) {
-    if (event == kEventAdBefore) {
-        tag_needToShowADAni = false;
-        links::ShowCompanyTab();
-    } else if (event == kEventAdLast) {
-        tag_hasBeenShowADAni = true;
-        m_ADIndustry.SetActive(true);
-        ShowHintText();
-        if (IsShown()) PlayAni_AD_Biling();
-    }
-}
 
 }  // namespace economy

@@ -16,6 +16,7 @@
 #include "economy/industry/industry_slot.h"
 #include "engine/clip.h"
 #include "engine/widgets.h"
+#include "foundation/anim/ani_event_common.h"
 
 namespace economy {
 
@@ -40,6 +41,8 @@ public:
     engine::List<Industry_Type_pf> tf_Content{this, "tf_Content"};
     engine::Button m_ADIndustry{this, "btnADIndustry", false};
     engine::Animator ani_AD{&m_ADIndustry, "ani_AD"};
+    /// Receives the events of the video button's entrance clip.
+    AniEventCommon m_aniEvents;
     IndustryDetail industryDetail{this};
     IndustryChangeHost industryChangeHost{this};
     Industry_BuyLand m_BuyLand_ctrl{this};
@@ -84,7 +87,6 @@ public:
 
 private:
     Industry_Type_pf* Slot(int industry_No);
-    void OnVideoClipEvent(const std::string& event);
 
     std::unique_ptr<Industry_Land_pf> m_tile;
 };

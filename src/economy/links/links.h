@@ -21,6 +21,7 @@ class BanquetData;
 namespace events {
 class DramaSeasonData_S4_Goods;
 }
+class TabCtrl_Normal;
 
 namespace economy {
 class GoodsShop;
@@ -126,7 +127,9 @@ bool IndustryVideoHasUse();
 void ShowIndustryVideoOffer();
 /// The archive's goods red dot is hidden and the menu's dot re-evaluated.
 void ArchiveCloseMaskPoint();
-/// The life screen's normal bar on its industry tab (the video button's reveal).
-void ShowCompanyTab();
+/// The life screen's normal bar of system buttons, shown in place of the business bar.
+void ShowNormalSysBar();
+/// The normal bar's tab group, or nothing outside a life.
+TabCtrl_Normal* NormalSysTabs();
 
 }  // namespace economy::links

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The store: talent points for diamonds, and a page that points to the diamond video.
+// The store: talent points for diamonds, and a page with the diamond video.
 Dialog {
     id: root
 
@@ -48,6 +48,12 @@ Dialog {
         ui: root.ui?.StoreDiamond?.txTip ?? null
         visible: root.ui?.StoreDiamond?.active ?? false
         width: parent.width
+    }
+
+    WatchADGetDiamond {
+        ui: root.ui?.StoreDiamond?.WatchADGetDiamond2 ?? null
+        visible: (root.ui?.StoreDiamond?.active ?? false) && (root.ui?.StoreDiamond?.WatchADGetDiamond2?.active ?? false)
+        anchors.horizontalCenter: parent.horizontalCenter
     }
 
     Panel { ui: root.ui?.StoreTalent?.StoreExchangeTalent ?? null; view: "StoreExchangeTalent"; parent: Kit.stage }

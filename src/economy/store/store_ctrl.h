@@ -50,7 +50,7 @@ public:
     void ShowExChangeTab(const StoreData& offer);
 };
 
-/// The diamond page: it only points the player to the diamond video.
+/// The diamond page: its tip, and the menu's second diamond video offer.
 class StoreDiamond : public engine::Panel {
 public:
     explicit StoreDiamond(engine::Node* parent);

@@ -46,11 +46,17 @@ Rectangle {
             lineHeight: 1.2
         }
 
-        Button {
+        // Its picture and caption darken while it is held, so a press reads through the dimming.
+        OnBtnClickChange {
             id: next
             ui: step.ui?.btnNext ?? null
             visible: step.ui?.btnNext?.active ?? false
-            tone: "jade"
+            text: step.ui?.btnNext?.text ?? ""
+            spriteNormal: "ui/guide_next"
+            spriteClick: "ui/guide_next_held"
+            colorNormal: Theme.card
+            colorClick: Theme.gold
+            width: Math.max(3 * Theme.target, implicitWidth + Theme.margin)
             anchors.right: parent.right
         }
     }

@@ -233,6 +233,8 @@ StartGuidCtrl::StartGuidCtrl(engine::Node* parent)
     : engine::Panel(parent, "StartGuidCtrl"), bg_Img(&engine::CurrentRuntime().Top(), "startGuidDimming", false) {
     MakeDimming(bg_Img);
     startStep.SetLifted(true);
+    // The same old shopkeeper who walks the player through the first life points at its start.
+    fereImg.SetSprite(kGuidePortrait);
     start_Item.guid_item = &startStep;
     instance = this;
 }

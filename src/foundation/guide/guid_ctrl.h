@@ -168,9 +168,10 @@ public:
     GuidItem start_Item;
     bool OpenGuid = false;
     bool TestGuid = false;
-    /// The dimming, on the top layer, and the start step's own panel with its words.
+    /// The dimming, on the top layer, and the start step's own panel with the guide's face and words.
     engine::Panel bg_Img;
     engine::Panel startStep{this, "startStep", false};
+    engine::Image fereImg{&startStep, "fereImg"};
     engine::Label txWord{&startStep, "txWord"};
 
     void BeginGuid(StartGuidType t_type);

@@ -1,8 +1,9 @@
-// Calls into the platform services: the channel configuration's addresses. The video that triples a
-// ranked life's points and the sharing of its settlement wait for the video and share panels; until
-// then neither is offered.
+// Calls into the platform services: the channel configuration's addresses, the video that triples a
+// ranked life's talent points and the sharing of its settlement.
 #include "online/links/links.h"
+#include "services/ads/ad_manager.h"
 #include "services/channel/channel_config.h"
+#include "services/share/share_ctrl.h"
 
 namespace online::links {
 
@@ -11,7 +12,10 @@ std::string ChannelConfig(const std::string& key) {
     return type ? services::ChannelConfig::Get(*type) : std::string();
 }
 
-void ShowDoubleTalentVideoQualifying() {}
-void ShareQualifySettlement() {}
+void ShowDoubleTalentVideoQualifying() {
+    if (auto* ads = services::ADManager::Get()) ads->ShowAdOnDoubleScienceTree_Qualifying();
+}
+
+void ShareQualifySettlement() { services::ShareCtrl::Instance().Share_Over_Qualify(); }
 
 }  // namespace online::links

@@ -2,14 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The career tiers: one card per category with its counter's progress and the claim of a reached tier.
-Item {
+ArchivePage {
     id: root
 
     required property var ui
 
     Column {
-        anchors.fill: parent
-        anchors.margins: Theme.margin
+        width: root.areaWidth
+        height: root.areaHeight
         spacing: Theme.gap
 
         Label { ui: root.ui.txTitle; font.pixelSize: Theme.title; color: Theme.vermilion }
@@ -19,7 +19,7 @@ Item {
             id: list
             ui: root.ui.content
             width: parent.width
-            height: root.height - 120
+            height: root.areaHeight - y
 
             delegate: Rectangle {
                 id: row

@@ -2,20 +2,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The badges of single-round achievements, in colour once reached.
-Item {
+ArchivePage {
     id: root
 
     required property var ui
 
-    Label { id: title; ui: root.ui.txTitle; x: Theme.margin; y: Theme.margin; font.pixelSize: Theme.title; color: Theme.vermilion }
+    Label { id: title; ui: root.ui.txTitle; font.pixelSize: Theme.title; color: Theme.vermilion }
     RowGrid {
         id: grid
         ui: root.ui.content
-        anchors.top: title.bottom
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.margin
-        width: parent.width - 2 * Theme.margin
-        x: Theme.margin
+        y: title.height + Theme.gap
+        width: root.areaWidth
+        height: root.areaHeight - y
         columns: 4
 
         delegate: Tappable {

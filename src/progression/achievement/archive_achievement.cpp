@@ -113,6 +113,8 @@ void Archive_AchievementBtn::BtnOnClick_Get() {
 Archive_AchievementCtrl::Archive_AchievementCtrl(engine::Node* parent)
     : engine::Panel(parent, "Archive_AchievementCtrl", false) {
     Set("view", std::string("Archive_AchievementCtrl"));
+    // Drawn over the archive window, in the space it keeps below its lanterns.
+    SetLayer(engine::layer::kPopup);
     txTitle.SetText(LangText("tx_ui_archiveTierTitle"));
 }
 
@@ -204,6 +206,8 @@ void Archive_ChallengeBtn::BtnOnclick() {
 Archive_ChallengeCtrl::Archive_ChallengeCtrl(engine::Node* parent)
     : engine::Panel(parent, "Archive_ChallengeCtrl", false) {
     Set("view", std::string("Archive_ChallengeCtrl"));
+    // Drawn over the archive window, in the space it keeps below its lanterns.
+    SetLayer(engine::layer::kPopup);
     txTitle.SetText(LangText("tx_ui_archiveBadgeTitle"));
 }
 
@@ -253,6 +257,8 @@ void Archive_ChallengeCtrl::OnShown() {
 Archive_Challenge_Hint::Archive_Challenge_Hint(engine::Node* parent)
     : engine::Panel(parent, "Archive_Challenge_Hint", false) {
     MakePopup(*this, "Archive_Challenge_Hint");
+    // It opens over the archive page that asks for it.
+    SetLayer(engine::layer::kPopupOver);
     btnClose.onClick.Add([this] { CloseMsg(); });
 }
 

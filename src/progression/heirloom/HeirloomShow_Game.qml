@@ -15,8 +15,9 @@ Dialog {
             required property var modelData
             spacing: Theme.gap
             width: parent.width
-            ProgressionHeirloomFace { ui: row.modelData; size: 80 }
-            Label { ui: row.modelData?.txDiscribe ?? null; width: parent.width - 110; anchors.verticalCenter: parent.verticalCenter }
+            ProgressionHeirloomFace { id: face; ui: row.modelData; size: 80 }
+            // The face is as wide as its row of stars: the text takes what is left of the row.
+            Label { ui: row.modelData?.txDiscribe ?? null; width: row.width - face.width - row.spacing; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 }

@@ -29,6 +29,8 @@ void Archive_HeirloomBtn::BtnOnclick() {
 Archive_HeirloomCtrl::Archive_HeirloomCtrl(engine::Node* parent)
     : engine::Panel(parent, "Archive_HeirloomCtrl", false) {
     Set("view", std::string("Archive_HeirloomCtrl"));
+    // Drawn over the archive window, in the space it keeps below its lanterns.
+    SetLayer(engine::layer::kPopup);
     txTitle.SetText(LangText("tx_ui_archiveHeirloomTitle"));
 }
 
@@ -66,6 +68,8 @@ void Archive_HeirloomCtrl::OnShown() {
 Archive_Heirloom_Hint::Archive_Heirloom_Hint(engine::Node* parent)
     : engine::Panel(parent, "Archive_Heirloom_Hint", false) {
     MakePopup(*this, "Archive_Heirloom_Hint");
+    // It opens over the archive page that asks for it.
+    SetLayer(engine::layer::kPopupOver);
     btnClose.onClick.Add([this] { Btn_CloseMsg(); });
 }
 

@@ -5,32 +5,36 @@ Item {
     id: root
 
     required property var ui
-    readonly property real pulse: (root.ui.ani_Zoom?.scale ?? [1, 1, 1])[0] ?? 1
 
     anchors.fill: parent
 
-    Tappable {
-        ui: root.ui.btnSelect
+    // The pulse grows and shrinks the whole mission while its reward waits.
+    Zoom {
+        ui: root.ui.ani_Zoom
         anchors.fill: parent
-        scale: root.pulse
 
-        Rectangle {
+        Tappable {
+            ui: root.ui.btnSelect
             anchors.fill: parent
-            radius: Theme.radius
-            color: (root.ui.BG_FinishiedMission?.active ?? false) ? Theme.track : Theme.lacquer
-            border.color: Theme.gold
-            border.width: Theme.rule
-        }
-        Picture { ui: root.ui.img_MissionState; x: 8; y: 10; width: 56; height: 56 }
-        Column {
-            x: 72
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 80
-            Label { ui: root.ui.text_MissionName; width: parent.width; shrink: true }
-            Row {
-                spacing: 8
-                Label { ui: root.ui.text_MissionState; color: Theme.gold; font.pixelSize: Theme.leastText }
-                Label { ui: root.ui.text_Schedule; color: Theme.card; font.pixelSize: Theme.leastText }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: (root.ui.BG_FinishiedMission?.active ?? false) ? Theme.track : Theme.lacquer
+                border.color: Theme.gold
+                border.width: Theme.rule
+            }
+            Picture { ui: root.ui.img_MissionState; x: 8; y: 10; width: 56; height: 56 }
+            Column {
+                x: 72
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 80
+                Label { ui: root.ui.text_MissionName; width: parent.width; shrink: true }
+                Row {
+                    spacing: 8
+                    Label { ui: root.ui.text_MissionState; color: Theme.gold; font.pixelSize: Theme.leastText }
+                    Label { ui: root.ui.text_Schedule; color: Theme.card; font.pixelSize: Theme.leastText }
+                }
             }
         }
     }

@@ -97,6 +97,24 @@ Rectangle {
                                     width: 100
                                     height: 150
 
+                                    // The level-up: a gold halo swells round the talent and stars fly off it.
+                                    Rectangle {
+                                        id: halo
+                                        readonly property bool levelling: node.modelData?.levelling ?? false
+                                        x: 2; y: -4; width: 96; height: 96
+                                        radius: 48
+                                        color: "transparent"
+                                        border.color: Theme.gold
+                                        border.width: 6
+                                        visible: halo.levelling
+                                        SequentialAnimation on scale {
+                                            running: halo.levelling
+                                            loops: Animation.Infinite
+                                            NumberAnimation { from: 0.85; to: 1.25; duration: 400; easing.type: Easing.OutQuad }
+                                            NumberAnimation { from: 1.25; to: 0.85; duration: 200 }
+                                        }
+                                        onLevellingChanged: if (halo.levelling) stars.burst()
+                                    }
                                     Rectangle {
                                         x: 10; y: 4; width: 80; height: 80
                                         radius: 40
@@ -117,6 +135,7 @@ Rectangle {
                                         shrink: true
                                         font.bold: true
                                     }
+                                    Sparkle { id: stars; x: 10; y: 4; width: 80; height: 80; tone: Theme.gold }
                                 }
                             }
                         }
@@ -126,15 +145,6 @@ Rectangle {
         }
         ScrollMark { flickable: body }
     }
-
-    // The level-up: a burst of stars over the talent while its clip plays.
-    Sparkle {
-        id: burst
-        anchors.centerIn: parent
-        tone: Theme.gold
-    }
-    property bool leveling: root.ui.TalentItemAni?.active ?? false
-    onLevelingChanged: if (root.leveling) burst.burst()
 
     Rectangle {
         visible: root.ui.objAniMask?.active ?? false

@@ -36,6 +36,8 @@ TalentItemAni::TalentItemAni(engine::Node* parent, TalentShow& screen)
 void TalentItemAni::Init(TalentItem& widget) {
     SetActive(true);
     item = &widget;
+    // The widget itself glows while the clip plays, so the moment is seen where the level was bought.
+    widget.Set("levelling", true);
     ani.Play(kUpgradeClip);
 }
 
@@ -49,6 +51,7 @@ void TalentItemAni::Ani_After() {
         menu->talentUpGradeTab->UpdateUI();
         menu->talentUpGradeTab->CheckUnlock();
     }
+    if (item) item->Set("levelling", false);
     m_screen.objAniMask.SetActive(false);
     SetActive(false);
 }

@@ -158,12 +158,17 @@ void ADManager::WatchMovicADReward_Industry() {
 }
 
 void ADManager::RollHeirloomADBoxReward() {
-    if (!Take(RewardKind::RollHeirloomBox)) return;
+    if (!PendingFlag(RewardKind::RollHeirloomBox)) return;
+    // The menu's lottery pays its own box, so that the heirloom is shown as it is opened.
+    if (links::HeirloomLotteryPaysADBox()) {
+        PendingFlag(RewardKind::RollHeirloomBox) = false;
+        return;
+    }
+    Take(RewardKind::RollHeirloomBox);
     ++Save().heirloomADBoxTime;
     SaveRecord();
     links::HeirloomAdBoxDraw();
     StampCooldown(kSurplusOpenHeirloomBox, kADTimeRecordOpenHeirloomBox);
-    links::HeirloomLotteryRefresh();
 }
 
 void ADManager::DiamondADReward() {

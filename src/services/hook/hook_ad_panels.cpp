@@ -19,13 +19,19 @@ namespace {
 constexpr float kBoostSeconds = 3600;
 constexpr float kSliderStep = 240;
 constexpr double kSliderStepWait = 0.02;
+constexpr const char* kCoinClip = "HookCoins";
 
 /// Whole seconds of a time, none below 0.
 long long WholeSeconds(double seconds) { return std::max(0LL, static_cast<long long>(std::trunc(seconds))); }
 
-void FlyCoins(PointToPointAniCtrl* ani, double income) {
+/// The coins fly from the middle of the screen to the port's money, or to its door of the menu.
+void FlyCoins(engine::Animator* ani, double income) {
     if (!ani) return;
-    if (const auto target = links::HookCoinTarget()) ani->Move(*target, HookGetADIncome::GetAniCount(income));
+    const auto toScreen = links::HookCoinsToScreen();
+    if (!toScreen) return;
+    ani->Set("count", static_cast<double>(HookGetADIncome::GetAniCount(income)));
+    ani->Set("toScreen", *toScreen);
+    ani->Play(kCoinClip);
 }
 
 }  // namespace

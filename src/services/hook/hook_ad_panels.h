@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/clip.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "foundation/anim/point_to_point_ani.h"
 
 namespace idleport {
 class HookUICtrl;
@@ -113,7 +113,8 @@ public:
     engine::Label income_text{this, "income_text"};
     engine::Button ad_btn{this, "ad_btn"};
     engine::Button btnClose{this, "btnClose"};
-    PointToPointAniCtrl* ani = nullptr;
+    /// The menu's coin flight, or null.
+    engine::Animator* ani = nullptr;
     double income = 0;
     double adIncome = 0;
 };
@@ -129,7 +130,8 @@ public:
 
     engine::Label income_text{this, "income_text"};
     engine::Button btnClose{this, "btnOk"};
-    PointToPointAniCtrl* ani = nullptr;
+    /// The menu's coin flight, or null.
+    engine::Animator* ani = nullptr;
     double income = 0;
 };
 

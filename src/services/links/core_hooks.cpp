@@ -10,6 +10,7 @@
 #include "core/retire/before_game_over.h"
 #include "core/scenes/game_scene.h"
 #include "core/scenes/main_scene.h"
+#include "economy/store/store_ctrl.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "foundation/loading/file_ctrl.h"
@@ -51,14 +52,22 @@ void AddServicesMainParts(MainScene& scene) {
     // Made with the first menu, so that no video and no analytics start before the consent.
     services::ADManager::Instance();
     scene.hub.watchADGetDiamond = &scene.Add<services::WatchADGetDiamond>(&scene, "WatchADGetDiamond");
-    scene.hub.watchADGetDiamond2 = &scene.Add<services::WatchADGetDiamond>(&scene, "WatchADGetDiamond2");
+    // The second offer lies on the store's diamond page, where a player short of diamonds looks for them.
+    engine::Node* storePage = scene.hub.storeCtrl ? &scene.hub.storeCtrl->storeDiamond : nullptr;
+    scene.hub.watchADGetDiamond2 =
+        &scene.Add<services::WatchADGetDiamond>(storePage ? storePage : &scene, "WatchADGetDiamond2");
     scene.hub.writeName = &scene.Add<services::WriteName>(&scene);
     scene.Add<services::PackageVersion>(&scene);
     scene.Add<services::HookADSpeed>(&scene);
     auto& wheel = scene.Add<services::Hook30ADAsk>(&scene);
     scene.Add<services::Ad30_MoveHook>(&scene, wheel);
-    scene.Add<services::HookGetADIncome>(&scene);
-    scene.hints.m_HookOfflineForAD = &scene.Add<services::HookOfflineForAD>(&scene);
+    auto& income = scene.Add<services::HookGetADIncome>(&scene);
+    auto& offline = scene.Add<services::HookOfflineForAD>(&scene);
+    scene.hints.m_HookOfflineForAD = &offline;
+    // The coins of both port offers, drawn over the menu and the port screen alike.
+    auto& coins = scene.Add<engine::Animator>(&scene, "hookCoins");
+    income.ani = &coins;
+    offline.ani = &coins;
 }
 
 void AddServicesLoadSteps(FileCtrlSteps& steps) {

@@ -44,10 +44,10 @@ void HookReward30Income(int minutes) {
 
 void HookGuideContinue() { idleport::Guid_Hook::CheckContinueIfAny(); }
 
-std::optional<std::array<double, 3>> HookCoinTarget() {
+std::optional<bool> HookCoinsToScreen() {
     auto* port = Port();
     if (!port) return std::nullopt;
-    return port->GetAniTargetP();
+    return port->GetShowState();
 }
 
 std::unique_ptr<engine::Node> MakeHookWheel(engine::Node& parent) {

@@ -1,7 +1,7 @@
-// The platform services' calls into features that are not in the game yet: the economy, partners,
-// scenarios, progression, the ranked mode and the idle port. Each call is one function here whose body
-// lives in the file of that feature under links/, so that the feature's arrival changes one file. Until
-// it arrives a call does what a game without the feature would: nothing, or an answer of nought.
+// The platform services' calls into the other features: the economy, partners, scenarios, progression,
+// the ranked mode and the idle port. Each call is one function here whose body lives in the file of that
+// feature under links/, so that a feature's arrival changes one file. Until it arrives a call does what a
+// game without the feature would: nothing, or an answer of nought.
 #pragma once
 
 #include <array>
@@ -68,10 +68,11 @@ void RankedResultAfterShare();
 void SetNetVersion(const std::string& version);
 
 // --- Progression -----------------------------------------------------------------------------------------------
-/// One heirloom of the first box drawn, granted and shown by the menu's lottery.
+/// The free box paid by the menu's lottery, which counts it, draws, grants and shows one heirloom of
+/// the first box, stamps its cooldown and redraws itself; false when the menu has no lottery.
+bool HeirloomLotteryPaysADBox();
+/// Without the lottery: one heirloom of the first box drawn and granted by the registry.
 void HeirloomAdBoxDraw();
-/// The lottery's buttons and cooldowns redrawn (HeirloomLottery.UpdateUI, CheckCD).
-void HeirloomLotteryRefresh();
 /// The claimable daily mission paid twice (DailyMissionCtrl.GetAwardAD).
 void DailyMissionDoubleReward();
 
@@ -88,8 +89,9 @@ void HookAddIncome(double income);
 void HookReward30Income(int minutes);
 /// The port tutorial goes on a step (Guid_Hook.CheckContinue).
 void HookGuideContinue();
-/// Where the port's coins fly: its money text or the menu's port badge, when the port is set up.
-std::optional<std::array<double, 3>> HookCoinTarget();
+/// Where the port's coins fly, when the port is set up: true to the money of the open port screen, false
+/// to the port's door of the menu.
+std::optional<bool> HookCoinsToScreen();
 /// The lucky wheel of the wheel panel, made under `parent`; null without the port.
 std::unique_ptr<engine::Node> MakeHookWheel(engine::Node& parent);
 /// The wheel at rest, once, when the panel is first set up.

@@ -1,10 +1,19 @@
-// Heirlooms and daily missions, as the platform services call them. The menu's lottery panel and its
-// mission panel are not in the game yet: the box is drawn and granted by the registry itself, and no
-// mission is claimable.
+// Heirlooms and daily missions, as the platform services call them.
+#include "core/menu/main_ctrl.h"
 #include "progression/heirloom/heirloom_ctrl.h"
+#include "progression/heirloom/heirloom_lottery.h"
+#include "progression/mission/daily_mission_ctrl.h"
 #include "services/links/links.h"
 
 namespace services::links {
+
+bool HeirloomLotteryPaysADBox() {
+    auto* menu = core::MainCtrl::instance.get();
+    auto* lottery = menu ? menu->heirloomLottery : nullptr;
+    if (!lottery) return false;
+    lottery->ApplyADBoxReward();
+    return true;
+}
 
 void HeirloomAdBoxDraw() {
     auto& registry = progression::HeirloomCtrl::Instance();
@@ -13,7 +22,9 @@ void HeirloomAdBoxDraw() {
     if (const auto* row = progression::HeirloomCtrl::DrawFromPool(*pool)) registry.AddHeirloomEntity(*row, true);
 }
 
-SERVICES_UNTIL_LANDED void HeirloomLotteryRefresh() {}
-SERVICES_UNTIL_LANDED void DailyMissionDoubleReward() {}
+void DailyMissionDoubleReward() {
+    auto* menu = core::MainCtrl::instance.get();
+    if (menu && menu->dailyMissionCtrl) menu->dailyMissionCtrl->GetAwardAD();
+}
 
 }  // namespace services::links

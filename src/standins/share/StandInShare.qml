@@ -1,8 +1,11 @@
 import QtQuick
 
-// Where the stand-in share sheet left the screenshot.
+// Where the stand-in share sheet left the screenshot. The note lies on the top layer, whose views stay
+// loaded: it is drawn, and takes taps, only while its node is shown.
 Dialog {
     id: root
+
+    visible: root.ui?.active ?? false
 
     Label { ui: root.ui?.txNote ?? null; width: parent.width }
     Label {

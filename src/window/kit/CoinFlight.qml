@@ -14,6 +14,8 @@ Item {
     property Item source: null
     property Item target: null
     property int count: 8
+    // Each coin leaves this much of the flight after the one before; many coins leave closer together.
+    readonly property real stagger: Math.min(0.05, 0.5 / Math.max(1, flight.count))
     property real own: 1
     readonly property real t: flight.ui ? ((flight.ui.clip ?? "") !== "" ? (flight.ui.progress ?? 1) : 1) : flight.own
 
@@ -45,7 +47,7 @@ Item {
 
             required property int index
             // Each coin leaves a little after the one before, and lands by the end.
-            readonly property real u: Math.max(0, Math.min(1, (flight.t - coin.index * 0.05) / (1 - (flight.count - 1) * 0.05)))
+            readonly property real u: Math.max(0, Math.min(1, (flight.t - coin.index * flight.stagger) / (1 - (flight.count - 1) * flight.stagger)))
             readonly property real eased: 1 - Math.pow(1 - coin.u, 2)
             readonly property real bend: (coin.index % 2 ? 1 : -1) * (40 + coin.index * 9)
             readonly property real midX: (flight.start.x + flight.end.x) / 2 + coin.bend

@@ -8,6 +8,19 @@ Dialog {
 
     title: root.ui?.text ?? ""
 
+    // Drawn only while the screen is captured for a share.
+    Row {
+        visible: root.ui?.objShareContent?.active ?? false
+        spacing: Theme.gap
+        Picture { sprite: "ui/seal_stamp"; width: 56; height: 56 }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.cardWidth - 2 * Theme.margin - 56 - Theme.gap
+            Label { ui: root.ui?.objShareContent?.txShareTitle ?? null; font.bold: true; color: Theme.vermilion; width: parent.width }
+            Label { ui: root.ui?.objShareContent?.txShareName ?? null; width: parent.width; shrink: true }
+        }
+    }
+
     Repeater {
         model: root.ui?.tfContent?.rows ?? []
 

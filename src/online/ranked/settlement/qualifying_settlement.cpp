@@ -74,6 +74,7 @@ QualifyingSettlement::QualifyingSettlement(engine::Node* parent) : engine::Panel
     Caption(objBtnDoubleShare, "tx_ui_qualifyShare");
     Caption(objBtnDoubleAd, "tx_ui_qualifyWatchVideo");
     Caption(objStmRewardBtn, "tx_ui_qualifyReward");
+    txShareTitle.SetText(Tx("tx_ui_qualifyShareTitle"));
     Caption(m_QualifyingSettlementLevelMsg.objBtnOk, "tx_ui_qualifyOk");
     Caption(m_QualifyingSettlementLevelMsg.objShareBtn, "tx_ui_qualifyShare");
     objBtnOk.onClick.Add([this] { ShowLevelMsg(); });
@@ -182,6 +183,7 @@ void QualifyingSettlement::ShowLevelMsg() {
 void QualifyingSettlement::GameOverShare_Qualify() { links::ShareQualifySettlement(); }
 
 void QualifyingSettlement::BeforeShare() {
+    txShareName.SetText(TxF("tx_ui_qualifyShareName", {Save().name}));
     objBtnNormalShare.SetActive(false);
     objBtnOk.SetActive(false);
     objShareContent.SetActive(true);

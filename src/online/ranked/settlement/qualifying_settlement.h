@@ -56,7 +56,10 @@ public:
     engine::Button objBtnNormalShare{&screen, "objBtnNormalShare"};
     engine::Button objBtnDoubleAd{&screen, "objBtnDoubleAd", false};
     engine::Button objBtnOk{&screen, "objBtnOk", false};
+    /// Only in the shared picture: the game's seal and whose ledger this is.
     engine::Panel objShareContent{&screen, "objShareContent", false};
+    engine::Label txShareTitle{&objShareContent, "txShareTitle"};
+    engine::Label txShareName{&objShareContent, "txShareName"};
     engine::List<QualifyingSettlementPerson> tfContent{&screen, "tfContent"};
     engine::Label txTalentPoint{&screen, "txTalentPoint"};
     engine::Button objStmRewardBtn{&screen, "objStmRewardBtn", false};

@@ -1,0 +1,39 @@
+// The menu's settings in the window: each sound switch is one button that carries its icon, and a click
+// on it turns its switch over in the live record and shows the other icon and word.
+#include "core/menu/main_ctrl.h"
+#include "core/menu/main_menu_ctrl.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "support/life_script.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+class MenuSettingsWindowTest : public test::WindowTest {};
+
+TEST_F(MenuSettingsWindowTest, SoundSwitchesTurnOverByAClickOnTheirIcon) {
+    BootWithHero("沈守拙", false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(test::WaitForMenu(*driver));
+    ASSERT_TRUE(driver->Tap(core::MainCtrl::instance->btnMenu));
+    core::MainMenuCtrl& settings = *core::MainCtrl::instance->objMenu;
+    ASSERT_TRUE(settings.IsShown());
+    driver->Wait(0.3);
+    driver->Picture("menu_settings");
+    EXPECT_TRUE(window->CheckNames());
+
+    ASSERT_TRUE(driver->Tap(settings.bgSoundSwitch.btn));
+    EXPECT_FALSE(PlayerPrfsTools::PlayData().tag_BgSound);
+    EXPECT_EQ(settings.bgSoundSwitch.icon.Sprite(), "ui/music_off");
+    EXPECT_TRUE(PlayerPrfsTools::PlayData().tag_Sound) << "the effects switch is not the music switch";
+    ASSERT_TRUE(driver->Tap(settings.soundSwitch.btn));
+    EXPECT_FALSE(PlayerPrfsTools::PlayData().tag_Sound);
+    EXPECT_EQ(settings.soundSwitch.icon.Sprite(), "ui/sound_off");
+    driver->Wait(0.3);
+    driver->Picture("menu_settings_off");
+
+    ASSERT_TRUE(driver->Tap(settings.bgSoundSwitch.btn));
+    EXPECT_TRUE(PlayerPrfsTools::PlayData().tag_BgSound);
+    EXPECT_EQ(settings.bgSoundSwitch.icon.Sprite(), "ui/music_on");
+}
+
+}  // namespace
