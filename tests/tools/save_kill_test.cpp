@@ -171,8 +171,8 @@ Found Inspect(const fs::path& dataDir) {
 
 /// Progress that only ever grows: a smaller figure after a kill means a save was lost.
 void ExpectNoLoss(const LocalSelfJsonData& before, const LocalSelfJsonData& after, const std::string& when) {
+    // The career's money total is no such figure: a life that ends in debt lowers it.
     EXPECT_GE(after.allRound, before.allRound) << when;
-    EXPECT_GE(after.cumulationMoney, before.cumulationMoney) << when;
     EXPECT_GE(after.historicHighMoney, before.historicHighMoney) << when;
 }
 
