@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/startup_marks.h"
 #include "core/boot.h"
 #include "engine/log.h"
 #include "engine/ports/data_folder.h"
@@ -186,7 +187,12 @@ int main(int argc, char** argv) {
     auto gameWindow = std::make_unique<window::GameWindow>(*runtime, content);
     if (!gameWindow->Open()) return Fail("the window's views could not be loaded from " + content.string(), 1);
     shown = &gameWindow->View();
-    QObject::connect(gameWindow.get(), &window::GameWindow::quitDone, &application, &QCoreApplication::quit);
+    app::WatchStartup(*shown, *runtime);
+    // Queued, and `exit` rather than `quit`: a quit asked for before the loop runs, or one a window
+    // could turn down, would leave the game running after a signal.
+    QObject::connect(
+        gameWindow.get(), &window::GameWindow::quitDone, &application, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     window::QuitOnSignals([&gameWindow] { gameWindow->Quit(); });
 
     const int status = QGuiApplication::exec();

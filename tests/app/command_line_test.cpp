@@ -70,9 +70,20 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& dir) {
     return failed ? -1 : pid;
 }
 
-Outcome Finish(pid_t pid, const fs::path& dir) {
+/// Waits for the game to end; one that has not ended within `most` is killed and fails the test, so a
+/// game that ignores its signal cannot hang the run.
+Outcome Finish(pid_t pid, const fs::path& dir, std::chrono::seconds most = std::chrono::seconds(60)) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "the game did not end within " << most.count() << " s: " << Slurp(dir / "err");
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Slurp(dir / "out"), Slurp(dir / "err")};
 }
 

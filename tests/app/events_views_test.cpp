@@ -24,6 +24,7 @@
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
+#include "online/ranklist/drama_ranklist_ctrl.h"
 #include "progression/achievement/achievement_show.h"
 #include "support/events_popups.h"
 #include "support/life_script.h"
@@ -182,6 +183,10 @@ TEST_P(ScenarioViews, PickerIntroductionAndPanels) {
         case 3:
             Tap(drama.btnSeason3);
             Look("rule_tip", drama.dramaTip);
+            // The tip leads to the season's rank list, since the season has no panel of its own.
+            Tap(drama.dramaTip.btnRanklist);
+            Look("ranklist_s3", Hub().dramaRanklistCtrl->window);
+            Tap(Hub().dramaRanklistCtrl->dramaRanklistNoReward.btnClose);
             Tap(drama.dramaTip.btnClose);
             break;
         case 4: {
@@ -193,6 +198,9 @@ TEST_P(ScenarioViews, PickerIntroductionAndPanels) {
             ReadMessages();
             Tap(drama.btnSeason4);
             ASSERT_TRUE(weather.IsShown());
+            Tap(weather.btnTip);
+            Look("rule_tip_s4", drama.dramaTip);
+            Tap(drama.dramaTip.btnClose);
             Tap(weather.btnClose);
             ReadMessages();
             drama.dramaSeason_S4.dramaBuyGoodWarning_S4.Show();

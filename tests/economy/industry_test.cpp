@@ -47,7 +47,8 @@ TEST_F(IndustryTest, LandBoughtIndustryBuiltUpgradedSubsidisedClosedAndSold) {
     Tap(Board().m_BuyLand_ctrl.btnBuy);
     EXPECT_EQ(Board().GetLandCount(), 2);
     EXPECT_DOUBLE_EQ(Cash(), cash -= 20000);
-    EXPECT_EQ(Board().curLand()->unlockPrice, 200000);
+    EXPECT_EQ(Board().curLand()->unlockPrice, economy::LandCostDBModel::Instance().GetList().at(2).costPrice)
+        << "the tile now offers the third plot at its row's price";
 
     BuildTeaGarden(1);
     EXPECT_DOUBLE_EQ(Cash(), cash -= 20000);

@@ -163,6 +163,16 @@ TEST_F(SoundTest, PauseAllSilencesEveryVoiceUntilResumed) {
     EXPECT_TRUE(sound->IsPlaying(late)) << "a sound started during the pause waits for the resume";
 }
 
+// Clips are decoded when first played: one that looks like a wave but is torn inside plays as nothing.
+TEST_F(SoundTest, AClipThatCannotBeDecodedPlaysAsNoVoice) {
+    std::ofstream(dir.Path() / "torn.wav", std::ios::binary) << std::string("RIFF\x04\0\0\0WAVE", 12) << "junk";
+    const auto clip = sound->Load(dir.Path() / "torn.wav");
+    ASSERT_NE(clip, engine::SoundPort::kNoClip);
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(sound->Play(clip, false, 1), engine::SoundPort::kNoVoice);
+    const auto coin = sound->Play(sound->Load(dir.Path() / "coin.wav"), false, 1);
+    EXPECT_TRUE(sound->IsPlaying(coin)) << "a torn clip harms no other";
+}
+
 TEST_F(SoundTest, MissingFilesLoadAsNoClip) {
     std::ofstream(dir.Path() / "broken.wav") << "RIFF but nothing after it";
     for (const char* name : {"missing.wav", "broken.wav"}) {

@@ -13,6 +13,7 @@
 #include "events/scenarios/drama_ctrl.h"
 #include "events/scenarios/drama_show_main.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "online/ranklist/drama_ranklist_ctrl.h"
 #include "support/events_popups.h"
 #include "support/game_fixture.h"
 #include "support/life_script.h"
@@ -98,17 +99,22 @@ inline void RetireAtTheOffer(GameFixture& game) {
     EXPECT_FALSE(core::Global::Instance().isGameStart);
 }
 
-/// What the scenario's result screen does: the life's reward, and back to the menu.
-inline events::ScenarioReward LeaveScenario(GameFixture& game, bool leaveEarly) {
-    const events::ScenarioReward reward = events::EndScenarioLife(RunState().drama_season, leaveEarly);
+/// The scenario's result screen, which the end of the life has opened: the life is over, the talent
+/// popup (if any) is closed, and the screen's only button goes back to the menu. Its reward text.
+inline std::string LeaveScenario(GameFixture& game) {
+    online::DramaRanklistCtrl* screen = game.Game()->dramaRanklistCtrl;
+    EXPECT_NE(screen, nullptr);
+    if (!screen) return {};
+    EXPECT_TRUE(screen->dramaRanklistHasReward.objBg.IsShown()) << game.ShownModals();
+    EXPECT_FALSE(core::Global::Instance().isGameStart);
+    const std::string words = screen->dramaRanklistHasReward.txPlayerReward.GetText();
     auto& popup = Drama(game).hintForScienceTreePoint_Drama;
     if (popup.IsShown()) {
         EXPECT_TRUE(game.Tap(popup.objBtn_Close));
     }
-    LifeScene().gameOver.ResetData();
-    game.Game()->LoadMainScene();
+    EXPECT_TRUE(game.Tap(screen->dramaRanklistHasReward.btnGameover)) << game.ShownModals();
     EXPECT_TRUE(game.WaitForMenu());
-    return reward;
+    return words;
 }
 
 }  // namespace test

@@ -2,8 +2,10 @@
 // normal life after them with no rule left over.
 #include "events_play.h"
 
+#include "events/common/events_context.h"
 #include "events/common/neighbours.h"
 
+#include "core/game/life_tabs.h"
 #include "core/scenes/game_scene.h"
 #include "events/salt_mines/bbc_controller.h"
 #include "events/yearly_event/daily_event_ctrl.h"
@@ -77,25 +79,24 @@ TEST(ScenarioS1, RefiningBuysYearsAndTheAgeReachedIsPaid) {
     auto& scene = test::LifeScene();
     EXPECT_FALSE(scene.offer.IsShown());
     ASSERT_TRUE(scene.ensure.IsShown());
-    ASSERT_TRUE(game.Tap(scene.ensure.btnOk));
-    EXPECT_FALSE(core::Global::Instance().isGameStart);
-
     // Every doubling video of the day is used up: the popup offers none, and still closes.
     PlayerPrfsTools::PlayData().doublePointTimes_AD = RunState().doubleTalentPointTime;
     const double points = PlayerPrfsTools::PlayData().talentPoint;
     const int age = RunState().year;
-    const events::ScenarioReward reward = events::EndScenarioLife(events::Drama_Season::S1, false);
-    EXPECT_EQ(reward.score, age);
-    EXPECT_GT(reward.reward, 0);
-    EXPECT_EQ(PlayerPrfsTools::PlayData().talentPoint, points + reward.reward);
+    ASSERT_TRUE(game.Tap(scene.ensure.btnOk));
+    EXPECT_FALSE(core::Global::Instance().isGameStart);
+    const double paid = PlayerPrfsTools::PlayData().talentPoint - points;
+    EXPECT_GT(paid, 0);
     EXPECT_EQ(PlayerPrfsTools::PlayData().dramaBestRecord_s1, age);
-    ASSERT_TRUE(drama.hintForScienceTreePoint_Drama.IsShown());
-    EXPECT_FALSE(drama.hintForScienceTreePoint_Drama.objBtn_AD.IsShown());
-    EXPECT_TRUE(game.Runtime().CanTap(drama.hintForScienceTreePoint_Drama.objBtn_Close)) << game.ShownModals();
+    auto& popup = drama.hintForScienceTreePoint_Drama;
+    ASSERT_TRUE(popup.IsShown());
+    EXPECT_EQ(popup.curPoint, paid);
+    EXPECT_FALSE(popup.objBtn_AD.IsShown());
+    EXPECT_TRUE(game.Runtime().CanTap(popup.objBtn_Close)) << game.ShownModals();
     // The screen opened again pays nothing more.
-    EXPECT_EQ(events::EndScenarioLife(events::Drama_Season::S1, false).reward, reward.reward);
-    EXPECT_EQ(PlayerPrfsTools::PlayData().talentPoint, points + reward.reward);
-    test::LeaveScenario(game, false);
+    game.Game()->ScenarioRanklist(false);
+    EXPECT_EQ(PlayerPrfsTools::PlayData().talentPoint, points + paid);
+    test::LeaveScenario(game);
     ExpectNormalLife(game);
     test::ExpectNoFailures(game);
 }
@@ -157,13 +158,13 @@ TEST(ScenarioS2, EveryAnsweredEventIsLuckAndLuckIsNextYearsBonus) {
     EXPECT_GE(s2.sumLuckAll, 21);
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
     // S2 is offered the five more years as a normal life is.
+    const double points = PlayerPrfsTools::PlayData().talentPoint;
     test::RetireAtTheOffer(game);
 
     // Leaving the life frees its scene, the scenario's panel with it.
-    const int luck = s2.sumLuckAll;
-    const events::ScenarioReward reward = test::LeaveScenario(game, false);
-    EXPECT_EQ(reward.score, luck);
-    EXPECT_GT(reward.reward, 0);
+    EXPECT_EQ(PlayerPrfsTools::PlayData().dramaBestRecord_s2, s2.sumLuckAll);
+    EXPECT_GT(PlayerPrfsTools::PlayData().talentPoint, points);
+    test::LeaveScenario(game);
     ExpectNormalLife(game);
     test::ExpectNoFailures(game);
 }
@@ -178,6 +179,15 @@ TEST(ScenarioS3, AFortuneToSpendInAClosedEconomy) {
     EXPECT_EQ(drama.dramaSeason_S3.mulGood, 100);
     EXPECT_FALSE(RunState().tag_warm);
     EXPECT_TRUE(drama.tag_s3_banArmy && drama.tag_s3_banSealSalina && drama.tag_s3_banMood);
+    // The system bar's industry and family tabs are closed: a tap gives the closed word and no switch.
+    auto& bar = static_cast<core::NormalLifeTabs&>(*game.Game()->m_systemController);
+    EXPECT_EQ(bar.curTab, &bar.tabMarket);
+    for (TabBase_Normal* closed :
+         {static_cast<TabBase_Normal*>(&bar.tabCompany), static_cast<TabBase_Normal*>(&bar.tabFere)}) {
+        ASSERT_TRUE(game.Tap(*closed));
+        EXPECT_EQ(bar.curTab, &bar.tabMarket);
+        EXPECT_EQ(test::ReadMessages(game.Player()), 1);
+    }
     // A mine bought and sealed is kept, to be bought back dear; an unowned mine offers no buy-back.
     core::GameCtrl& hub = *game.Game();
     hub.SwitchSysBtn();
@@ -206,12 +216,13 @@ TEST(ScenarioS3, AFortuneToSpendInAClosedEconomy) {
     test::PlayYearsTo(game, 25);
     EXPECT_EQ(Hero().mood, mood);
     ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    const double best = PlayerPrfsTools::PlayData().dramaBestRecord_s3_1;
     test::RetireAtTheOffer(game);
 
-    const double best = PlayerPrfsTools::PlayData().dramaBestRecord_s3_1;
-    const events::ScenarioReward reward = test::LeaveScenario(game, false);
-    EXPECT_EQ(reward.score, PlayerPrfsTools::PlayData().dramaBestRecord_s3_1);
-    EXPECT_LE(reward.score, best);
+    // The smaller fortune is the better one.
+    EXPECT_EQ(PlayerPrfsTools::PlayData().dramaBestRecord_s3_1, Hero().GetTotalMoney());
+    EXPECT_LE(Hero().GetTotalMoney(), best);
+    test::LeaveScenario(game);
     ExpectNormalLife(game);
     test::ExpectNoFailures(game);
 }
@@ -239,14 +250,28 @@ TEST(ScenarioS4, WeatherDrivesThePricesAndThePriceLimitEndsTheLife) {
     ASSERT_TRUE(game.Tap(s4.dramaBuyGoodWarning_S4.btnCancel));
     EXPECT_FALSE(s4.tag_resultPriceOverLimit);
     s4.dramaBuyGoodWarning_S4.Show();
+    const double points = PlayerPrfsTools::PlayData().talentPoint;
     ASSERT_TRUE(game.Tap(s4.dramaBuyGoodWarning_S4.btnBuy));
     EXPECT_TRUE(s4.tag_resultPriceOverLimit);
-    const double points = PlayerPrfsTools::PlayData().talentPoint;
-    const events::ScenarioReward reward = test::LeaveScenario(game, false);
-    EXPECT_EQ(reward.reward, 0);
+    EXPECT_EQ(test::LeaveScenario(game), events::Tx("tx_code_dramaResultTx_3_S4"));
     EXPECT_EQ(PlayerPrfsTools::PlayData().talentPoint, points);
     EXPECT_EQ(PlayerPrfsTools::PlayData().dramaBestRecord_s4, 0);
     ExpectNormalLife(game);
+    test::ExpectNoFailures(game);
+}
+
+TEST(ScenarioLeftEarly, TheGameMenuEndsTheLifeUnpaid) {
+    GameFixture game({.seed = 9, .save = test::ScenarioPlayer(), .start = test::Day(2)});
+    test::StartTodaysScenario(game);
+    const double points = PlayerPrfsTools::PlayData().talentPoint;
+    const double best = PlayerPrfsTools::PlayData().dramaBestRecord_s2;
+    const std::string leaveEarly =
+        events::Tx(events::DramaSeasonDataDBModel::Instance().GetSeason(events::Drama_Season::S2)->leaveEarlyTx);
+    ASSERT_TRUE(game.Tap(game.Game()->btnMenu));
+    ASSERT_TRUE(game.Tap(test::LifeScene().menu.btnRetire));
+    EXPECT_EQ(test::LeaveScenario(game), leaveEarly);
+    EXPECT_EQ(PlayerPrfsTools::PlayData().talentPoint, points);
+    EXPECT_EQ(PlayerPrfsTools::PlayData().dramaBestRecord_s2, best);
     test::ExpectNoFailures(game);
 }
 

@@ -388,4 +388,27 @@ TEST(Challenge, TenDuelsPlayedToTheirEndAndTheWinKeptAtOnce) {
     test::ExpectNoFailures(game);
 }
 
+TEST(Challenge, OfferedAtRetirementAndAgainAfterThinkingAgain) {
+    GameFixture game({.seed = 43, .save = test::ScenarioPlayer()});
+    StartEventfulLife(game);
+    test::QuietYearlyEvents();
+    Hero().money = 1e9;
+    RunState().year = Hero().year_Max;
+    auto& scene = test::LifeScene();
+    events::ChallengeHint& challenge = *core::GameHintCtrl::instance->m_ChallengeHint;
+    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    ASSERT_TRUE(scene.offer.IsShown());
+    ASSERT_TRUE(game.Tap(scene.offer.btnRetireNow));
+    ASSERT_TRUE(challenge.IsShown());
+    ASSERT_TRUE(game.Tap(challenge.btnDecline));
+    ASSERT_TRUE(scene.ensure.IsShown());
+    // Thinking again leaves the challenge on offer for the next try at retiring.
+    ASSERT_TRUE(game.Tap(scene.ensure.btnCancel));
+    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    ASSERT_TRUE(scene.offer.IsShown());
+    ASSERT_TRUE(game.Tap(scene.offer.btnRetireNow));
+    EXPECT_TRUE(challenge.IsShown());
+    test::ExpectNoFailures(game);
+}
+
 }  // namespace

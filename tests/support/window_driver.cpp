@@ -13,6 +13,7 @@
 #include "window/game_window.h"
 #include "window/input_record.h"
 #include "window/items.h"
+#include "window/layout_check.h"
 #include "window/messages.h"
 
 namespace test {
@@ -162,6 +163,9 @@ void WindowDriver::Picture(const std::string& name) {
     const auto file = ScreensDir() / (name + ".png");
     if (!m_window.View().grabWindow().save(QString::fromStdString(file.string())))
         engine::Runtime::Current().ReportFailure("could not save " + file.string());
+    // Every picture is also a look at the layout, at whatever size this window has.
+    for (const auto& fault : window::LayoutFaults(m_window.View().rootObject()))
+        engine::Runtime::Current().ReportFailure(name + ": " + fault);
 }
 
 }  // namespace test

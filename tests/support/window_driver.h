@@ -32,6 +32,7 @@ public:
     bool Drag(engine::Slider& slider, float value) override;
     bool Type(engine::InputField& field, const std::string& text) override;
     void Wait(double seconds) override;
+    /// Saves a picture of the window and fails the test for each fault of its layout.
     void Picture(const std::string& name) override;
 
     /// The item that shows the node, scrolled into view; null (and a failure) if the node is shown but

@@ -6,9 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/policy.h"
+#include "autoplay/report.h"
 #include "autoplay/screen.h"
 #include "autoplay/session.h"
+#include "core/game/game_ctrl.h"
+#include "core/scenes/game_scene.h"
 #include "engine/node.h"
+#include "progression/talent/talent_show.h"
 
 namespace {
 
@@ -53,6 +58,34 @@ TEST(AutoplayScreen, FindsWhatAPlayerCanPressAndWhatIsBrokenOnTheMenu) {
     EXPECT_FALSE(hands.Tap(*start));
     EXPECT_NE(hands.Last().find(start->Path() + " (refused)"), std::string::npos) << hands.Last();
     EXPECT_TRUE(runtime.Failures().empty());
+}
+
+TEST(AutoplayCareful, SpendsItsPointsAndLivesOnTradeAndIndustry) {
+    autoplay::Session session(3, true);
+    autoplay::Hands hands(session);
+    auto policy = autoplay::MakeCareful(3);
+    auto& runtime = session.Runtime();
+    std::optional<autoplay::LifeFigures> figures;
+    int talentsAtStart = -1;
+    for (int step = 0; step < 4000 && !figures; ++step) {
+        auto* game = core::GameCtrl::instance.get();
+        if (game && talentsAtStart < 0) {
+            talentsAtStart = progression::TalentShow::GetTalentAllLv();
+            policy->LifeStarted();
+        }
+        if (auto* scene = dynamic_cast<core::GameScene*>(runtime.Scenes().Current());
+            scene && scene->gameOver.IsShown())
+            figures = autoplay::ReadLifeFigures();
+        if (!policy->Step(hands)) session.Wait(0.25);
+        session.Wait(0.1);
+    }
+    ASSERT_TRUE(figures.has_value()) << "the life did not end\n" << hands.Last();
+    EXPECT_TRUE(runtime.Failures().empty());
+    EXPECT_GT(talentsAtStart, 0) << "the new save's points buy talent levels before the first life";
+    EXPECT_GT(figures->trade, 0);
+    EXPECT_GT(figures->industries, 0) << "the life built industries and they paid";
+    EXPECT_GT(figures->peakAssets, 1e6);
+    EXPECT_EQ(figures->bank, 0) << "a life of a few million founds no bank";
 }
 
 }  // namespace

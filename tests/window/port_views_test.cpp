@@ -137,6 +137,8 @@ TEST_F(PortViewsTest, RewardsHarbourAndTheOnlineDoorsOpenByClicks) {
     Click(Menu().objMenu->btnAnnounce);
     auto& notice = *core::MainHintCtrl::instance->m_announceTip;
     ASSERT_TRUE(notice.panel.IsShown());
+    // No notice is served here: the panel says so rather than open blank.
+    EXPECT_FALSE(notice.txNoticeContent.GetText().empty());
     Look("online_announcement_clicked");
     Click(notice.btnClose);
 }

@@ -13,24 +13,17 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay/life_loop.h"
 #include "autoplay/policy.h"
-#include "autoplay/screen.h"
+#include "autoplay/report.h"
 #include "autoplay/session.h"
-#include "core/ending/game_over_ui_controller.h"
-#include "core/game/game_ctrl.h"
-#include "core/hero/player.h"
-#include "core/menu/main_ctrl.h"
-#include "core/run/game_data_controller.h"
-#include "core/run/global.h"
-#include "core/scenes/game_scene.h"
-#include "engine/scene.h"
-#include "foundation/save/player_prfs_tools.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay --lives N --seed S --policy careful|random [--new-player] [--data-dir DIR]\n"
+    "usage: autoplay --lives N --seed S --policy careful|random [--new-player] [--report] [--data-dir DIR]\n"
     "  --new-player    start with no save at all, not as a named player past the tutorial\n"
+    "  --report        add to each life's line its peak assets, the stages it opened and its income by source\n"
     "  --data-dir DIR  play in DIR and keep it: a later run goes on from the save it holds\n";
 
 struct Options {
@@ -38,6 +31,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string policy = "careful";
     bool newPlayer = false;
+    bool report = false;
     std::filesystem::path dataDir;
 };
 
@@ -53,6 +47,10 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--new-player") {
             options.newPlayer = true;
+            continue;
+        }
+        if (arg == "--report") {
+            options.report = true;
             continue;
         }
         if (i + 1 >= argc) return std::nullopt;
@@ -74,37 +72,6 @@ std::optional<Options> Parse(int argc, char** argv) {
     return options;
 }
 
-/// What the player sees of the game at a moment.
-struct Sight {
-    bool inLife = false;
-    bool endScreen = false;
-    bool menuReady = false;
-};
-
-Sight Look() {
-    Sight sight;
-    auto* game = core::GameCtrl::instance.get();
-    auto& runtime = engine::Runtime::Current();
-    if (game && runtime.HasSingle<core::Global>() && core::Global::Instance().isGameStart) sight.inLife = true;
-    if (game) {
-        if (auto* scene = dynamic_cast<core::GameScene*>(runtime.Scenes().Current()))
-            sight.endScreen = scene->gameOver.IsShown();
-    }
-    auto* menu = core::MainCtrl::instance.get();
-    sight.menuReady = menu && core::MainCtrl::Process().hasLoad && !core::MainCtrl::Process().duringLoad &&
-                      runtime.CanTap(menu->btnStart);
-    return sight;
-}
-
-struct Life {
-    int years = 0;
-    double assets = 0;
-    double score = 0;
-    std::string failure;  ///< empty when the life ended as lives end
-    std::string how = "retired";
-    std::size_t inputs = 0;
-};
-
 class Run {
 public:
     explicit Run(const Options& options)
@@ -117,7 +84,7 @@ public:
     int Play() {
         int failures = 0;
         for (int number = 1; number <= m_options.lives; ++number) {
-            const Life life = PlayLife();
+            const autoplay::Life life = autoplay::PlayLife(m_session, m_hands, *m_policy, MostInputs());
             if (!life.failure.empty()) {
                 ++failures;
                 std::printf("life %d failed: %s\n  seed %llu policy %s, last inputs:\n%s", number, life.failure.c_str(),
@@ -126,8 +93,10 @@ public:
                 // The player closes the game and opens it again on the same data.
                 m_session.Restart(60);
             } else {
-                std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s\n", number, life.years, life.assets,
+                std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s", number, life.years, life.assets,
                             life.score, life.inputs, life.how.c_str());
+                if (m_options.report) std::printf(" %s", autoplay::FormatFigures(life.figures).c_str());
+                std::printf("\n");
             }
             std::fflush(stdout);
             // Some days pass between some lives, as they would for a player.
@@ -138,61 +107,8 @@ public:
     }
 
 private:
-    /// Steps with no input before the game counts as stuck, and inputs a life may take.
-    static constexpr int kMostIdle = 240;
-    int MostInputs() const { return m_options.policy == "careful" ? 4000 : 40000; }
-
-    Life PlayLife() {
-        Life life;
-        bool started = false, ended = false;
-        double pointsBefore = 0;
-        int idle = 0;
-        const std::size_t firstInput = m_hands.Count();
-        for (;;) {
-            auto& runtime = m_session.Runtime();
-            if (!runtime.Failures().empty()) {
-                life.failure = "caught: " + runtime.Failures().front().what;
-                runtime.ClearFailures();
-                return life;
-            }
-            if (auto bad = autoplay::BadText(runtime)) {
-                life.failure = *bad;
-                return life;
-            }
-            if (runtime.IsQuitting()) m_session.Restart(5);
-            const Sight sight = Look();
-            if (!started && sight.inLife) {
-                started = true;
-                pointsBefore = PlayerPrfsTools::PlayData().talentPoint;
-                m_policy->LifeStarted();
-            }
-            if (started && !ended && (sight.endScreen || !sight.inLife)) {
-                ended = true;
-                life.years = core::GameDataController::Instance().year;
-                life.assets = core::Player::Instance().gameOverMoney;
-                if (!sight.endScreen) life.how = "left";
-            }
-            if (ended && (sight.menuReady || !sight.endScreen)) {
-                life.score = PlayerPrfsTools::PlayData().talentPoint - pointsBefore;
-                life.inputs = m_hands.Count() - firstInput;
-                if (sight.menuReady) return life;
-            }
-            if (m_hands.Count() - firstInput > static_cast<std::size_t>(MostInputs())) {
-                life.failure = started ? "the life did not end within " + std::to_string(MostInputs()) + " inputs"
-                                       : "no life started within " + std::to_string(MostInputs()) + " inputs";
-                return life;
-            }
-            if (m_policy->Step(m_hands)) {
-                idle = 0;
-                m_session.Wait(0.1);
-            } else if (++idle > kMostIdle) {
-                life.failure = "no way on: nothing to press for " + std::to_string(kMostIdle / 4) + " s";
-                return life;
-            } else {
-                m_session.Wait(0.25);
-            }
-        }
-    }
+    /// Inputs a life may take.
+    std::size_t MostInputs() const { return m_options.policy == "careful" ? 4000 : 40000; }
 
     Options m_options;
     autoplay::Session m_session;

@@ -3,7 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/estate.h"
 #include "autoplay/policy.h"
+#include "autoplay/talents.h"
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
@@ -13,6 +15,7 @@
 #include "economy/selling/goods_seal.h"
 #include "economy/warehouse/buy_pack_room.h"
 #include "economy/warehouse/goods_pack.h"
+#include "progression/talent/talent_show.h"
 
 namespace autoplay {
 namespace {
@@ -46,9 +49,10 @@ public:
         // A name is asked for once, on the first start.
         for (auto* field : reach.fields)
             if (field->Text().empty()) return hands.Type(*field, "沈守拙");
-        // A tutorial lifts what it wants pressed above its dimming.
-        for (auto* node : reach.taps)
-            if (node->IsLifted()) return hands.Tap(*node);
+        // A tutorial lifts what it wants pressed above its dimming; of several, the one drawn on top is the
+        // step's own (a popup that the last one opened).
+        for (auto it = reach.taps.rbegin(); it != reach.taps.rend(); ++it)
+            if ((*it)->IsLifted()) return hands.Tap(**it);
         for (auto name : kAnswers)
             if (auto* node = FindTappable(runtime, name)) return hands.Tap(*node);
         // The end screen: two taps complete the story at once.
@@ -63,6 +67,7 @@ public:
                 m_tradedYear = year;
                 m_trades = 0;
                 m_tried.clear();
+                m_estate.NewYear();
             }
             // Every few years the year's summary and the news are read.
             if (m_trades == 0 && year % 7 == 0 && m_readYear != year) {
@@ -75,7 +80,20 @@ public:
                 return true;
             }
             m_trades = kTradesPerYear;
+            // What trade earned goes into land, industries, a house and the bank.
+            if (m_estate.Step(hands)) return true;
+            if (!runtime.CanTap(*next)) return false;
             return hands.Tap(*next);
+        }
+        // Between lives the points a life earned are spent first.
+        if (auto* menu = core::MainCtrl::instance.get(); menu && !m_spent) {
+            const bool inHall = menu->talentShow && menu->talentShow->IsShown();
+            const auto& process = core::MainCtrl::Process();
+            const bool ready = process.hasLoad && !process.duringLoad && runtime.CanTap(menu->btnStart);
+            if (inHall || ready) {
+                if (m_talents.Step(hands)) return true;
+                m_spent = true;
+            }
         }
         if (auto* start = FindTappable(runtime, "btnStart")) {
             // Between lives the menu's features are looked at once: each opens, and is read and closed.
@@ -94,6 +112,8 @@ public:
     void LifeStarted() override {
         m_tradedYear = m_roomYear = m_readYear = -1;
         m_looked = 0;
+        m_spent = false;
+        m_talents.Reset();
     }
 
 private:
@@ -171,6 +191,9 @@ private:
     int m_roomYear = -1;
     int m_readYear = -1;
     std::size_t m_looked = 0;
+    bool m_spent = false;
+    Estate m_estate;
+    TalentBuyer m_talents;
     std::vector<const economy::GoodsData*> m_tried;
     static constexpr int kTradesPerYear = 16;
 };

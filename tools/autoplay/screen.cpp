@@ -113,25 +113,40 @@ std::optional<std::string> BadText(engine::Runtime& runtime) {
 
 bool Hands::Tap(engine::Node& node) {
     const std::string path = node.Path();
-    const bool delivered = Runtime().Tap(node);
-    m_session.Wait(Session::kFrame);
+    const bool delivered = GiveTap(node);
     Note("tap " + path, delivered);
     return delivered;
 }
 
 bool Hands::Drag(engine::Slider& slider, float value) {
     const std::string path = slider.Path();
-    const bool delivered = Runtime().Drag(slider, value);
-    m_session.Wait(Session::kFrame);
+    const bool delivered = GiveDrag(slider, value);
     Note("drag " + path + " to " + std::to_string(value), delivered);
     return delivered;
 }
 
 bool Hands::Type(engine::InputField& field, const std::string& text) {
     const std::string path = field.Path();
+    const bool delivered = GiveType(field, text);
+    Note("type \"" + text.substr(0, 60) + (text.size() > 60 ? "…" : "") + "\" into " + path, delivered);
+    return delivered;
+}
+
+bool Hands::GiveTap(engine::Node& node) {
+    const bool delivered = Runtime().Tap(node);
+    m_session.Wait(Session::kFrame);
+    return delivered;
+}
+
+bool Hands::GiveDrag(engine::Slider& slider, float value) {
+    const bool delivered = Runtime().Drag(slider, value);
+    m_session.Wait(Session::kFrame);
+    return delivered;
+}
+
+bool Hands::GiveType(engine::InputField& field, const std::string& text) {
     const bool delivered = Runtime().Type(field, text);
     m_session.Wait(Session::kFrame);
-    Note("type \"" + text.substr(0, 60) + (text.size() > 60 ? "…" : "") + "\" into " + path, delivered);
     return delivered;
 }
 

@@ -35,20 +35,32 @@ std::optional<std::string> BadText(engine::Runtime& runtime);
 bool HasPlaceholder(std::string_view text);
 bool HasNonNumber(std::string_view text);
 
+/// Gives input straight to the runtime. A window's hands give the same input as real clicks.
 class Hands {
 public:
     explicit Hands(Session& session) : m_session(session) {}
+    virtual ~Hands() = default;
+    Hands(const Hands&) = delete;
+    Hands& operator=(const Hands&) = delete;
 
     /// Each input is followed by one frame, as a window would draw one; false when a player could not.
     bool Tap(engine::Node& node);
     bool Drag(engine::Slider& slider, float value);
     bool Type(engine::InputField& field, const std::string& text);
-    void Wait(double seconds) { m_session.Wait(seconds); }
+    /// Game time passes in frames of a sixtieth of a second.
+    virtual void Wait(double seconds) { m_session.Wait(seconds); }
     engine::Runtime& Runtime() { return m_session.Runtime(); }
 
     std::size_t Count() const { return m_count; }
     /// The last inputs, oldest first, one a line.
     std::string Last() const;
+
+protected:
+    /// How each input reaches the game; true when it was delivered. Each is followed by a frame.
+    virtual bool GiveTap(engine::Node& node);
+    virtual bool GiveDrag(engine::Slider& slider, float value);
+    virtual bool GiveType(engine::InputField& field, const std::string& text);
+    Session& GetSession() { return m_session; }
 
 private:
     void Note(std::string line, bool delivered);

@@ -39,6 +39,24 @@ engine::WallTime FirstStart() {
 
 }  // namespace
 
+LocalSelfJsonData NamedPlayer() {
+    LocalSelfJsonData save;
+    save.name = "沈守拙";
+    save.tag_FirstTimeIn = false;
+    return save;
+}
+
+void WritePlayer(const std::filesystem::path& dataDir, const LocalSelfJsonData& save) {
+    std::string reason;
+    auto prefs = engine::OpenPreferenceStore(dataDir, reason);
+    if (!prefs) throw std::runtime_error("no preference store: " + reason);
+    prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+    namespace user = services::Vantrel::LocalUser;
+    prefs->SetInt(user::kAgreePrivacy, 1);
+    prefs->SetInt(user::kDoAntiAddiction, 1);
+    prefs->SetString(user::kBirthday, kAdultBirthday);
+}
+
 Session::Session(std::uint64_t seed, bool named, std::filesystem::path keptDir)
     : m_seed(seed), m_dataDir(std::move(keptDir)), m_keepDir(!m_dataDir.empty()), m_now(FirstStart()) {
     if (m_keepDir) {
@@ -47,20 +65,8 @@ Session::Session(std::uint64_t seed, bool named, std::filesystem::path keptDir)
         m_dataDir = FreshFolder();
     }
     // A kept folder that holds a store already goes on from its save.
-    if (named && !std::filesystem::exists(m_dataDir / engine::kPreferenceFileName)) {
-        std::string reason;
-        auto prefs = engine::OpenPreferenceStore(m_dataDir, reason);
-        if (!prefs) throw std::runtime_error("no preference store: " + reason);
-        LocalSelfJsonData save;
-        save.name = "沈守拙";
-        save.tag_FirstTimeIn = false;
-        prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        // Such a player went through the start long ago: the consent and the real-name check as an adult.
-        namespace user = services::Vantrel::LocalUser;
-        prefs->SetInt(user::kAgreePrivacy, 1);
-        prefs->SetInt(user::kDoAntiAddiction, 1);
-        prefs->SetString(user::kBirthday, kAdultBirthday);
-    }
+    if (named && !std::filesystem::exists(m_dataDir / engine::kPreferenceFileName))
+        WritePlayer(m_dataDir, NamedPlayer());
     Start();
 }
 

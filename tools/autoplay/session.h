@@ -9,8 +9,15 @@
 
 #include "engine/clock.h"
 #include "engine/runtime.h"
+#include "foundation/save/local_self_json_data.h"
 
 namespace autoplay {
+
+/// The save of a player who has a name and has done the tutorial.
+LocalSelfJsonData NamedPlayer();
+/// Writes the save into the data folder, with the consent and the real-name check of a grown player
+/// passed long ago, as such a player's folder holds them.
+void WritePlayer(const std::filesystem::path& dataDir, const LocalSelfJsonData& save);
 
 class Session {
 public:

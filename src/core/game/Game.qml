@@ -19,6 +19,19 @@ Page {
     ]
     footer: LifeFooter { hub: root.hub; bars: root.ui.GameSysBtnCtrl; width: root.width; height: root.footerHeight }
 
+    // The market and the warehouse side by side, and the other pages of the economy, first under the
+    // scene, as trade is what a year is spent on; the life screen's tabs show one of them at a time.
+    TradeScreen {
+        width: parent.width
+        shop: root.ui.GoodsShop
+        pack: root.ui.GoodsPack
+        buy: root.ui.GoodsBuy
+        seal: root.ui.GoodsSeal
+    }
+    IndustryCtrl { ui: root.ui.IndustryCtrl; width: parent.width }
+    HouseCtrl { ui: root.ui.HouseCtrl; width: parent.width }
+    BankCtrl { ui: root.ui.BankCtrl; width: parent.width }
+    // The hero under the page of the open tab: the age, the mood and the buttons of the life.
     Card {
         width: parent.width
 
@@ -97,18 +110,6 @@ Page {
         }
     }
 
-    // The market and the warehouse side by side, and the other pages of the economy; the life screen's
-    // tabs show one of them at a time.
-    TradeScreen {
-        width: parent.width
-        shop: root.ui.GoodsShop
-        pack: root.ui.GoodsPack
-        buy: root.ui.GoodsBuy
-        seal: root.ui.GoodsSeal
-    }
-    IndustryCtrl { ui: root.ui.IndustryCtrl; width: parent.width }
-    HouseCtrl { ui: root.ui.HouseCtrl; width: parent.width }
-    BankCtrl { ui: root.ui.BankCtrl; width: parent.width }
     // The life events: the scenario's marks and dialogs, the yearly event, the business and army pages,
     // the poetry contest and the end-of-life challenge.
     Panel { parent: root; ui: root.ui.DramaCtrl; view: "DramaHud" }

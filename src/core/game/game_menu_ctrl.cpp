@@ -76,6 +76,8 @@ void GameMenuCtrl::Show() {
 void GameMenuCtrl::ClickRetire() {
     Play(SoundType::Click);
     if (GameDataController::Instance().tag_actDrama) {
+        // The menu gives way to the scenario's result, which stands alone until the way back to the menu.
+        SetActive(false);
         if (auto game = GameCtrl::instance) game->ScenarioRanklist(true);
         return;
     }

@@ -1,5 +1,6 @@
 // The menu's hub: the load of the process, the init steps of every entry, and the menu's buttons.
 #include "core/menu/main_ctrl.h"
+#include "core/menu/menu_usable.h"
 #include "core/ui/caption.h"
 
 #include "core/hero/player.h"
@@ -71,6 +72,11 @@ MainCtrl::MainCtrl(engine::Node* parent) : engine::Panel(parent, "MainCtrl") {
 }
 
 MainCtrl::~MainCtrl() = default;
+
+bool MenuIsUsable(engine::Runtime& runtime) {
+    const auto* menu = MainCtrl::instance.get();
+    return menu && MainCtrl::Process().hasLoad && !MainCtrl::Process().duringLoad && runtime.CanTap(menu->btnStart);
+}
 
 void MainCtrl::OnStart() {
     Load();

@@ -99,6 +99,8 @@ EnsureGameOver::EnsureGameOver(engine::Node* parent) : engine::Panel(parent, "ob
     btnCancel.onClick.Add([this] {
         SoundCtrl::instance().Play(SoundType::Close);
         SetActive(false);
+        // Thinking again leaves the challenge on offer, unless it was already begun.
+        if (auto game = GameCtrl::instance) game->SetCanShowChallengeHint();
     });
 }
 

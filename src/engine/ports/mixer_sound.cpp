@@ -5,7 +5,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/log.h"
@@ -37,7 +40,8 @@ public:
     ~MixerSound() override {
         if (m_open) {
             Mix_HaltChannel(-1);
-            for (Mix_Chunk* chunk : m_clips) Mix_FreeChunk(chunk);
+            for (const Clip& clip : m_clips)
+                if (clip.chunk) Mix_FreeChunk(clip.chunk);
             Mix_CloseAudio();
         }
         if (m_sdl) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -45,23 +49,25 @@ public:
 
     bool Opened() const { return m_open; }
 
+    // Over three hundred clips, the music among them, would take a long moment to decode at every start
+    // and hold their samples all the while: a clip is checked here and decoded when first played.
     ClipId Load(const std::filesystem::path& file) override {
         const auto known = m_byFile.find(file.string());
         if (known != m_byFile.end()) return known->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) {
-            Log().warn("cannot load the sound {}: {}", file.string(), Mix_GetError());
+        if (!LooksLikeWave(file)) {
+            Log().warn("cannot load the sound {}: not a readable wave file", file.string());
             return kNoClip;
         }
         const auto clip = static_cast<ClipId>(m_clips.size());
-        m_clips.push_back(chunk);
+        m_clips.push_back({file, nullptr, false});
         m_byFile.emplace(file.string(), clip);
         return clip;
     }
 
     VoiceId Play(ClipId clip, bool loop, float volume) override {
-        if (clip < 0 || clip >= static_cast<ClipId>(m_clips.size())) return kNoVoice;
-        const int channel = Mix_PlayChannel(-1, m_clips[static_cast<std::size_t>(clip)], loop ? -1 : 0);
+        Mix_Chunk* chunk = Decoded(clip);
+        if (!chunk) return kNoVoice;
+        const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0 || channel >= kChannels) {
             // Every channel is busy; one sound fewer is better than cutting another off.
             return kNoVoice;
@@ -100,6 +106,31 @@ public:
     }
 
 private:
+    struct Clip {
+        std::filesystem::path file;
+        Mix_Chunk* chunk = nullptr;
+        bool failed = false;  ///< decoding failed once: not tried again
+    };
+
+    /// A file that opens and starts as a RIFF wave does.
+    static bool LooksLikeWave(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        char head[12] = {};
+        if (!in.read(head, sizeof head)) return false;
+        return std::string_view(head, 4) == "RIFF" && std::string_view(head + 8, 4) == "WAVE";
+    }
+
+    Mix_Chunk* Decoded(ClipId id) {
+        if (id < 0 || id >= static_cast<ClipId>(m_clips.size())) return nullptr;
+        Clip& clip = m_clips[static_cast<std::size_t>(id)];
+        if (!clip.chunk && !clip.failed) {
+            clip.chunk = Mix_LoadWAV(clip.file.c_str());
+            clip.failed = !clip.chunk;
+            if (clip.failed) Log().warn("cannot load the sound {}: {}", clip.file.string(), Mix_GetError());
+        }
+        return clip.chunk;
+    }
+
     static int Level(float volume) {
         return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * static_cast<float>(MIX_MAX_VOLUME) + 0.5f);
     }
@@ -113,7 +144,7 @@ private:
     bool m_sdl = false;
     bool m_open = false;
     bool m_paused = false;
-    std::vector<Mix_Chunk*> m_clips;
+    std::vector<Clip> m_clips;
     std::map<std::string, ClipId> m_byFile;
     std::vector<VoiceId> m_channelVoice;
     VoiceId m_nextVoice = 0;

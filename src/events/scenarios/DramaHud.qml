@@ -39,8 +39,9 @@ Item {
 
     Panel { ui: root.ui?.dramaSeason_S1?.objPanel ?? null; view: "DramaRefine" }
     Panel { ui: root.ui?.dramaSeason_S2?.objPanel ?? null; view: "DramaLuck" }
-    Panel { ui: root.ui?.dramaTip ?? null; view: "DramaTip" }
     Panel { ui: root.ui?.dramaSeason_S4?.dramaGameMsgTab_S4 ?? null; view: "DramaWeather" }
     Panel { ui: root.ui?.dramaSeason_S4?.dramaBuyGoodWarning_S4 ?? null; view: "DramaPriceWarning" }
+    // The rules open over the season's own panels and its weather tab.
+    Panel { ui: root.ui?.dramaTip ?? null; view: "DramaTip" }
     Panel { ui: root.ui?.hintForScienceTreePoint_drama ?? null; view: "DramaTalentPoints" }
 }

@@ -50,4 +50,6 @@ Dialog {
             }
         }
     }
+
+    Button { ui: root.ui.btnTip; tone: "paper"; anchors.horizontalCenter: parent.horizontalCenter }
 }

@@ -23,12 +23,22 @@ void DramaCtrl::Init() {
          {static_cast<DramaSeasonBase*>(&dramaSeason_S1), static_cast<DramaSeasonBase*>(&dramaSeason_S2),
           static_cast<DramaSeasonBase*>(&dramaSeason_S3), static_cast<DramaSeasonBase*>(&dramaSeason_S4)})
         season->dramaCtrl = this;
+    BindSystemBar();
     UpdateUI_Btn();
     if (core::GameCtrl* hub = Hub(); hub && !btnCloseIntroduction) {
         btnCloseIntroduction = std::make_unique<engine::Button>(&hub->objDramaIntrodution, "btnCloseIntroduction");
         Caption(*btnCloseIntroduction, "tx_ui_dramaIntroClose");
         btnCloseIntroduction->onClick.Set([this] { CloseIntroduction(); });
     }
+}
+
+void DramaCtrl::BindSystemBar() {
+    core::GameCtrl* hub = Hub();
+    if (!hub) return;
+    // The seasons that close industries or partners close their tabs on the life's own system bar.
+    dramaSeason_S2.tabCtrl_Normal_fere = hub->m_systemController;
+    dramaSeason_S3.tabCtrl_Normal_fere = hub->m_systemController;
+    dramaSeason_S4.tabCtrl_normal_system = hub->m_systemController;
 }
 
 void DramaCtrl::CloseIntroduction() {

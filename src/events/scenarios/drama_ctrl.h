@@ -16,7 +16,6 @@
 #include "events/scenarios/drama_season_s4.h"
 #include "events/scenarios/drama_tip.h"
 #include "events/scenarios/hint_for_science_tree_point_drama.h"
-#include "events/scenarios/season_reward.h"
 
 namespace events {
 
@@ -41,9 +40,6 @@ public:
     DramaSeason_S4 dramaSeason_S4{this};
     DramaTip dramaTip{this};
     HintForScienceTreePoint_Drama hintForScienceTreePoint_Drama{this};
-    /// The result of the life has been settled (once per life), and what it paid.
-    bool tag_rewardSettled = false;
-    ScenarioReward settledReward;
 
     /// Takes the season of the life and binds the behaviours (begin-game step 1).
     void Init();
@@ -71,6 +67,8 @@ public:
 
 private:
     void CloseIntroduction();
+    /// The system bar of the life, whose tabs S2 to S4 close.
+    void BindSystemBar();
     /// What each season button opens: S1 the refine panel, S2 the luck panel, S3 the rule tip, S4 the
     /// weather tab.
     void BindSeasonButtons();

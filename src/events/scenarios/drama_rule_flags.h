@@ -34,8 +34,6 @@ struct DramaRuleFlags {
     bool tag_s1_banBanquet = false;
     /// The retirement age opens the game-over confirmation at once, without the five more years.
     bool tag_s1_gameoverDirectly = false;
-    /// Cleared when the life's message chain runs empty; no season sets it.
-    bool tag_s1_ignoreBBCTipWhenFirstIn = false;
 
     // --- S2: luck from yearly events --------------------------------------------------------------------
     /// Banquet rows 1003, 2004 and 3004 are not loaded.

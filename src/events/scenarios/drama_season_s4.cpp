@@ -65,6 +65,8 @@ DramaGameMsgTab_S4::DramaGameMsgTab_S4(engine::Node* parent, DramaSeason_S4& sea
     for (std::size_t i = 0; i < listItem_GoodMul.size(); ++i)
         listItem_GoodMul[i] =
             std::make_unique<DramaGameMsgTabItem_S4_GoodMul>(&objGoodMul, "goodMul" + std::to_string(i));
+    Caption(btnTip, "tx_ui_dramaTip");
+    btnTip.onClick.Set([this] { dramaSeason_s4.ShowTip(); });
     btnClose.onClick.Set([this] { Close(); });
 }
 

@@ -60,6 +60,8 @@ public:
     engine::Panel objGoodMul{this, "objGoodMul"};
     engine::Label txGoodMul{&objGoodMul, "txGoodMul"};
     std::array<std::unique_ptr<DramaGameMsgTabItem_S4_GoodMul>, 6> listItem_GoodMul;
+    /// The season's rules (and from them its rank list), since the season's button opens this tab.
+    engine::Button btnTip{this, "btnTip"};
     engine::Button btnClose{this, "btnClose"};
 
     /// The goods of the six factor rows, in order.

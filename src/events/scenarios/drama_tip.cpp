@@ -1,6 +1,7 @@
 #include "events/scenarios/drama_tip.h"
 
 #include "events/common/events_context.h"
+#include "events/common/neighbours.h"
 #include "events/scenarios/drama_season_data.h"
 
 namespace events {
@@ -9,6 +10,11 @@ DramaTip::DramaTip(engine::Node* parent) : engine::Panel(parent, "dramaTip", fal
     SetLayer(engine::layer::kPopup);
     SetModal(true);
     Title(*this, "tx_ui_dramaTip");
+    Caption(btnRanklist, "tx_ui_dramaRanklist");
+    btnRanklist.onClick.Set([this] {
+        Play(SoundType::Click);
+        neighbours::ShowScenarioRanklist(curSeason);
+    });
     btnClose.onClick.Set([this] { Close(); });
 }
 

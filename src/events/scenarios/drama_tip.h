@@ -14,6 +14,8 @@ public:
     /// Set on the scene; code never writes it.
     engine::Label txRule{this, "txRule"};
     engine::Label txDes{this, "txDes"};
+    /// The season's view-only rank list, for the seasons whose button opens only this tip.
+    engine::Button btnRanklist{this, "btnRanklist"};
     engine::Button btnClose{this, "btnClose"};
 
     void Show(Drama_Season season);

@@ -165,8 +165,12 @@ engine::Routine AnnouncementManager::GetNoticeJsonMsg() {
 void AnnouncementManager::FillTexts() {
     const auto& content = AnnoucementContent::Instance();
     const bool update = type == 1;
-    txNoticeTitle.SetText(update ? content.strNoticetitleUpdate : content.strNoticetitle);
-    txNoticeContent.SetText(update ? content.strNoticeUpdateContent : content.strNoticeContent);
+    const std::string& title = update ? content.strNoticetitleUpdate : content.strNoticetitle;
+    const std::string& body = update ? content.strNoticeUpdateContent : content.strNoticeContent;
+    // With no notice read (no network, or none published) the panel says so rather than open blank.
+    const bool none = title.empty() && body.empty();
+    txNoticeTitle.SetText(none ? Tx("tx_ui_announce") : title);
+    txNoticeContent.SetText(none ? Tx("tx_code_noAnnouncement") : body);
     txNoteceDate.SetText(content.strNoticeDate);
     update_Btn.SetActive(update);
 }

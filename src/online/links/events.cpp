@@ -17,11 +17,11 @@ events::DramaCtrl* Scenarios() {
 }
 
 template <class Model>
-std::vector<DramaRewardRow> Rows() {
-    std::vector<DramaRewardRow> rows;
+std::vector<events::RewardBand> Bands() {
+    std::vector<events::RewardBand> bands;
     for (const auto& row : Model::Instance().GetList())
-        rows.push_back({static_cast<double>(row.border), row.rewardValue});
-    return rows;
+        bands.push_back({static_cast<double>(row.border), row.rewardValue});
+    return bands;
 }
 
 }  // namespace
@@ -44,14 +44,18 @@ std::optional<DramaSeasonTexts> DramaSeasonRow(int season) {
     return DramaSeasonTexts{row->rankIcon, row->leaveEarlyTx, row->resultTitleTx, row->resultTx_1, row->resultTx_2};
 }
 
-std::vector<DramaRewardRow> DramaRewardRows(int season) {
+std::optional<double> DramaRewardBand(int season, double score) {
+    std::vector<events::RewardBand> bands;
     switch (season) {
-        case 1: return Rows<events::DramaSeasonReward_S1DBModel>();
-        case 2: return Rows<events::DramaSeasonReward_S2DBModel>();
-        case 3: return Rows<events::DramaSeasonReward_S3DBModel>();
-        case 4: return Rows<events::DramaSeasonReward_S4DBModel>();
-        default: return {};
+        case 1: bands = Bands<events::DramaSeasonReward_S1DBModel>(); break;
+        case 2: bands = Bands<events::DramaSeasonReward_S2DBModel>(); break;
+        case 3: bands = Bands<events::DramaSeasonReward_S3DBModel>(); break;
+        case 4: bands = Bands<events::DramaSeasonReward_S4DBModel>(); break;
+        default: return std::nullopt;
     }
+    // Scenario 3 is won by the smallest fortune.
+    const auto band = events::FindRewardBand(bands, score, season == 3);
+    return band ? std::optional<double>(band->rewardValue) : std::nullopt;
 }
 
 void ShowDramaTalentPopup(const std::string& points) {

@@ -51,12 +51,8 @@ struct DramaSeasonTexts {
     std::string resultTx_2;
 };
 std::optional<DramaSeasonTexts> DramaSeasonRow(int season);
-/// The rows of a season's reward table in file order: each row's border and reward.
-struct DramaRewardRow {
-    double border = 0;
-    double rewardValue = 0;
-};
-std::vector<DramaRewardRow> DramaRewardRows(int season);
+/// The reward of the band of a season's reward table that a score falls in, or nothing.
+std::optional<double> DramaRewardBand(int season, double score);
 /// The scenario talent-point popup with a text of points.
 void ShowDramaTalentPopup(const std::string& points);
 

@@ -43,20 +43,10 @@ double ScenarioScore(Drama_Season season) {
 }
 
 std::optional<double> ScenarioReward(Drama_Season season, double score) {
-    const auto rows = links::DramaRewardRows(SeasonNumber(season));
-    const auto take = [](const links::DramaRewardRow& row) -> std::optional<double> {
-        // A row without a reward ends the scan: nothing is paid.
-        if (row.rewardValue == 0) return std::nullopt;
-        return row.rewardValue;
-    };
-    if (season == Drama_Season::S3) {
-        for (const auto& row : rows)
-            if (score <= row.border) return take(row);
-        return std::nullopt;
-    }
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        if (score >= it->border) return take(*it);
-    return std::nullopt;
+    const auto reward = links::DramaRewardBand(SeasonNumber(season), score);
+    // A band without a reward pays nothing.
+    if (!reward || *reward == 0) return std::nullopt;
+    return reward;
 }
 
 DramaRanklistItem::DramaRanklistItem(engine::Node* parent) : engine::Panel(parent, "") {}
@@ -266,6 +256,8 @@ void DramaRanklistCtrl::Open(Drama_Season season) {
 }
 
 void DramaRanklistCtrl::ShowTab_HasReward(Drama_Season drama_Season, bool tag_leaveEarly) {
+    // The result ends the scenario life, however it was reached: the screen's only way on is the menu.
+    Flags().isGameStart = false;
     Open(drama_Season);
     dramaRanklistNoReward.objBg.SetActive(false);
     dramaRanklistHasReward.Show(drama_Season, tag_leaveEarly);

@@ -7,6 +7,7 @@
 #include <openssl/rsa.h>
 
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/crypto.h"
@@ -54,7 +55,19 @@ std::string Reply(int code) { return json{{"code", code}}.dump(); }
 
 struct ComplianceStandIn::Keys {
     EVP_PKEY* pair = nullptr;
+    std::string publicPem;
     ~Keys() { EVP_PKEY_free(pair); }
+
+    void Make() {
+        pair = EVP_RSA_gen(kKeyBits);
+        if (!pair) throw std::runtime_error("cannot make a key pair");
+        BIO* out = BIO_new(BIO_s_mem());
+        PEM_write_bio_PUBKEY(out, pair);
+        char* text = nullptr;
+        const long size = BIO_get_mem_data(out, &text);
+        publicPem.assign(text, static_cast<std::size_t>(size));
+        BIO_free(out);
+    }
 
     std::string Decrypt(const engine::Bytes& cipher) const {
         EVP_PKEY_CTX* context = EVP_PKEY_CTX_new(pair, nullptr);
@@ -78,18 +91,9 @@ struct ComplianceStandIn::Keys {
 
 ComplianceStandIn::ComplianceStandIn(std::function<std::int64_t()> now)
     : m_keys(std::make_unique<Keys>()), m_now(now ? std::move(now) : SystemNow) {
-    m_keys->pair = EVP_RSA_gen(kKeyBits);
-    if (!m_keys->pair) throw std::runtime_error("cannot make a key pair");
-    BIO* out = BIO_new(BIO_s_mem());
-    PEM_write_bio_PUBKEY(out, m_keys->pair);
-    char* text = nullptr;
-    const long size = BIO_get_mem_data(out, &text);
-    m_publicPem.assign(text, static_cast<std::size_t>(size));
-    BIO_free(out);
-
     m_server = std::make_unique<httplib::Server>();
     m_server->Post("/queryPublicKey", [this](const httplib::Request&, httplib::Response& response) {
-        response.set_content(json{{"pub-key", m_publicPem}}.dump(), "application/json");
+        response.set_content(json{{"pub-key", PublicKeyPem()}}.dump(), "application/json");
     });
     m_server->Post("/queryIdentityAuth", [this](const httplib::Request& request, httplib::Response& response) {
         response.set_content(AnswerIdentity(request.body), "application/json");
@@ -116,6 +120,13 @@ ComplianceStandIn::ComplianceStandIn(std::function<std::int64_t()> now)
     while (!m_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+const ComplianceStandIn::Keys& ComplianceStandIn::MadeKeys() const {
+    std::call_once(m_keysMade, [this] { m_keys->Make(); });
+    return *m_keys;
+}
+
+const std::string& ComplianceStandIn::PublicKeyPem() const { return MadeKeys().publicPem; }
+
 ComplianceStandIn::~ComplianceStandIn() {
     m_server->stop();
     if (m_thread.joinable()) m_thread.join();
@@ -129,7 +140,7 @@ std::string ComplianceStandIn::AnswerIdentity(const std::string& body) const {
             if (!decoded) throw std::invalid_argument("not Base64");
             return *decoded;
         };
-        const std::string key = m_keys->Decrypt(field("encryptkey"));
+        const std::string key = MadeKeys().Decrypt(field("encryptkey"));
         const auto aesKey = engine::Sha256(engine::AsBytes(key));
         const engine::Bytes zero(16, 0);
         const auto name = engine::Aes256CbcDecrypt(aesKey, zero, field("name"));

@@ -1,11 +1,12 @@
 // The compliance service of this build: its four endpoints on a free loopback port, speaking the real
-// envelope with a key pair made when it starts. It opens the envelope, reads the birthday from the
+// envelope with a key pair made when it is first asked for one. It opens the envelope, reads the birthday from the
 // number and answers that the identity matches: it verifies nobody, and it stores and logs nothing.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -25,8 +26,9 @@ public:
 
     /// "http://127.0.0.1:<port>", or "" when no port could be opened.
     const std::string& Address() const { return m_address; }
-    /// The public key it hands out, as PEM text.
-    const std::string& PublicKeyPem() const { return m_publicPem; }
+    /// The public key it hands out, as PEM text. The pair is made on first use: a player who passed the
+    /// real-name check long ago never waits for it.
+    const std::string& PublicKeyPem() const;
 
     /// The answer to an identity body (a JSON text), as the endpoint gives it.
     std::string AnswerIdentity(const std::string& body) const;
@@ -35,12 +37,15 @@ public:
 
 private:
     struct Keys;
+    /// Made once, by whichever thread asks first.
+    const Keys& MadeKeys() const;
+
     std::unique_ptr<Keys> m_keys;
+    mutable std::once_flag m_keysMade;
     std::function<std::int64_t()> m_now;
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     std::string m_address;
-    std::string m_publicPem;
 };
 
 }  // namespace standins

@@ -48,7 +48,8 @@ Item {
     CloseButton {
         ui: dialog.ui?.btnClose ?? null
         visible: dialog.ui?.btnClose?.active ?? false
-        x: card.x + card.width - width + 14
-        y: card.y - 14
+        // Over the card's corner, but never past the window's edge when the card is wide.
+        x: Math.min(card.x + card.width - width + 14, dialog.width - width - 4)
+        y: Math.max(4, card.y - 14)
     }
 }

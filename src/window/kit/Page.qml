@@ -59,9 +59,27 @@ Rectangle {
 
         Row {
             id: figureRow
+
+            readonly property int gaps: Math.max(0, figureRow.children.length - 1)
+            // The figures' widths at full size, summed again whenever one of them changes.
+            property real natural: 0
+
+            function refit() {
+                let width = 0;
+                for (let i = 0; i < figureRow.children.length; ++i)
+                    width += figureRow.children[i].natural ?? figureRow.children[i].implicitWidth;
+                figureRow.natural = width;
+            }
+
+            // The share of its natural width each figure gets, so that the row stays inside the header.
+            readonly property real fit: Math.min(1, (header.width - 2 * figureRow.x - figureRow.gaps * 16)
+                                                    / Math.max(1, figureRow.natural))
+
             x: Theme.margin + 8
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 40
+            spacing: figureRow.fit < 1 ? 16 : Math.min(40, (header.width - 2 * figureRow.x - figureRow.natural)
+                                                               / Math.max(1, figureRow.gaps))
+            onChildrenChanged: figureRow.refit()
         }
 
         Rectangle {

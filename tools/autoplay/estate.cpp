@@ -1,0 +1,174 @@
+#include "autoplay/estate.h"
+
+#include "core/game/game_ctrl.h"
+#include "core/game/life_tabs.h"
+#include "core/hero/player.h"
+#include "economy/bank/bank_area.h"
+#include "economy/bank/bank_data.h"
+#include "economy/bank/bank_panels.h"
+#include "economy/house/house_ctrl.h"
+#include "economy/industry/industry_ctrl.h"
+
+namespace autoplay {
+namespace {
+
+/// A careful player keeps this many times a purchase in hand, so that a bad year cannot ruin the life.
+constexpr double kLandReserve = 1.5;
+constexpr double kBuildReserve = 1.25;
+constexpr double kUpgradeReserve = 1.5;
+constexpr double kHouseReserve = 5;
+constexpr double kBankReserve = 2;
+
+double Cash() { return core::Player::Instance().money; }
+
+core::GameCtrl* Hub() { return core::GameCtrl::instance.get(); }
+
+/// The expected yearly return of an industry, for choosing among those that can be afforded.
+double ExpectedReturn(const economy::IndustryData& industry) {
+    return static_cast<double>(industry.price) * (industry.income_min + industry.income_max) / 2;
+}
+
+/// Shows the industry board, as its tab does.
+bool ShowBoard(Hands& hands, core::GameCtrl& hub) {
+    auto& tabs = static_cast<core::NormalLifeTabs&>(*hub.m_systemController);
+    if (!hub.industryCtrl->IsShown()) hands.Tap(tabs.tabCompany);
+    return hub.industryCtrl->IsShown();
+}
+
+/// Shows the bank page of the business bar.
+bool ShowBank(Hands& hands, core::GameCtrl& hub) {
+    if (hub.sysBtnState == core::SysBtnState::NormalGame) hands.Tap(hub.objBBCBtn);
+    if (!hub.bankCtrl->IsShown())
+        if (auto* tab = FindTappable(hands.Runtime(), "tabBank")) hands.Tap(*tab);
+    return hub.bankCtrl->IsShown();
+}
+
+/// Back to the normal bar, whose market and next-year button the rest of the year needs.
+void LeaveBusinessBar(Hands& hands, core::GameCtrl& hub) {
+    if (hub.sysBtnState != core::SysBtnState::NormalGame) hands.Tap(hub.objBBCBtn);
+}
+
+}  // namespace
+
+bool Estate::Step(Hands& hands) {
+    auto* hub = Hub();
+    if (!hub || !hub->industryCtrl || !hub->m_systemController) return false;
+    if (BuyLand(hands) || Build(hands) || Upgrade(hands) || MoveHouse(hands)) return true;
+    if (FoundBank(hands) || OpenBranch(hands)) return true;
+    // Back to the market, where the year is turned.
+    auto& tabs = static_cast<core::NormalLifeTabs&>(*hub->m_systemController);
+    if (!hub->industryCtrl->IsShown() && !hub->houseCtrl->IsShown()) return false;
+    return Untried("market") && hands.Tap(tabs.tabMarket);
+}
+
+bool Estate::BuyLand(Hands& hands) {
+    auto& hub = *Hub();
+    auto* tile = hub.industryCtrl->curLand();
+    if (!tile || Cash() < kLandReserve * static_cast<double>(tile->unlockPrice) || !Untried("land")) return false;
+    if (!ShowBoard(hands, hub) || !hands.Tap(tile->unlock_btn)) return true;
+    auto& dialog = hub.industryCtrl->m_BuyLand_ctrl;
+    if (!hands.Tap(dialog.btnBuy) && dialog.IsShown()) hands.Tap(dialog.btnClose);
+    return true;
+}
+
+bool Estate::Build(Hands& hands) {
+    auto& hub = *Hub();
+    auto& board = *hub.industryCtrl;
+    for (auto& slot : board.tf_Content) {
+        if (slot->state != economy::IndustryState::None) continue;
+        if (!Untried("build " + std::to_string(slot->industry_No))) continue;
+        if (!ShowBoard(hands, hub) || !hands.Tap(slot->btnChoose)) return true;
+        auto& chooser = board.m_Choose_ctrl;
+        economy::Industry_Choose_Item* best = nullptr;
+        for (auto* entry : chooser.m_Choose_Item) {
+            if (!entry->choose_Btn.IsInteractable() || !hands.Runtime().CanTap(entry->choose_Btn)) continue;
+            if (kBuildReserve * entry->m_data.price > Cash()) continue;
+            if (!best || ExpectedReturn(entry->m_data) > ExpectedReturn(best->m_data)) best = entry;
+        }
+        if (best && hands.Tap(best->choose_Btn) && hands.Tap(chooser.btnBuild)) return true;
+        if (chooser.IsShown()) hands.Tap(chooser.btnClose);
+        return true;
+    }
+    return false;
+}
+
+bool Estate::Upgrade(Hands& hands) {
+    auto& hub = *Hub();
+    auto& board = *hub.industryCtrl;
+    for (auto& slot : board.tf_Content) {
+        if (slot->state != economy::IndustryState::Open || !slot->GetData()) continue;
+        if (slot->GetData()->GetUpCost() * kUpgradeReserve > Cash()) continue;
+        if (!Untried("upgrade " + std::to_string(slot->industry_No))) continue;
+        if (!ShowBoard(hands, hub) || !hands.Runtime().CanTap(slot->up_Obj)) continue;
+        hands.Tap(slot->up_Obj);
+        auto& dialog = board.m_Industry_UpLevel;
+        if (dialog.IsShown() && !hands.Tap(dialog.up_Button) && dialog.IsShown()) hands.Tap(dialog.btnClose);
+        return true;
+    }
+    return false;
+}
+
+bool Estate::MoveHouse(Hands& hands) {
+    auto& hub = *Hub();
+    auto& houses = *hub.houseCtrl;
+    if (!Untried("house")) return false;
+    // The cheapest house that can be bought from this one, when it is small beside the cash.
+    const economy::HouseData* cheapest = nullptr;
+    for (const auto& house : houses.listCurHouse) {
+        if (!houses.curHouse || house.level != houses.curHouse->level + 1) continue;
+        if (!cheapest || house.price < cheapest->price) cheapest = &house;
+    }
+    if (!cheapest || economy::HouseCtrl::GetDiscountPrice(*cheapest) * kHouseReserve > Cash()) return false;
+    auto& tabs = static_cast<core::NormalLifeTabs&>(*hub.m_systemController);
+    if (!houses.IsShown()) hands.Tap(tabs.tabFere);
+    if (!houses.IsShown() || !hands.Tap(houses.btnUpgrade)) return true;
+    // Of the houses offered, the dearest that the same rule allows: reputation and room for a family.
+    economy::HouseUpGradeItem* best = nullptr;
+    double bestPrice = 0;
+    for (auto& row : houses.houseUpdate.tfContent) {
+        const auto* house = houses.Find(row->houseId);
+        if (!house || !hands.Runtime().CanTap(row->btnUpgrade)) continue;
+        const double price = economy::HouseCtrl::GetDiscountPrice(*house);
+        if (price * kHouseReserve > Cash() || (best && price <= bestPrice)) continue;
+        best = row.get();
+        bestPrice = price;
+    }
+    if (!best || !hands.Tap(best->btnUpgrade))
+        if (houses.houseUpdate.IsShown()) hands.Tap(houses.houseUpdate.btnClose);
+    return true;
+}
+
+bool Estate::FoundBank(Hands& hands) {
+    auto& hub = *Hub();
+    auto* bank = hub.bankCtrl;
+    if (!bank || bank->bankArea_Main.state == economy::BankState::Builded) return false;
+    const auto* head = bank->bankArea_Main.oriData;
+    if (!head || head->buildCost * economy::BankData::coefficient_B * kBankReserve > Cash()) return false;
+    if (core::Player::Instance().GetReputation() < bank->bankArea_Main.buildReputationLimit) return false;
+    if (!Untried("bank")) return false;
+    if (ShowBank(hands, hub) && hands.Tap(bank->bankArea_Main.btnBuild) && bank->bankBuildMainBank.IsShown())
+        hands.Tap(bank->bankBuildMainBank.btnOk);
+    LeaveBusinessBar(hands, hub);
+    return true;
+}
+
+bool Estate::OpenBranch(Hands& hands) {
+    auto& hub = *Hub();
+    auto* bank = hub.bankCtrl;
+    if (!bank || bank->bankArea_Main.state != economy::BankState::Builded) return false;
+    for (auto* branch : bank->bankArea_Main.listArea) {
+        if (branch->state == economy::BankState::Builded || !branch->oriData) continue;
+        if (branch->oriData->buildCost * economy::BankData::coefficient_B * kBankReserve > Cash()) continue;
+        if (!Untried("branch " + std::to_string(branch->oriData->ID))) continue;
+        auto& detail = bank->bankAreaDetail;
+        if (ShowBank(hands, hub) && hands.Tap(branch->btn)) {
+            hands.Tap(detail.btnBuild);
+            if (detail.IsShown()) hands.Tap(detail.btnClose);
+        }
+        LeaveBusinessBar(hands, hub);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace autoplay

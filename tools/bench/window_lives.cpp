@@ -1,0 +1,166 @@
+#include "bench/window_lives.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "autoplay/life_loop.h"
+#include "autoplay/policy.h"
+#include "autoplay/screen.h"
+#include "autoplay/session.h"
+#include "bench/figures.h"
+#include "window/app_support.h"
+#include "window/fonts.h"
+#include "window/game_window.h"
+#include "window/input_record.h"
+#include "window/items.h"
+#include "window/messages.h"
+
+namespace bench {
+namespace {
+
+/// A frame that has not been drawn by then counts as drawn: nothing on screen changed.
+constexpr int kMostFrameMs = 1000;
+constexpr std::size_t kMostInputs = 4000;
+
+/// Waits until the window has drawn a frame; false when it drew none in time.
+bool DrawFrame(QQuickWindow& view) {
+    QEventLoop loop;
+    bool swapped = false;
+    const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kMostFrameMs, &loop, &QEventLoop::quit);
+    view.update();
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped;
+}
+
+/// A player's hands on the window: taps are real clicks on the items that show the nodes, and each is
+/// timed to the frame drawn after the game has run a frame on it. Drags and typing go to the game
+/// directly and are not timed.
+class WindowHands final : public autoplay::Hands {
+public:
+    WindowHands(autoplay::Session& session, window::GameWindow& window) : Hands(session), m_window(window) {}
+
+    void Wait(double seconds) override {
+        Hands::Wait(seconds);
+        Show();
+    }
+
+    const std::vector<double>& TapMs() const { return m_tapMs; }
+    /// The slowest taps, slowest first, with what was tapped.
+    const std::vector<std::pair<double, std::string>>& Slowest() const { return m_slowest; }
+    std::size_t Unreached() const { return m_unreached; }
+
+protected:
+    bool GiveTap(engine::Node& node) override {
+        Show();
+        QQuickItem* item = Reach(node);
+        if (!item) {
+            // No item shows it (a node the views do not draw): the game takes the tap as it is.
+            ++m_unreached;
+            return Hands::GiveTap(node);
+        }
+        auto& view = m_window.View();
+        // Its own tap may remove the node: what it was is taken now.
+        std::string path = node.Path();
+        const engine::Node* address = &node;
+        const auto serial = window::LastInput().serial;
+        const auto start = Clock::now();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, window::WindowRect(item).center().toPoint());
+        const auto& last = window::LastInput();
+        if (last.serial == serial) {
+            // Something the game does not count as covering took the click (a popup's dimming over a
+            // node that a guide lifted): the game takes the tap as it is, untimed, so the life goes on.
+            ++m_unreached;
+            return Hands::GiveTap(node);
+        }
+        const bool reached = last.address == address && last.delivered;
+        GetSession().Wait(autoplay::Session::kFrame);
+        m_window.Frame();
+        DrawFrame(view);
+        m_tapMs.push_back(MsSince(start));
+        m_slowest.push_back({m_tapMs.back(), std::move(path)});
+        std::sort(m_slowest.begin(), m_slowest.end(), std::greater<>());
+        if (m_slowest.size() > kSlowestKept) m_slowest.pop_back();
+        return reached;
+    }
+    bool GiveDrag(engine::Slider& slider, float value) override {
+        Show();
+        return Hands::GiveDrag(slider, value);
+    }
+    bool GiveType(engine::InputField& field, const std::string& text) override {
+        Show();
+        return Hands::GiveType(field, text);
+    }
+
+private:
+    /// The window catches up with the game: its views follow, a frame is drawn, removed items go.
+    void Show() {
+        m_window.Frame();
+        DrawFrame(m_window.View());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// The item that shows the node, scrolled into view as a player would.
+    QQuickItem* Reach(engine::Node& node) {
+        QQuickItem* item = window::ItemShowing(m_window.View().rootObject(), node);
+        if (item && !window::ScrollIntoView(item)) Show();
+        return item;
+    }
+
+    window::GameWindow& m_window;
+    std::vector<double> m_tapMs;
+    std::vector<std::pair<double, std::string>> m_slowest;
+    static constexpr std::size_t kSlowestKept = 12;
+    std::size_t m_unreached = 0;
+};
+
+}  // namespace
+
+int PlayWindowLives(int argc, char** argv, int lives, std::uint64_t seed) {
+    QGuiApplication application(argc, argv);
+    window::InstallMessageHandler();
+    if (!window::LoadFonts()) return 1;
+    int status = 0;
+    {
+        autoplay::Session session(seed, true);
+        window::GameWindow gameWindow(session.Runtime(), window::ContentDir());
+        if (!gameWindow.Open()) return 1;
+        WindowHands hands(session, gameWindow);
+        auto policy = autoplay::MakeCareful(seed);
+        for (int number = 1; number <= lives && status == 0; ++number) {
+            const auto life = autoplay::PlayLife(session, hands, *policy, kMostInputs);
+            if (!life.failure.empty()) {
+                std::fprintf(stderr, "bench: window life %d failed: %s\n%s", number, life.failure.c_str(),
+                             hands.Last().c_str());
+                status = 1;
+            }
+        }
+        if (hands.Unreached() > 0)
+            std::fprintf(stderr, "bench: %zu taps reached no node through the window and went to the game directly\n",
+                         hands.Unreached());
+        // Where the time goes, for whoever reads the figures.
+        for (const auto& [ms, path] : hands.Slowest())
+            std::fprintf(stderr, "bench: tap %.1f ms %s\n", ms, path.c_str());
+        if (status == 0) {
+            Print("tap_p99_ms", Percentile(hands.TapMs(), 0.99));
+            Print("rss_mb", StatusMb("VmHWM"));
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}
+
+}  // namespace bench
