@@ -19,6 +19,7 @@
 #include "economy/store/store_data.h"
 #include "economy/warehouse/goods_pack.h"
 #include "engine/ports/local.h"
+#include "family/children/family_ctrl.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
@@ -59,7 +60,8 @@ protected:
         return done();
     }
     void Click(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path(); }
-    /// Closes the popups of the life's message chain, as a player reads them.
+    /// Closes the popups of the life's message chain, as a player reads them; one that asks for a choice
+    /// first (the first spouse of a life) gets its first option.
     void Settle() {
         for (int guard = 0; guard < 50; ++guard) {
             engine::Node* closer = FindCloser(*runtime->Scenes().Current());
@@ -71,7 +73,7 @@ protected:
     engine::Node* FindCloser(engine::Node& node) {
         if (!node.IsShown()) return nullptr;
         if (node.IsModal())
-            for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide"})
+            for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide", "btn1"})
                 if (engine::Node* button = node.Find(name); button && runtime->CanTap(*button)) return button;
         for (engine::Node* child : node.Children())
             if (engine::Node* found = FindCloser(*child)) return found;
@@ -147,14 +149,16 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Click(board.m_Industry_DownLevel.btnClose);
     Click(board.industryDetail.btnClose);
 
-    // The house, through the family tab.
+    // The house, through the family tab and the family panel's house tab.
     Click(Normal().tabFere);
+    Click(Hub().familyCtrl->tabHouse);
     auto& houses = *Hub().houseCtrl;
     ASSERT_TRUE(houses.IsShown());
     Shot("house");
     Click(houses.btnUpgrade);
     Shot("house_upgrades");
     Click(houses.houseUpdate.tfContent[0].btnUpgrade);
+    Settle();  // what the new house brings: a partner met there, a message
     Click(houses.btnSeal);
     Shot("house_sell");
     Click(houses.houseSeal.btnClose);

@@ -104,9 +104,8 @@ protected:
     }
 
     void ReadMenuMessages() {
-        auto& box = core::MainCtrl::instance->mainHintCtrl->objHint;
         for (int i = 0; i < 40 && !runtime->CanTap(core::MainCtrl::instance->btnStart); ++i) {
-            if (box.IsOpen() && runtime->CanTap(box.btnClose)) driver->Tap(box.btnClose);
+            if (auto* close = test::MenuMessageClose(); close && runtime->CanTap(*close)) driver->Tap(*close);
             driver->Wait(0.2);
         }
         ASSERT_TRUE(runtime->CanTap(core::MainCtrl::instance->btnStart));
@@ -227,6 +226,8 @@ protected:
         // The loading overlay fades out before the introduction takes taps.
         ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }, 30));
         Tap(Hub().btnCloseIntrduce);
+        ReadMessages();
+        test::MarryTheFirstOffered(*driver);
         ReadMessages();
     }
 };

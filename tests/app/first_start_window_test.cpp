@@ -1,7 +1,9 @@
 // A first start with real clicks in the window, as a new player meets it with only a mouse: the consent,
-// the real-name check with the stand-in's made-up adult, the menu, a rolled name and the first life.
+// the real-name check with the stand-in's made-up adult, the menu, a rolled name, the partners' sex and
+// the first life.
 #include "core/boot.h"
 #include "engine/ports/machine.h"
+#include "family/dating/fere_choose_sex.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "services/compliance/anti_manager.h"
 #include "services/compliance/vantrel_manager.h"
@@ -61,9 +63,16 @@ TEST_F(FirstStartWindowTest, ConsentRealNameMenuARolledNameAndALifeByClicks) {
     EXPECT_FALSE(naming.IsShown());
     EXPECT_LT(runtime->Time() - start, 60.0);
 
-    // The named hero's first life starts from the same button.
-    test::StartLife(*driver);
-    ASSERT_FALSE(HasFatalFailure());
+    // The name is followed by the choice of the partners' sex: a tap on one, then the confirmation, which
+    // starts the first life at once.
+    auto* sexChoice = static_cast<family::FereChooseSex*>(runtime->Scenes().Current()->Find("FereChooseSex"));
+    ASSERT_NE(sexChoice, nullptr);
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&] { return sexChoice->IsShown(); }, 2));
+    ASSERT_TRUE(driver->Tap(sexChoice->btn1));
+    driver->Picture("start_partner_sex");
+    ASSERT_TRUE(driver->Tap(sexChoice->btnOk));
+    ASSERT_TRUE(test::WaitForLife(*driver)) << test::ShownModals();
     driver->Picture("start_first_life");
     EXPECT_EQ(core::GameDataController::Instance().sceneType, core::SceneType::Game);
     EXPECT_EQ(PlayerPrfsTools::PlayData().name, rolled);

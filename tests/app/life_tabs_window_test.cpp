@@ -1,5 +1,5 @@
 // The life screen's tab bars in the window: a player taps from the market to the industries and the
-// house and back, and the business bar's gates refuse with their tips until the fortune is there.
+// family and back, and the business bar's gates refuse with their tips until the fortune is there.
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
@@ -10,6 +10,8 @@
 #include "economy/market/goods_shop.h"
 #include "economy/warehouse/goods_pack.h"
 #include "events/salt_mines/bbc_controller.h"
+#include "family/children/family_ctrl.h"
+#include "family/dating/fere_ctrl.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/life_script.h"
@@ -72,15 +74,16 @@ TEST_F(LifeTabsWindowTest, TapsFromTheMarketToTheIndustriesAndBack) {
     Tap(Hub().industryCtrl->tf_Content[0].btnChoose);
     Tap(Hub().industryCtrl->m_Choose_ctrl.btnClose);
 
-    // Without a family panel the family tab shows the house.
+    // The family tab opens the family panel, on its spouses.
     Tap(Normal().tabFere);
-    EXPECT_TRUE(Hub().houseCtrl->IsShown());
+    EXPECT_TRUE(Hub().familyCtrl->IsShown());
+    EXPECT_TRUE(Hub().fereCtrl->IsShown());
     EXPECT_FALSE(Hub().industryCtrl->IsShown());
-    Shot("house");
+    Shot("family");
 
     Tap(Normal().tabMarket);
     EXPECT_TRUE(Hub().goodsShop->IsShown());
-    EXPECT_FALSE(Hub().houseCtrl->IsShown());
+    EXPECT_FALSE(Hub().familyCtrl->IsShown());
     EXPECT_TRUE(Normal().tabMarket.Flag("selected"));
 }
 

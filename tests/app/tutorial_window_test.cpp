@@ -15,6 +15,7 @@
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
 #include "economy/warehouse/goods_pack.h"
+#include "family/children/family_ctrl.h"
 #include "foundation/guide/guid_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/life_script.h"
@@ -95,6 +96,9 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
         case 0:
             Shot("intro");
             Next();
+            test::ReadMessages(*driver);
+            // The life's first spouse is chosen before the tutorial goes on.
+            test::MarryTheFirstOffered(*driver);
             test::ReadMessages(*driver);
             break;
         case 1: {
@@ -194,6 +198,8 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
             Tap(Tabs().tabFere);
             break;
         case 14:
+            // The family panel opens on its spouses; its house tab, lifted too, shows the house.
+            if (!hub.houseCtrl->IsShown()) Tap(hub.familyCtrl->tabHouse);
             EXPECT_TRUE(hub.houseCtrl->IsShown());
             Tap(hub.houseCtrl->btnUpgrade);
             break;

@@ -2,6 +2,8 @@
 // second life that inherits nothing of the first.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/ending/game_over_ui_controller.h"
 #include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
@@ -47,12 +49,16 @@ TEST(MainRoad, AWholeLifeByTapsAndASecondLifeThatInheritsNothing) {
     EXPECT_FALSE(scene.offer.IsShown());
     ASSERT_TRUE(scene.ensure.IsShown());
     EXPECT_EQ(core::GameDataController::Instance().year, 65);
+    // The cash stayed where it started; the spouse's yearly gifts are what the fortune grew by.
+    EXPECT_EQ(player.money, 100000);
+    const double fortune = player.GetTotalMoney();
     ASSERT_TRUE(game.Tap(scene.ensure.btnOk));
     EXPECT_FALSE(core::Global::Instance().isGameStart);
 
     const auto& save = PlayerPrfsTools::PlayData();
     EXPECT_EQ(save.allRound, 1);
-    EXPECT_EQ(save.retireMoneyAvg, 100000);
+    // The first life's average is that life's fortune at its end.
+    EXPECT_EQ(save.retireMoneyAvg, std::round(fortune));
     EXPECT_GT(save.talentPoint, 180);
     EXPECT_EQ(save.wellKnownTime, 0);
     EXPECT_EQ(save.littleFameTime, 1);

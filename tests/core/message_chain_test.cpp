@@ -7,6 +7,7 @@
 #include "core/messages/main_hint_ctrl.h"
 #include "core/scenes/main_scene.h"
 #include "economy/store/store_ctrl.h"
+#include "family/partners/fere_person_base.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/sound/sound_type.h"
 #include "support/game_fixture.h"
@@ -86,8 +87,7 @@ TEST_F(GameChain, AMessageQueuedWhileAnotherShowsWaitsForItsTurn) {
 
 TEST_F(GameChain, APopupThatCannotOpenDoesNotStopTheChain) {
     auto& hints = Hints();
-    // The first-spouse choice and the daily event have no popup in this scene.
-    hints.tag_marryFirst = true;
+    // The daily event has no popup in this scene.
     hints.tag_ShowDailyEvent = true;
     Queue("still shown");
     hints.ShowHintText();
@@ -97,6 +97,8 @@ TEST_F(GameChain, APopupThatCannotOpenDoesNotStopTheChain) {
 TEST_F(GameChain, AYearWithoutRecordsGoesStraightToTheNewsAndForgetsLastYearsIncome) {
     auto& hints = Hints();
     core::GameDataController::Instance().year = 30;
+    // The spouse of the life's start writes no line of the year.
+    for (const auto& spouse : hints.m_Player->listFere) spouse->tag_allowShowSummary = false;
     hints.RecordIncome("tx_code_Salina", "", 1, "a good year", 80000);
     test::NextYear(game.Player());
     auto* industry = test::LifeScene().summary.dicBox.at(core::SummaryBoxType::Industry);
@@ -149,6 +151,7 @@ namespace {
 TEST(YearSummary, TheRainFollowsTheIncomesShareOfTheFortune) {
     GameFixture game({.save = GameFixture::NamedPlayer()});
     test::StartLife(game.Player());
+    test::QuietSpouses();
     core::GameDataController::Instance().year = 30;
     auto& scene = test::LifeScene();
     struct Case {

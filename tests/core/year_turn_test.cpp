@@ -21,15 +21,25 @@ core::GameDataController& RunState() { return core::GameDataController::Instance
 
 class YearTurn : public ::testing::Test {
 protected:
-    void SetUp() override { test::StartLife(game.Player()); }
+    void SetUp() override {
+        test::StartLife(game.Player());
+        // These years count every mood point: the spouse's yearly rice would move the mood of the goods.
+        test::QuietSpouses();
+    }
     void TearDown() override { test::ExpectNoFailures(game); }
 
-    /// The texts of the messages that the chain shows this year, in order.
+    /// The texts of the messages that the chain shows this year, in order; the year's summary (the
+    /// spouse's line) is closed unread.
     std::vector<std::string> ReadYear() {
         std::vector<std::string> texts;
-        auto& hints = test::LifeScene().hints;
+        auto& scene = test::LifeScene();
+        auto& hints = scene.hints;
         EXPECT_TRUE(game.Tap(game.Game()->btnNextYear)) << test::ShownModals();
         for (int i = 0; i < 20; ++i) {
+            if (scene.summary.IsShown()) {
+                EXPECT_TRUE(game.Tap(scene.summary.btnClose));
+                continue;
+            }
             core::MessageBox* open = nullptr;
             for (auto* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
                 if (box->IsOpen()) open = box;

@@ -86,12 +86,13 @@ public:
     GameFixture game;
 
 private:
-    /// The close button of a shown chain popup, or null. The chain's popups close by these buttons.
+    /// The close button of a shown chain popup, or null. The chain's popups close by these buttons; one
+    /// that asks for a choice first (the first spouse of a life) gets its first option.
     engine::Node* FindChainCloser(engine::Node& node) {
         if (!node.IsShown()) return nullptr;
         if (node.IsModal()) {
             for (const char* name : {"btnClose", "btnCloseIntrduce", "btnOk", "btnHide", "objBtn_Close",
-                                     "objBtn_GetAtOnce", "wait_btn", "bg_btn"}) {
+                                     "objBtn_GetAtOnce", "wait_btn", "bg_btn", "btn1"}) {
                 if (engine::Node* button = node.Find(name); button && game.Runtime().CanTap(*button)) return button;
             }
         }

@@ -1,4 +1,5 @@
 // Trading by taps: goods bought in two taps and sold in two, with the cash right to the unit.
+#include <algorithm>
 #include <cmath>
 
 #include "economy/market/goods_buy.h"
@@ -56,13 +57,19 @@ TEST_F(TradeTest, BoughtLowAndSoldHighByTaps) {
     Tap(row->btn);
     ASSERT_TRUE(Buy().IsShown()) << "one tap opens the buy panel";
     const std::int64_t units = Buy().count;
-    EXPECT_EQ(units, std::min<std::int64_t>(static_cast<std::int64_t>(before) / price, 100));
+    const std::int64_t held = Hero().item_CurrentCount;
+    // As much as the cash buys and the warehouse holds; a spouse's skill may have added rooms.
+    const std::int64_t room = Hero().item_MaxCount - Hero().item_CurrentCount;
+    EXPECT_EQ(units, std::min<std::int64_t>(static_cast<std::int64_t>(before) / price, room));
     Tap(Buy().buy_Btn);
     EXPECT_FALSE(Buy().IsShown());
     EXPECT_DOUBLE_EQ(Cash(), before - static_cast<double>(units * price));
-    ASSERT_EQ(Hero().m_Items.size(), 1u);
-    EXPECT_EQ(Hero().m_Items[0]->count, units);
-    EXPECT_EQ(Hero().item_CurrentCount, units);
+    // The purchase is a lot of its own, beside what a spouse may have brought into the warehouse.
+    const auto& lots = Hero().m_Items;
+    const auto lot = std::find_if(lots.begin(), lots.end(), [&](const auto& l) { return l->data->ID == goodsId; });
+    ASSERT_NE(lot, lots.end());
+    EXPECT_EQ((*lot)->count, units);
+    EXPECT_EQ(Hero().item_CurrentCount, held + units);
 
     // Wait for the goods to come back; the first offer after the purchase is High.
     NextYear();
@@ -73,6 +80,7 @@ TEST_F(TradeTest, BoughtLowAndSoldHighByTaps) {
     ASSERT_GT(sellPrice, price);
 
     const double beforeSale = Cash();
+    const std::int64_t heldBeforeSale = Hero().item_CurrentCount;
     Tap(StackRow(goodsId)->btn);
     ASSERT_TRUE(Seal().IsShown());
     EXPECT_TRUE(Seal().canSeal.IsActiveSelf());
@@ -80,8 +88,8 @@ TEST_F(TradeTest, BoughtLowAndSoldHighByTaps) {
     EXPECT_FALSE(Seal().IsShown());
     // The whole stack at this year's price; no bonus rate is in play in a plain life.
     EXPECT_DOUBLE_EQ(Cash(), beforeSale + static_cast<double>(units * sellPrice));
-    EXPECT_TRUE(Hero().m_Items.empty());
-    EXPECT_EQ(Hero().item_CurrentCount, 0);
+    EXPECT_EQ(StackRow(goodsId), nullptr);
+    EXPECT_EQ(Hero().item_CurrentCount, heldBeforeSale - units);
     EXPECT_DOUBLE_EQ(Hero().shopSeal, static_cast<double>((sellPrice - price) * units));
     EXPECT_EQ(Run().sealEearning, 1);
 }

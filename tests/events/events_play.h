@@ -44,13 +44,12 @@ inline core::GameDataController& RunState() { return core::GameDataController::I
 /// Reads the menu's messages (the scenarios' unlock among them) until its buttons can be tapped.
 inline void ReadMenuMessages(GameFixture& game) {
     ASSERT_TRUE(game.WaitUntil([&game] { return game.Menu() && !core::MainCtrl::Process().duringLoad; }));
-    auto& box = game.Menu()->mainHintCtrl->objHint;
     for (int i = 0; i < 50 && !game.WaitForMenu(0.5); ++i) {
-        if (box.IsOpen() && game.Runtime().CanTap(box.btnClose)) {
-            ASSERT_TRUE(game.Tap(box.btnClose));
+        if (auto* close = MenuMessageClose(); close && game.Runtime().CanTap(*close)) {
+            ASSERT_TRUE(game.Tap(*close));
         }
     }
-    ASSERT_TRUE(game.WaitForMenu()) << game.ShownModals() << box.GetText() << box.btnClose.IsShown();
+    ASSERT_TRUE(game.WaitForMenu()) << game.ShownModals();
 }
 
 inline void StartTodaysScenario(GameFixture& game) {

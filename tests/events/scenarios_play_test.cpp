@@ -75,7 +75,7 @@ TEST(ScenarioS1, RefiningBuysYearsAndTheAgeReachedIsPaid) {
     game.Game()->dailyEventCtrl->ActDailyEvent(true);
     EXPECT_FALSE(core::GameHintCtrl::instance->tag_ShowDailyEvent);
     test::PlayYearsTo(game, Hero().year_Max);
-    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear));
+    ASSERT_TRUE(game.Tap(game.Game()->btnNextYear)) << game.ShownModals();
     auto& scene = test::LifeScene();
     EXPECT_FALSE(scene.offer.IsShown());
     ASSERT_TRUE(scene.ensure.IsShown());

@@ -28,6 +28,8 @@ void StartEventfulLife(GameFixture& game) {
     if (game.Game()->intrduce_Obj.IsShown()) {
         ASSERT_TRUE(game.Tap(game.Game()->btnCloseIntrduce));
     }
+    test::ReadMessages(game.Player());
+    test::MarryTheFirstOffered(game.Player());
     test::ReadYear(game);
 }
 
@@ -165,7 +167,17 @@ TEST(SaltMine, BoughtWorkedStruckAndSold) {
         EXPECT_EQ(mine.m_SalinaExploitStats, events::SalinaExploitStats::state_05);
         const std::int64_t reserves = mine.reserves_real;
         const double earned = Hero().salinaSeal;
-        for (int year = 0; year < 40 && mine.m_state == events::SalinaStats::normal; ++year) PlayYear(game);
+        for (int year = 0; year < 40 && mine.m_state == events::SalinaStats::normal; ++year) {
+            PlayYear(game);
+            // A ban that ended within the year leaves the mine at the slowest speed: back to the top one.
+            if (mine.m_state == events::SalinaStats::normal &&
+                mine.m_SalinaExploitStats != events::SalinaExploitStats::state_05) {
+                if (!detail.IsShown()) {
+                    ASSERT_TRUE(game.Tap(*well));
+                }
+                ASSERT_TRUE(game.Tap(*detail.stateButtons[4]));
+            }
+        }
         ASSERT_NE(mine.m_state, events::SalinaStats::normal) << "no risk event in forty years at the top speed";
         ASSERT_TRUE(game.Tap(*well));
         if (mine.m_state == events::SalinaStats::banned) {
@@ -352,11 +364,13 @@ TEST(Challenge, TenDuelsPlayedToTheirEndAndTheWinKeptAtOnce) {
     hero.entertainCount = 20;
     hero.item_MaxCount = 1000;
 
+    // What the fortune brought is read first (an achievement of the reputation, among them).
+    test::ReadMessages(game.Player());
     auto& hints = *core::GameHintCtrl::instance;
     hints.ShowChallengeHint();
     events::ChallengeHint& offer = *hints.m_ChallengeHint;
     ASSERT_TRUE(offer.IsShown());
-    ASSERT_TRUE(game.Tap(offer.btnOK));
+    ASSERT_TRUE(game.Tap(offer.btnOK)) << game.ShownModals();
     events::ChallengeCtrl& stage = *game.Game()->challengeCtrl;
     ASSERT_TRUE(stage.IsShown());
 

@@ -30,9 +30,11 @@ TEST(SeasonChange, ANewSeasonPaysOnceAndDropsTheLevel) {
     test::OnlineGame online(save, 2);
     auto& game = online.game;
     // The menu first says that the scenarios are open to a player of this tier.
-    ASSERT_TRUE(game.WaitUntil(
-        [&] { return game.Menu() && game.Runtime().CanTap(test::MenuScene(game).hints.objHint.btnClose); }));
-    ASSERT_TRUE(game.Tap(test::MenuScene(game).hints.objHint.btnClose));
+    ASSERT_TRUE(game.WaitUntil([&] {
+        auto* close = test::MenuMessageClose();
+        return game.Menu() && close && game.Runtime().CanTap(*close);
+    }));
+    ASSERT_TRUE(game.Tap(*test::MenuMessageClose()));
     ASSERT_TRUE(game.WaitForMenu()) << game.ShownModals();
     const double talent = Save().talentPoint;
     ASSERT_TRUE(game.Tap(game.Menu()->btnQualify));

@@ -11,6 +11,7 @@
 #include "core/run/game_data_controller.h"
 #include "economy/industry/industry_ctrl.h"
 #include "engine/numbers.h"
+#include "family/dating/date_ctrl.h"
 #include "play_fixture.h"
 #include "progression/heirloom/heirloom_ctrl.h"
 #include "support/life_script.h"
@@ -101,9 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{1002,
              [](GameFixture&, const HeirloomEntity& h) { EXPECT_DOUBLE_EQ(Hero().AdjMoodChange(), 1 + P(h, 0) / 100); }},
         Case{1003,
-             [](GameFixture&, const HeirloomEntity&) {
-                 // Its partner comes from the dating pool, which a life without partners lacks: nothing acts.
-                 EXPECT_FALSE(HeirloomCtrl::Instance().heirloomSkill.ActEquipImdSkill(1003));
+             [](GameFixture&, const HeirloomEntity& h) {
+                 // A partner of the dating pool is drawn with the heirloom's good feeling.
+                 auto& dating = *core::GameCtrl::instance->dateCtrl;
+                 ASSERT_TRUE(HeirloomCtrl::Instance().heirloomSkill.ActEquipImdSkill(1003));
+                 ASSERT_NE(dating.rollFereTemp.get(), nullptr);
+                 EXPECT_EQ(dating.rollFereTemp->curGoodFeeling, engine::RoundToInt(P(h, 0)));
+                 EXPECT_FALSE(dating.rollFereTemp->tag_Marry);
              }},
         Case{2001, [](GameFixture&, const HeirloomEntity& h) { EXPECT_FLOAT_EQ(Hero().adjMoodEventRate, -P(h, 0)); }},
         Case{2002,

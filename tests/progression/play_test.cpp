@@ -202,6 +202,10 @@ TEST(HeirloomPlay, TheTrialOfTheSecondLifeIsTakenByATapAndReplacesTheWornOnes) {
         ASSERT_TRUE(game.Tap(game.Game()->btnCloseIntrduce));
     }
     auto& hints = test::LifeScene().hints;
+    // The life's first spouse is chosen first; the trial follows in the message chain.
+    test::MarryTheFirstOffered(game.Player());
+    for (int i = 0; i < 10 && !hints.heirloomTaste->IsShown() && hints.hint_UI.IsOpen(); ++i)
+        ASSERT_TRUE(game.Tap(hints.hint_UI.btnClose));  // the wedding's message
     ASSERT_TRUE(game.WaitUntil([&] { return hints.heirloomTaste->IsShown(); }, 5)) << game.ShownModals();
     ASSERT_TRUE(game.Tap(hints.heirloomTaste->btnYes));
     ASSERT_TRUE(hints.heirloomTaste_After->IsShown());
@@ -253,6 +257,8 @@ economy::GoodsItem_Shop* OfferOf(std::int32_t goodsId) {
 TEST(MissionPlay, AGoodsMissionIsDoneByTradeInALifeAndClaimedInTheMenu) {
     GameFixture game({.save = test::PlayerWithTalents({}, 500)});
     test::StartLife(game.Player());
+    // The whole purchase needs the warehouse's room: the spouse's yearly rice would take some of it.
+    test::QuietSpouses();
     // From the age of 21 a young trader's purchase turns High at its next offer.
     test::PlayUntilAge(game.Player(), 21);
     auto& hub = *game.Game();

@@ -10,6 +10,7 @@
 
 #include "core/ending/game_over_ui_controller.h"
 #include "core/game/game_ctrl.h"
+#include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
@@ -19,6 +20,11 @@
 #include "core/scenes/scene_loading_ctrl.h"
 #include "engine/runtime.h"
 #include "events/scenarios/drama_ctrl.h"
+#include "family/banquets/banquet_panels.h"
+#include "family/dating/archive_fere.h"
+#include "family/dating/fere_begin_marry.h"
+#include "family/dating/fere_incident.h"
+#include "family/partners/fere_combine_tip.h"
 #include "progression/achievement/achievement_show.h"
 #include "progression/heirloom/heirloom_game.h"
 #include "progression/signin/signin_show.h"
@@ -81,6 +87,39 @@ inline bool WaitForLife(Driver& player, double seconds = 30) {
         seconds);
 }
 
+/// The choice of a life's first spouse, when it shows.
+inline family::FereBeginMarry* FirstSpouseChoice() {
+    auto* choice = core::GameCtrl::instance ? core::GameCtrl::instance->fereBeginMarry : nullptr;
+    return choice && choice->IsShown() ? choice : nullptr;
+}
+
+/// A new life opens with the choice of a first spouse; a player who does not care takes the first one.
+inline void MarryTheFirstOffered(Driver& player) {
+    auto* choice = FirstSpouseChoice();
+    if (!choice) return;
+    ASSERT_TRUE(player.Tap(choice->btn1));
+    ASSERT_TRUE(player.Tap(choice->btnOk));
+}
+
+/// The close button of the menu's message on show, the one beside a partner's portrait included; null
+/// when none shows.
+inline engine::Button* MenuMessageClose() {
+    auto* menu = core::MainCtrl::instance.get();
+    if (!menu || !menu->mainHintCtrl) return nullptr;
+    auto& hints = *menu->mainHintCtrl;
+    if (hints.hintWithFere && hints.hintWithFere->IsShown()) return &hints.hintWithFere->btnClose;
+    if (hints.objHint.IsOpen()) return &hints.objHint.btnClose;
+    return nullptr;
+}
+
+/// The spouses' yearly gifts and summary lines stop, for lives that count every coin and mood point.
+inline void QuietSpouses() {
+    auto* hub = core::GameCtrl::instance.get();
+    if (!hub) return;
+    for (const auto& spouse : core::Player::Instance().listFere)
+        if (spouse) hub->ExtraAppointmentEventForEveryYear.RemoveAll(spouse.get());
+}
+
 /// Closes whatever the life's message chain shows, one box at a time, as a player reading them would.
 /// Gives the number of boxes closed.
 inline int ReadMessages(Driver& player, int most = 100) {
@@ -104,6 +143,16 @@ inline int ReadMessages(Driver& player, int most = 100) {
         if (auto* popup = hints.heirloomTaste_After) add(popup->IsShown(), popup->btnClose);
         // The age-milestone gift stops the chain; declining it lets the chain go on.
         if (auto* gift = hints.watchADAddMoneyNew) add(gift->IsShown(), gift->btnClose);
+        add(scene.modEventTip.IsShown(), scene.modEventTip.btnOk);
+        // A jealous house is left as it is, and its outcome read.
+        if (auto* jealous = core::GameCtrl::instance ? core::GameCtrl::instance->fereIncident : nullptr) {
+            add(jealous->fereAfterIncident.IsShown(), jealous->fereAfterIncident.btnClose);
+            add(jealous->IsShown(), jealous->btnIgnore);
+        }
+        // The family's popups that only tell something.
+        if (auto* popup = hints.fereEncounter) add(popup->IsShown(), popup->btnClose);
+        if (auto* popup = hints.fereCombineTip) add(popup->IsShown(), popup->btnClose);
+        if (auto* popup = hints.m_BanquetAwardHint) add(popup->IsShown(), popup->btnClose);
         // A scenario's talent points over its result screen.
         if (auto* drama = events::DramaCtrl::instance.get())
             add(drama->hintForScienceTreePoint_Drama.IsShown(), drama->hintForScienceTreePoint_Drama.objBtn_Close);
@@ -115,17 +164,23 @@ inline int ReadMessages(Driver& player, int most = 100) {
         engine::Button* close = nullptr;
         for (engine::Button* button : found)
             if (!close && engine::Runtime::Current().CanTap(*button)) close = button;
-        if (!close && !found.empty()) close = found.front();
-        // The life events' popups are answered or closed as a player reading them would.
+        // The life events' popups are answered or closed as a player reading them would; one of them may
+        // stand above another feature's popup.
         if (!close && CloseEventsPopup(player)) continue;
+        if (!close && !found.empty()) close = found.front();
         if (!close) break;
         EXPECT_TRUE(player.Tap(*close)) << close->Path() << " under " << ShownModals();
     }
     return closed;
 }
 
-/// Taps the next-year button and reads the messages of the year.
+/// Closes what still shows (a popup that a change during the year opened), taps the next-year button
+/// and reads the messages of the year.
 inline void NextYear(Driver& player) {
+    ReadMessages(player);
+    // A life whose chain opened late still asks for its first spouse before its first year.
+    MarryTheFirstOffered(player);
+    ReadMessages(player);
     ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear))
         << "the next-year button is covered by " << ShownModals();
     ReadMessages(player);
@@ -147,6 +202,8 @@ inline void StartLife(Driver& player) {
         ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnCloseIntrduce));
     }
     ReadMessages(player);
+    MarryTheFirstOffered(player);
+    ReadMessages(player);
 }
 
 /// Back in the menu after a life: follows the talent guide (the talent button, the first talent) when it
@@ -159,8 +216,7 @@ inline void FollowMenuGuides(Driver& player) {
     player.Wait(1);
     auto& menu = *core::MainCtrl::instance;
     const auto closeMenuHints = [&] {
-        for (int i = 0; i < 20 && menu.mainHintCtrl && menu.mainHintCtrl->objHint.IsOpen(); ++i)
-            ASSERT_TRUE(player.Tap(menu.mainHintCtrl->objHint.btnClose));
+        for (int i = 0; i < 20 && MenuMessageClose(); ++i) ASSERT_TRUE(player.Tap(*MenuMessageClose()));
     };
     if (menu.guid_Talent && menu.guid_Talent->IsShown()) {
         ASSERT_TRUE(player.Tap(menu.btnClan));

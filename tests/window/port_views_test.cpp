@@ -172,6 +172,11 @@ TEST_F(PortViewsTest, ARankedLifeFromTheMatchToTheEndScreenByClicks) {
     Look("online_life_ranklist_clicked");
     Click(*scene.Find("LifeRanklist/RanklistCtrl/window/btnClose"));
 
+    // The first year's messages open with the choice of a first spouse.
+    test::NextYear(*driver);
+    test::MarryTheFirstOffered(*driver);
+    test::ReadMessages(*driver);
+    EXPECT_EQ(core::Player::Instance().listFere.size(), 1u);
     // The years between are the life's own; the life ends here.
     core::Player::Instance().money = 1e12;
     life.GameOver();

@@ -107,8 +107,9 @@ public:
     }
 
 private:
-    /// Inputs a life may take.
-    std::size_t MostInputs() const { return m_options.policy == "careful" ? 4000 : 40000; }
+    /// Inputs a life may take; a random player spends most of its taps in the family's and the
+    /// entertainment's panels before a year passes.
+    std::size_t MostInputs() const { return m_options.policy == "careful" ? 4000 : 100000; }
 
     Options m_options;
     autoplay::Session m_session;

@@ -29,6 +29,7 @@ Page {
         seal: root.ui.GoodsSeal
     }
     IndustryCtrl { ui: root.ui.IndustryCtrl; width: parent.width }
+    FamilyCtrl { ui: root.ui.FamilyCtrl; heirloomButton: root.hub.btnHeirloomShow_Game; width: parent.width }
     HouseCtrl { ui: root.ui.HouseCtrl; width: parent.width }
     BankCtrl { ui: root.ui.BankCtrl; width: parent.width }
     // The hero under the page of the open tab: the age, the mood and the buttons of the life.
@@ -86,6 +87,7 @@ Page {
                     width: parent.width
                     spacing: Theme.gap
                     Button { ui: root.hub.btnSummary; tone: "paper" }
+                    Button { ui: root.ui.btnEntertain; text: "消遣"; tone: "jade" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.ui.btnPoetry; tone: "jade" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
@@ -171,5 +173,22 @@ Page {
     Panel { parent: root; ui: root.ui.HeirloomTaste; view: "HeirloomTaste" }
     Panel { parent: root; ui: root.ui.HeirloomTaste_After; view: "HeirloomTaste_After" }
     Panel { parent: root; ui: root.ui.AchievementHint; view: "AchievementHint" }
+    Panel { parent: root; ui: root.ui.FereBeginMarry; view: "TwoPartnerChoice" }
+    Panel { parent: root; ui: root.ui.Fere3007ChooseSkill; view: "TwoPartnerChoice" }
+    Panel { parent: root; ui: root.ui.FereEncounter; view: "FereEncounter" }
+    Panel { parent: root; ui: root.ui.FereCombineTip; view: "FereCombineTip" }
+    Panel { parent: root; ui: root.ui.BanquetAwardHint; view: "BanquetAwardHint" }
+    Panel { parent: root; ui: root.ui.EntertainCtrl; view: "EntertainCtrl" }
+    // The banquet opens from the entertainment screen and draws above it, under the chain's messages.
+    Panel { parent: root; z: 50; ui: root.ui.BanquetCtrl; view: "BanquetCtrl" }
+    Panel { parent: root; ui: root.ui.FamilyCtrl.FereCtrl.FereMsg; view: "FereMsg" }
+    Panel { parent: root; ui: root.ui.FamilyCtrl.FereCtrl.FereBreakUp; view: "FereBreakUp" }
+    Panel { parent: root; ui: root.ui.FamilyCtrl.ChildShow.ChildBeBackAsk; view: "ChildBeBackAsk" }
+    Panel { parent: root; ui: root.ui.FamilyCtrl.ChildShow.ChildChangeCharacter; view: "ChildChangeCharacter" }
+    Panel { parent: root; ui: root.ui.ChildSetName; view: "ChildSetName" }
+    Panel { parent: root; ui: root.ui.ChildSetJobAsk; view: "ChildSetJobAsk" }
+    Panel { parent: root; ui: root.ui.ChildDelegate; view: "ChildDelegate" }
+    Panel { parent: root; ui: root.ui.FereIncident; view: "FereIncident" }
+    Panel { parent: root; ui: root.ui.FereAfterIncident; view: "FereAfterIncident" }
     LifeTutorial { parent: root; ui: root.ui.GuidCtrl; anchors.fill: parent }
 }

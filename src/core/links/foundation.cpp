@@ -43,7 +43,7 @@ void AddFoundationMainParts(MainScene& scene) {
     scene.hub.archiveCtrl = &scene.Add<ArchiveCtrl>(&scene);
     AddStartGuide(scene);
 }
-CORE_UNTIL_LANDED void AddFoundationLoadSteps(FileCtrlSteps& steps) {
+void AddFoundationLoadSteps(FileCtrlSteps& steps) {
     steps.Sound = [] { SoundDBModel::Instance().Init(); };
 }
 }  // namespace links

@@ -130,6 +130,9 @@ Page {
     Panel { parent: root; ui: root.ui.Archive_AchievementCtrl; view: "Archive_AchievementCtrl" }
     Panel { parent: root; ui: root.ui.Archive_ChallengeCtrl; view: "Archive_ChallengeCtrl" }
     Panel { parent: root; ui: root.ui.Archive_HeirloomCtrl; view: "Archive_HeirloomCtrl" }
+    Panel { parent: root; ui: root.ui.Archive_FereCtrl; view: "Archive_FereCtrl" }
+    Panel { parent: root; ui: root.ui.FereChooseSex; view: "TwoPartnerChoice" }
+    Panel { parent: root; ui: root.ui.HintWithFere_Main; view: "HintWithFere_Main" }
     Panel { parent: root; ui: root.ui.Archive_Challenge_Hint; view: "Archive_Challenge_Hint" }
     Panel { parent: root; ui: root.ui.Archive_Heirloom_Hint; view: "Archive_Heirloom_Hint" }
     Panel { parent: root; ui: root.ui.SignInRewardShow_7; view: "SignInRewardShow_7" }

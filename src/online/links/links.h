@@ -34,8 +34,6 @@ std::optional<HeirloomShown> GrantRandomHeirloom(HeirloomQuality quality, bool r
 std::optional<HeirloomShown> GrantHeirloom(int heirloomId, bool refreshMenu);
 /// Achievement 1014's popup in the life's message chain.
 void ShowAchievement1014();
-/// The summed level of every talent.
-int TalentAllLevel();
 
 // --- Scenarios (life events) -------------------------------------------------------------------------------
 /// The luck total of the current season-2 life.

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// A child's detail: the radar of merchant, scholar, farmer and artisan, the three traits (masked until
+// the age that shows them), the parent, how it is raised or what it does, and its buttons.
+Rectangle {
+    id: root
+
+    property var ui: null
+
+    visible: root.ui?.active ?? false
+    height: visible ? body.implicitHeight + 2 * Theme.gap : 0
+    radius: Theme.radius
+    color: Theme.card
+    border.color: Theme.edge
+    border.width: Theme.rule
+
+    Column {
+        id: body
+        x: Theme.gap
+        y: Theme.gap
+        width: parent.width - 2 * Theme.gap
+        spacing: Theme.gap
+
+        Row {
+            spacing: Theme.gap
+            RadarChart {
+                values: root.ui?.radarMap?.points ?? []
+                labels: ["商", "士", "农", "工"]
+                width: 220
+                height: 220
+            }
+            Column {
+                spacing: 6
+                width: body.width - 220 - Theme.gap
+                Label { ui: root.ui?.txParentName ?? null; color: Theme.fadedInk; width: parent.width; shrink: true }
+                Repeater {
+                    model: [1, 2, 3]
+                    Label {
+                        id: trait
+                        required property int modelData
+                        readonly property bool masked: root.ui?.["objCharacterMask" + trait.modelData]?.active ?? true
+                        width: parent.width
+                        text: trait.masked ? "？？" : (root.ui?.["txCharacter" + trait.modelData]?.text ?? "")
+                        color: trait.masked ? Theme.disabledInk : Theme.ink
+                        font.bold: !trait.masked
+                    }
+                }
+                Button { ui: root.ui?.objBtnChangeCharacter ?? null; text: "改性格"; tone: "gold" }
+            }
+        }
+        GrowUpChoice { ui: root.ui?.objGrowUp?.growUpToggles ?? null; visible: root.ui?.objGrowUp?.active ?? false; width: parent.width }
+        Label { ui: root.ui?.objAdult?.txWorkTips ?? null; visible: root.ui?.objAdult?.active ?? false; width: parent.width }
+        Column {
+            visible: !(root.ui?.objGrowUp?.active ?? false)
+            width: parent.width
+            Label { ui: root.ui?.txTabTitle ?? null; width: parent.width; font.bold: true }
+            Label { ui: root.ui?.txTabEarn ?? null; width: parent.width; color: Theme.jade }
+            Label { ui: root.ui?.txTabPayBack ?? null; width: parent.width; color: Theme.fadedInk }
+        }
+        Flow {
+            width: parent.width
+            spacing: Theme.gap
+            Button { ui: root.ui?.btnWorkBySelf ?? null; text: "出去做事"; tone: "jade" }
+            Button { ui: root.ui?.btnAsHost ?? null; text: "当掌柜"; tone: "gold" }
+            Button { ui: root.ui?.btnCallBackHome ?? null; text: "叫回家"; tone: "paper" }
+            Button { ui: root.ui?.btnPickUp ?? null; text: "收起"; tone: "paper" }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+// Jealousy: with two or more spouses every year may bring an incident. Each spouse may be annoyed; the
+// annoyed ones must be pacified with money or risk divorce.
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets.h"
+#include "family/partners/fere_person_base.h"
+
+namespace family {
+
+class FereIncident;
+
+class FereIncidentItem : public engine::Node {
+public:
+    FereIncidentItem(engine::Node* list, FereIncident& owner, FerePersonBase& spouse);
+
+    engine::Ref<FerePersonBase> fereData;
+    engine::Image icon{this, "icon"};
+    engine::Label txName{this, "txName"};
+    engine::Label txProperty{this, "txProperty"};
+    engine::Label txCost{this, "txCost"};
+    engine::Button btnPacify{this, "btnPacify"};
+    engine::Image hasPacify{this, "hasPacify", false};
+
+    void UpdateUI();
+    void Pacify();
+
+private:
+    FereIncident& m_owner;
+};
+
+/// The closing report of who stayed and who left.
+class FereAfterIncident : public engine::Panel {
+public:
+    explicit FereAfterIncident(engine::Node* parent);
+
+    engine::Label txContent{this, "txContent"};
+    engine::Button btnClose{this, "btnClose"};
+
+    void Init(const std::vector<engine::Ref<FerePersonBase>>& annoyed);
+    void Close();
+    /// The report's lines: spouses who stayed first, then those who left.
+    static std::string Report(const std::vector<engine::Ref<FerePersonBase>>& annoyed);
+};
+
+class FereIncident : public engine::Panel {
+public:
+    explicit FereIncident(engine::Node* parent);
+
+    bool tag_Annoy = false;
+    bool tag_mustDivorce = false;
+    engine::Label txTip2{this, "txTip2"};
+    engine::Label txAside{this, "txAside"};
+    engine::List<FereIncidentItem> tfContent{this, "tfContent"};
+    engine::Button btnIgnore{this, "btnIgnore"};
+    FereAfterIncident fereAfterIncident;
+    /// This year's annoyed spouses, in marriage order.
+    std::vector<engine::Ref<FerePersonBase>> listFere;
+    bool tag_finish = false;
+
+    void CheckFereIncident();
+    void Init();
+    void UpdateUI();
+    void Ignore();
+    void OnClickClose();
+};
+
+}  // namespace family

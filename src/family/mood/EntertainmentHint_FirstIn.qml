@@ -1,0 +1,10 @@
+import QtQuick
+
+// The greeting of the first visit: what the pastimes and the banquets are for.
+Dialog {
+    id: root
+
+    title: "消遣"
+
+    Label { ui: root.ui?.txContent ?? null; width: parent.width; lineHeight: 1.2 }
+}

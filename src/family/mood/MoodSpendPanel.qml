@@ -1,0 +1,21 @@
+import QtQuick
+
+// A drink or a talk: what it is, its price, and how the mood may move.
+Dialog {
+    id: root
+
+    title: "消遣"
+
+    Label { ui: root.ui?.content_text ?? null; width: parent.width; lineHeight: 1.2 }
+    Row {
+        spacing: Theme.gap
+        Label { text: "心情"; color: Theme.fadedInk }
+        Label { ui: root.ui?.mood_text ?? null; font.bold: true }
+    }
+    CostButton {
+        ui: root.ui?.btnCost ?? null
+        text: "就这么办"
+        price: root.ui?.cost_text?.text ?? ""
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+}

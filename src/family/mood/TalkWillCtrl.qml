@@ -1,0 +1,6 @@
+import QtQuick
+
+// A talk with the sages: the mood settles.
+MoodSpendPanel {
+    title: "清谈"
+}
