@@ -7,7 +7,7 @@
 
 #include "core/run/life_context.h"
 
-class LocalSelfJsonData;
+struct LocalSelfJsonData;
 
 namespace core {
 class GameDataController;
