@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/life_loop.h"
 #include "autoplay/policy.h"
 #include "autoplay/report.h"
 #include "autoplay/screen.h"
@@ -13,6 +14,7 @@
 #include "core/game/game_ctrl.h"
 #include "core/scenes/game_scene.h"
 #include "engine/node.h"
+#include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/talent/talent_show.h"
 
 namespace {
@@ -86,6 +88,24 @@ TEST(AutoplayCareful, SpendsItsPointsAndLivesOnTradeAndIndustry) {
     EXPECT_GT(figures->industries, 0) << "the life built industries and they paid";
     EXPECT_GT(figures->peakAssets, 1e6);
     EXPECT_EQ(figures->bank, 0) << "a life of a few million founds no bank";
+}
+
+TEST(AutoplayCareful, BetweenLivesWearsAnHeirloomAndThenPlaysARankedLife) {
+    autoplay::Session session(5, true);
+    autoplay::Hands hands(session);
+    auto policy = autoplay::MakeCareful(5);
+    const auto first = autoplay::PlayLife(session, hands, *policy, 4000);
+    ASSERT_TRUE(first.failure.empty()) << first.failure << "\n" << hands.Last();
+    EXPECT_FALSE(first.figures.ranked);
+    // The first life's points open the heirlooms and the ranked ladder.
+    const auto second = autoplay::PlayLife(session, hands, *policy, 4000);
+    ASSERT_TRUE(second.failure.empty()) << second.failure << "\n" << hands.Last();
+    const auto& worn = progression::HeirloomCtrl::Instance().listEquip;
+    EXPECT_TRUE(std::any_of(worn.begin(), worn.end(), [](std::int32_t slot) {
+        return slot != progression::HeirloomCtrl::kEmpty;
+    })) << "the day's free box was opened and what it gave is worn";
+    EXPECT_TRUE(second.figures.ranked) << "once the ladder is open the second life of each turn is ranked";
+    EXPECT_TRUE(session.Runtime().Failures().empty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "autoplay/estate.h"
+#include "autoplay/life_choice.h"
+#include "autoplay/menu_round.h"
 #include "autoplay/policy.h"
 #include "autoplay/talents.h"
 #include "core/game/game_ctrl.h"
@@ -46,6 +48,12 @@ public:
         auto& runtime = hands.Runtime();
         const auto reach = Collect(runtime);
         if (reach.Empty()) return false;
+        if (PassFirstStart(hands)) return true;
+        // A video that pays for something is watched to its end, not skipped.
+        if (FindTappable(runtime, "btnSkip") && FindShown(runtime, "StandInVideo")) {
+            hands.Wait(1);
+            return true;
+        }
         // A name is asked for once, on the first start.
         for (auto* field : reach.fields)
             if (field->Text().empty()) return hands.Type(*field, "沈守拙");
@@ -54,7 +62,7 @@ public:
         for (auto it = reach.taps.rbegin(); it != reach.taps.rend(); ++it)
             if ((*it)->IsLifted()) return hands.Tap(**it);
         for (auto name : kAnswers)
-            if (auto* node = FindTappable(runtime, name)) return hands.Tap(*node);
+            if (auto* node = FindTappable(runtime, name)) return Answer(hands, *node);
         // The end screen: two taps complete the story at once.
         if (auto* screen = FindTappable(runtime, "btnScreen")) {
             hands.Tap(*screen);
@@ -95,11 +103,12 @@ public:
                 m_spent = true;
             }
         }
-        if (auto* start = FindTappable(runtime, "btnStart")) {
+        if (FindTappable(runtime, "btnStart")) {
+            if (m_spent && m_menuRound.Step(hands)) return true;
             // Between lives the menu's features are looked at once: each opens, and is read and closed.
             while (m_looked < kMenuFeatures.size())
                 if (auto* feature = FindTappable(runtime, kMenuFeatures[m_looked++])) return hands.Tap(*feature);
-            return hands.Tap(*start);
+            return m_lifeChoice.Start(hands);
         }
         for (auto* node : reach.taps)
             if (ReadsLikeAnAnswer(node->Name())) return hands.Tap(*node);
@@ -114,9 +123,36 @@ public:
         m_looked = 0;
         m_spent = false;
         m_talents.Reset();
+        m_menuRound.Reset();
     }
 
 private:
+    /// Closes or confirms a popup. One still there after its answer is closing with a motion that another
+    /// tap would start over: it is given a second.
+    bool Answer(Hands& hands, engine::Node& node) {
+        if (&node == m_lastAnswer && m_answerInputs == hands.Count()) hands.Wait(kClosingSeconds);
+        m_lastAnswer = &node;
+        const bool given = hands.Tap(node);
+        m_answerInputs = hands.Count();
+        return given;
+    }
+
+    /// The first start asks for consent and a real-name check: with the local compliance service, its
+    /// made-up grown-up fills the form, and the agreement is ticked before it is sent.
+    static bool PassFirstStart(Hands& hands) {
+        auto& runtime = hands.Runtime();
+        if (auto* agree = FindTappable(runtime, "agree_Btn")) return hands.Tap(*agree);
+        auto* check = FindShown(runtime, "antiPanel");
+        if (!check) return false;
+        auto* name = dynamic_cast<engine::InputField*>(FindTappable(runtime, "name_InputField"));
+        if (auto* standIn = FindTappable(runtime, "standInLine"); standIn && name && name->Text().empty())
+            return hands.Tap(*standIn);
+        auto* tick = dynamic_cast<engine::Toggle*>(FindTappable(runtime, "agreeToggle"));
+        if (tick && !tick->IsOn()) return hands.Tap(*tick);
+        if (auto* send = FindTappable(runtime, "ok_Button")) return hands.Tap(*send);
+        return false;
+    }
+
     /// Sells each stack that the market now pays more for than it cost, and buys goods whose price is low.
     bool Trade(Hands& hands, const Reachable& reach) {
         bool gave = false;
@@ -194,8 +230,13 @@ private:
     bool m_spent = false;
     Estate m_estate;
     TalentBuyer m_talents;
+    MenuRound m_menuRound;
+    LifeChoice m_lifeChoice;
     std::vector<const economy::GoodsData*> m_tried;
+    const engine::Node* m_lastAnswer = nullptr;
+    std::size_t m_answerInputs = 0;
     static constexpr int kTradesPerYear = 16;
+    static constexpr double kClosingSeconds = 1;
 };
 
 /// Rubbish a player might type or paste.

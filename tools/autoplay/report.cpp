@@ -7,6 +7,7 @@
 #include "core/run/game_data_controller.h"
 #include "events/army/army_ctrl.h"
 #include "events/army/army_fight.h"
+#include "foundation/save/player_prfs_tools.h"
 #include "progression/talent/talent_show.h"
 
 namespace autoplay {
@@ -33,6 +34,8 @@ LifeFigures ReadLifeFigures() {
     figures.bankAndArmy = figures.peakAssets >= kBankAndArmyAssets;
     if (auto* hub = core::GameCtrl::instance.get()) figures.ranked = hub->RankedLife();
     auto& run = core::GameDataController::Instance();
+    figures.scenario = static_cast<int>(run.drama_season);
+    figures.rankedTier = static_cast<int>(PlayerPrfsTools::PlayData().m_CurQualifyingMsg.bigLv);
     figures.talentLevels = progression::TalentShow::GetTalentAllLv();
     figures.heirloomsOpen = figures.talentLevels >= run.heirloomUnlockLv;
     figures.rankedOpen = figures.talentLevels >= run.qualifyUnlockLv;
@@ -46,11 +49,12 @@ LifeFigures ReadLifeFigures() {
 
 std::string FormatFigures(const LifeFigures& f) {
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "peak %.0f business %d bank_army %d ranked %d talents %d heirlooms_open %d ranked_open %d "
-                  "trade %.0f industries %.0f mines %.0f bank %.0f army %.0f",
-                  f.peakAssets, f.business, f.bankAndArmy, f.ranked, f.talentLevels, f.heirloomsOpen, f.rankedOpen,
-                  f.trade, f.industries, f.mines, f.bank, f.army);
+    std::snprintf(
+        line, sizeof line,
+        "peak %.0f business %d bank_army %d ranked %d scenario %d tier %d talents %d heirlooms_open %d ranked_open %d "
+        "trade %.0f industries %.0f mines %.0f bank %.0f army %.0f",
+        f.peakAssets, f.business, f.bankAndArmy, f.ranked, f.scenario, f.rankedTier, f.talentLevels, f.heirloomsOpen,
+        f.rankedOpen, f.trade, f.industries, f.mines, f.bank, f.army);
     return line;
 }
 

@@ -12,6 +12,10 @@ struct LifeFigures {
     bool business = false;
     bool bankAndArmy = false;
     bool ranked = false;
+    /// The scenario's season (0 for none), and the ranked tier as the life ends (before a ranked life's
+    /// own settlement).
+    int scenario = 0;
+    int rankedTier = 0;
     /// Summed talent levels as the life ends, and whether heirlooms and the ranked ladder are open.
     int talentLevels = 0;
     bool heirloomsOpen = false;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "core/boot.h"
 #include "core/settings.h"
@@ -12,6 +14,7 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "services/compliance/local_user.h"
+#include "standins/platform_stand_ins.h"
 
 namespace autoplay {
 namespace {
@@ -31,6 +34,9 @@ std::filesystem::path FreshFolder() {
 /// The birthday that a passed real-name check of a grown player left behind.
 constexpr const char* kAdultBirthday = "20000101";
 
+/// Real time let pass each frame while a request is out: the local services answer within a few.
+constexpr std::chrono::milliseconds kRealFrame{2};
+
 /// 2027-03-01 12:00 UTC, a Monday: 20:00 in China.
 engine::WallTime FirstStart() {
     using namespace std::chrono;
@@ -38,6 +44,38 @@ engine::WallTime FirstStart() {
 }
 
 }  // namespace
+
+/// The network as the game has it, which also knows whether a request is still out.
+class PacedHttp final : public engine::HttpPort {
+public:
+    PacedHttp() : m_real(engine::MakeCurlHttp()) {}
+
+    std::shared_ptr<engine::HttpRequest> Get(const std::string& url, double timeoutSeconds,
+                                             const Headers& headers) override {
+        return Kept(m_real->Get(url, timeoutSeconds, headers));
+    }
+    std::shared_ptr<engine::HttpRequest> Post(const std::string& url, const std::string& body, double timeoutSeconds,
+                                              const Headers& headers) override {
+        return Kept(m_real->Post(url, body, timeoutSeconds, headers));
+    }
+    void Poll() override {
+        m_real->Poll();
+        std::erase_if(m_out, [](const std::weak_ptr<engine::HttpRequest>& held) {
+            const auto request = held.lock();
+            return !request || request->Done();
+        });
+    }
+    bool Busy() const { return !m_out.empty(); }
+
+private:
+    std::shared_ptr<engine::HttpRequest> Kept(std::shared_ptr<engine::HttpRequest> request) {
+        if (request && !request->Done()) m_out.push_back(request);
+        return request;
+    }
+
+    std::unique_ptr<engine::HttpPort> m_real;
+    std::vector<std::weak_ptr<engine::HttpRequest>> m_out;
+};
 
 LocalSelfJsonData NamedPlayer() {
     LocalSelfJsonData save;
@@ -82,8 +120,15 @@ void Session::Start() {
     config.strict = true;
     config.ports.files = std::make_unique<engine::DiskFiles>(ContentDir(), m_dataDir);
     config.ports.prefs = std::move(prefs);
+    auto http = std::make_unique<PacedHttp>();
+    m_http = http.get();
+    config.ports.http = std::move(http);
     m_runtime = std::make_unique<engine::Runtime>(std::move(config));
-    core::Boot(*m_runtime, core::Settings{});
+    // As the game does for empty settings: videos, analytics, the share sheet and the compliance service
+    // are the local stand-ins.
+    const core::Settings settings;
+    standins::InstallPlatformStandIns(*m_runtime, settings);
+    core::Boot(*m_runtime, settings);
     m_runtime->Frame();
 }
 
@@ -99,6 +144,7 @@ void Session::Wait(double seconds) {
     for (double passed = 0; passed < seconds - 1e-9; passed += kFrame) {
         m_clock->Advance(kFrame);
         m_runtime->Frame();
+        if (m_http->Busy()) std::this_thread::sleep_for(kRealFrame);
     }
 }
 

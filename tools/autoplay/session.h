@@ -19,6 +19,8 @@ LocalSelfJsonData NamedPlayer();
 /// passed long ago, as such a player's folder holds them.
 void WritePlayer(const std::filesystem::path& dataDir, const LocalSelfJsonData& save);
 
+class PacedHttp;
+
 class Session {
 public:
     /// `named`: the folder starts with the save of a player who has a name and has done the tutorial, and
@@ -32,7 +34,8 @@ public:
     void Restart(double away = 0);
 
     engine::Runtime& Runtime() { return *m_runtime; }
-    /// Game time passes in frames of a sixtieth of a second.
+    /// Game time passes in frames of a sixtieth of a second; while a request is out, at the pace of real
+    /// time, so that the local services can answer before the game gives up on them.
     void Wait(double seconds);
     const std::filesystem::path& DataDir() const { return m_dataDir; }
 
@@ -45,6 +48,7 @@ private:
     int m_starts = 0;
     std::filesystem::path m_dataDir;
     engine::SteppedClock* m_clock = nullptr;
+    PacedHttp* m_http = nullptr;
     engine::WallTime m_now;
     std::unique_ptr<engine::Runtime> m_runtime;
 };

@@ -1,16 +1,12 @@
 // The hero's married partners: the lists by property and the combined set whose level their skills act
-// with. The partners themselves belong to the family; until it is built there are none, and the rules
-// below have nothing to combine.
+// with. The partners themselves belong to the family.
 #include <algorithm>
 
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
 
-#if __has_include("family/partners/fere_person_base.h")
 #include "family/dating/date_ctrl.h"
 #include "family/partners/fere_person_base.h"
-#define CORE_HAS_PARTNERS 1
-#endif
 
 namespace core {
 namespace {
@@ -21,8 +17,6 @@ constexpr int kMostSkillLevel = 4;
 int TripleLevel(std::size_t triples) { return triples >= 3 ? kMostSkillLevel : static_cast<int>(triples) + 1; }
 
 }  // namespace
-
-#ifdef CORE_HAS_PARTNERS
 
 namespace {
 
@@ -86,19 +80,6 @@ void Player::UpdateFereSkillMul() {
     for (const auto& fere : listFere)
         if (fere) fere->UpdateSkillForce();
 }
-
-#else
-
-void Player::AddOrRemoveFere(Fere&, bool) {}
-
-void Player::CombineFere() {
-    listFereCombine.clear();
-    curFereSkillLevel = TripleLevel(0);
-}
-
-void Player::UpdateFereSkillMul() {}
-
-#endif
 
 void Player::ClearAllFere() {
     for (auto* list : {&listFere, &listFereHeaven, &listFereEarth, &listFereMan, &listFereHarmoney}) list->clear();
