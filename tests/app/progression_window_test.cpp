@@ -54,21 +54,18 @@ LocalSelfJsonData Collector(bool worn = true) {
 class ProgressionWindowTest : public test::WindowTest {
 protected:
     void Boot(const LocalSelfJsonData& save, QSize size = {540, 960}) {
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        test::PassStart(*runtime->GetPorts().prefs);
-        core::Settings settings;
+        StoreSave(save);
         if (timeAnswers) {
             runtime->GetPorts().http =
                 std::make_unique<test::FakeTimeService>(std::make_shared<bool>(false), std::shared_ptr<bool>());
+            core::Settings settings;
             settings.timeService = "time.test";
+            core::Boot(*runtime, settings);
+            runtime->Frame();
+            OpenWindow(size);
+        } else {
+            BootAndOpen(size);
         }
-        core::Boot(*runtime, settings);
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(size));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
         ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
     }
     core::MainCtrl& Menu() { return *core::MainCtrl::instance; }
