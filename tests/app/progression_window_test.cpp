@@ -7,12 +7,14 @@
 #include "core/menu/archive_ctrl.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
+#include "family/dating/archive_fere.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "progression/achievement/achievement_show.h"
 #include "progression/achievement/archive_achievement.h"
 #include "progression/heirloom/archive_heirloom.h"
+#include "progression/heirloom/guid_heirloom.h"
 #include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/heirloom/heirloom_game.h"
 #include "progression/heirloom/heirloom_show.h"
@@ -75,6 +77,32 @@ TEST_F(ProgressionWindowTest, TheTalentTreeAndALevelBought) {
     driver->Wait(1.5);
     EXPECT_EQ(first.txLevel.GetText(), "4/10");
     ASSERT_TRUE(driver->Tap(Menu().btnCloseClan));
+}
+
+TEST_F(ProgressionWindowTest, TheHeirloomUnlockPointsAtTheHeirloomButton) {
+    // One level short of the heirlooms: the level bought announces them beside the partner's portrait,
+    // and closing that message points at the heirloom button.
+    LocalSelfJsonData save = Collector(false);
+    save.talentSave.allLeaves = {{1001, 2}};
+    save.heirloomSaveList = {};
+    Boot(save);
+    ASSERT_TRUE(driver->Tap(Menu().btnClan));
+    ASSERT_TRUE(driver->Tap(Menu().talentShow->tfContent[0].items[0].btn));
+    ASSERT_TRUE(driver->Tap(Menu().talentUpGradeTab->btnUpgrade));
+    driver->Wait(2);
+    auto& portrait = *Menu().mainHintCtrl->hintWithFere;
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&portrait] { return portrait.IsShown(); }, 5))
+        << test::ShownModals();
+    driver->Picture("progression_heirloom_unlocked");
+    ASSERT_TRUE(driver->Tap(portrait.btnClose)) << test::ShownModals();
+    auto& pointer = *Menu().guid_Heirloom_Before;
+    ASSERT_TRUE(pointer.IsShown());
+    driver->Wait(1.5);
+    driver->Picture("progression_heirloom_pointer");
+    ASSERT_TRUE(driver->Tap(Menu().btnHeirloom)) << test::ShownModals();
+    EXPECT_FALSE(pointer.IsShown());
+    EXPECT_TRUE(Menu().heirloomShow->IsShown());
 }
 
 TEST_F(ProgressionWindowTest, ABoxAnEquipAndTheStarUpTab) {
