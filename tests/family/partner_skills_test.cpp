@@ -284,3 +284,32 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PartnerSkills, ARemarriedPriceIsKeptAndAnEmptyYearWritesNoLine) {
+    // 2001 divorced leaves a price reset for the next year turn; married again in the same year, the
+    // reset no longer runs and the new price holds.
+    auto& price = Partner(2001);
+    Wed(price);
+    Part(price);
+    Wed(price);
+    Year();
+    EXPECT_TRUE(Run().tag_goodMulPrice_1001);
+    EXPECT_DOUBLE_EQ(Hero().adjGoodMulPrice_1001, P(price, 1));
+    Year();
+    EXPECT_TRUE(Run().tag_goodMulPrice_1001);
+
+    // 3003 with nothing to its name changes nothing, and its line of an earlier year is not written again.
+    auto& asset = Partner(3003);
+    Wed(asset);
+    Year();
+    ASSERT_TRUE(asset.tag_allowShowSummary);
+    Hero().money = -Hero().GetTotalMoney() + Hero().money;
+    const double money = Hero().money;
+    Year();
+    EXPECT_DOUBLE_EQ(Hero().money, money);
+    EXPECT_FALSE(asset.tag_allowShowSummary);
+}
+
+}  // namespace
