@@ -57,10 +57,10 @@ public:
         // A name is asked for once, on the first start.
         for (auto* field : reach.fields)
             if (field->Text().empty()) return hands.Type(*field, "沈守拙");
-        // A tutorial lifts what it wants pressed above its dimming; of several, the one drawn on top is the
-        // step's own (a popup that the last one opened).
-        for (auto it = reach.taps.rbegin(); it != reach.taps.rend(); ++it)
-            if ((*it)->IsLifted()) return hands.Tap(**it);
+        if (auto* lifted = LiftedToPress(reach.taps)) {
+            m_lastLifted = engine::Ref<engine::Node>(lifted);
+            return hands.Tap(*lifted);
+        }
         for (auto name : kAnswers)
             if (auto* node = FindTappable(runtime, name)) return Answer(hands, *node);
         // The end screen: two taps complete the story at once.
@@ -221,7 +221,21 @@ private:
             if (auto* node = FindTappable(hands.Runtime(), name)) hands.Tap(*node);
     }
 
+    /// A tutorial lifts what it wants pressed above its dimming; of several, the one drawn on top is the
+    /// step's own (a popup that the last one opened). A lifted control already pressed, such as a tab that
+    /// only shows the page of the step's button, gives way to another that is lifted with it.
+    engine::Node* LiftedToPress(const std::vector<engine::Node*>& taps) const {
+        engine::Node* pressedBefore = nullptr;
+        for (auto it = taps.rbegin(); it != taps.rend(); ++it) {
+            if (!(*it)->IsLifted()) continue;
+            if (*it != m_lastLifted.get()) return *it;
+            pressedBefore = *it;
+        }
+        return pressedBefore;
+    }
+
     std::mt19937_64 m_rng;
+    engine::Ref<engine::Node> m_lastLifted;
     int m_tradedYear = -1;
     int m_trades = 0;
     int m_roomYear = -1;
