@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "economy/house/house_ctrl.h"
+#include "economy/house/house_data.h"
 #include "family/dating/date_fere_msg.h"
 #include "family/family_fixture.h"
 #include "family/partners/fere_ps_1000.h"
@@ -310,6 +312,27 @@ TEST_F(PartnerSkills, ARemarriedPriceIsKeptAndAnEmptyYearWritesNoLine) {
     Year();
     EXPECT_DOUBLE_EQ(Hero().money, money);
     EXPECT_FALSE(asset.tag_allowShowSummary);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartnerSkills, TheHouseConditionReadsTheLifesHouse) {
+    // 2002 marries into a house above the second level only.
+    auto& houses = *Hub().houseCtrl;
+    economy::HouseData* low = nullptr;
+    economy::HouseData* high = nullptr;
+    for (auto& house : houses.listCurHouse) {
+        if (house.level == 2) low = &house;
+        if (house.level == 3) high = &house;
+    }
+    ASSERT_TRUE(low && high);
+    auto& fere = Partner(2002);
+    houses.curHouse = low;
+    EXPECT_FALSE(fere.MarryCondition());
+    houses.curHouse = high;
+    EXPECT_TRUE(fere.MarryCondition());
 }
 
 }  // namespace
