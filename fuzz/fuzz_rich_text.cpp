@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -11,11 +10,19 @@
 
 namespace {
 
+/// Every "<" opens a tag of a name the game draws. Scanned by hand: a regular expression recurses once a
+/// character and overflows the stack on a long text.
 bool OnlyKnownTags(const std::string& styled) {
-    static const std::regex kTag(R"(<(/?)([a-z]+)[^>]*>)");
-    for (std::sregex_iterator it(styled.begin(), styled.end(), kTag), end; it != end; ++it) {
-        const std::string name = (*it)[2];
+    for (auto open = styled.find('<'); open != std::string::npos; open = styled.find('<', open + 1)) {
+        std::size_t at = open + 1;
+        if (at < styled.size() && styled[at] == '/') ++at;
+        const std::size_t from = at;
+        while (at < styled.size() && styled[at] >= 'a' && styled[at] <= 'z') ++at;
+        const auto close = styled.find('>', at);
+        if (at == from || close == std::string::npos) continue;  // no tag
+        const std::string name = styled.substr(from, at - from);
         if (name != "b" && name != "font" && name != "a" && name != "br") return false;
+        open = close;  // what a tag holds is no tag of its own
     }
     return true;
 }

@@ -30,6 +30,17 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The general form of to_chars keeps trailing zeros out of the exponent form already; strip those of
+// the fixed form, and write a negative zero as zero.
+std::string TrimFixedZeros(std::string text) {
+    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
 }  // namespace
 
 std::int32_t RoundToInt(double value) { return Saturate<std::int32_t>(RoundHalfEven(value)); }
@@ -44,27 +55,14 @@ std::string FormatDouble(double value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
-    // to_chars keeps trailing zeros of the exponent form out already; strip those of the fixed form.
-    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return text;
+    return TrimFixedZeros(std::string(buffer, result.ptr));
 }
 
 std::string FormatFloat(float value) {
     if (std::isnan(value) || std::isinf(value)) return FormatDouble(value);
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    std::string text(buffer, result.ptr);
-    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return text;
+    return TrimFixedZeros(std::string(buffer, result.ptr));
 }
 
 std::optional<std::int64_t> ParseLong(std::string_view text) {

@@ -46,7 +46,6 @@ void SceneManager::Activate(const std::string& name) {
     }
     m_current = m_factories.at(name)();
     runtime.AttachRoot(*m_current);
-    runtime.Guard("scene " + name, [this] { m_current->OnLoaded(); });
     onLoaded(*m_current);
 }
 

@@ -16,8 +16,6 @@ namespace engine {
 class Scene : public Node {
 public:
     explicit Scene(std::string name) : Node(nullptr, std::move(name)) {}
-    /// Called once the scene is the current one and its tree is live.
-    virtual void OnLoaded() {}
     /// The view that draws this scene, a QML file name without extension.
     virtual std::string View() const { return Name(); }
 };

@@ -1,31 +1,8 @@
 #include "engine/tween.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace engine {
-
-double ApplyEase(Ease ease, double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::OutCubic: {
-            const double u = t - 1;
-            return u * u * u + 1;
-        }
-        case Ease::InOutSine: return -(std::cos(std::numbers::pi * t) - 1) / 2;
-        case Ease::OutBack: {
-            constexpr double kOvershoot = 1.70158;
-            const double u = t - 1;
-            return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
-        }
-    }
-    return t;
-}
 
 void Tween::Kill(bool complete) {
     if (m_killed) return;
@@ -46,28 +23,16 @@ Tween& Tweens::To(const Object& owner, double from, double to, double seconds, s
     return *tween;
 }
 
-void Tweens::KillAll(const Object& owner) {
-    const auto token = owner.LifeToken();
-    for (auto& tween : m_tweens)
-        if (tween->m_owner.lock() == token) tween->m_killed = true;
-}
-
 void Tweens::Update(double deltaTime) {
     const auto snapshot = m_tweens;
     for (const auto& tween : snapshot) {
         const auto owner = tween->m_owner.lock();
         if (!owner || !*owner) tween->m_killed = true;
         if (tween->m_killed) continue;
-        if (tween->m_delay > 0) {
-            tween->m_delay -= deltaTime;
-            if (tween->m_delay > 0) continue;
-            deltaTime = -tween->m_delay;
-            tween->m_delay = 0;
-        }
         tween->m_elapsed += deltaTime;
         const double t = tween->m_duration > 0 ? tween->m_elapsed / tween->m_duration : 1.0;
-        const double eased = ApplyEase(tween->m_ease, t);
-        if (tween->m_setter) tween->m_setter(tween->m_from + (tween->m_to - tween->m_from) * eased);
+        const double share = std::min(t, 1.0);
+        if (tween->m_setter) tween->m_setter(tween->m_from + (tween->m_to - tween->m_from) * share);
         if (t >= 1.0 && !tween->m_killed) {
             tween->m_killed = true;
             if (tween->m_done) tween->m_done();

@@ -10,27 +10,14 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, OutBack };
-
-double ApplyEase(Ease ease, double t);
-
 class Tween {
 public:
-    Tween& SetEase(Ease ease) {
-        m_ease = ease;
-        return *this;
-    }
-    Tween& SetDelay(double seconds) {
-        m_delay = seconds;
-        return *this;
-    }
     Tween& OnComplete(std::function<void()> done) {
         m_done = std::move(done);
         return *this;
     }
     /// Stops the tween; with `complete` it first jumps to the end and calls OnComplete.
     void Kill(bool complete = false);
-    bool IsActive() const { return !m_killed; }
 
 private:
     friend class Tweens;
@@ -39,8 +26,6 @@ private:
     double m_to = 0;
     double m_duration = 0;
     double m_elapsed = 0;
-    double m_delay = 0;
-    Ease m_ease = Ease::Linear;
     std::function<void(double)> m_setter;
     std::function<void()> m_done;
     bool m_killed = false;
@@ -50,7 +35,6 @@ class Tweens {
 public:
     /// Moves a value from `from` to `to` over `seconds` of game time, calling `setter` each frame.
     Tween& To(const Object& owner, double from, double to, double seconds, std::function<void(double)> setter);
-    void KillAll(const Object& owner);
     /// Advances every tween; called once a frame.
     void Update(double deltaTime);
     std::size_t Count() const { return m_tweens.size(); }

@@ -111,15 +111,19 @@ void RankStore::Save() const {
     const Json document{{"lives", BoardsToJson(entries(m_lives))}, {"scenarios", BoardsToJson(entries(m_scenarios))}};
     // Written beside and renamed over, so a crash leaves the old file or the new one whole.
     const auto temporary = std::filesystem::path(m_file).concat(".new");
+    std::error_code error;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << document.dump();
-        if (!out.good()) {
+        // The tail of the text leaves the stream's buffer only on closing, and a full disk may refuse it
+        // there: a file that was not closed whole must not replace the one that is.
+        out.close();
+        if (out.fail()) {
             engine::Log().warn("stand-in game server: cannot write {}", temporary.string());
+            std::filesystem::remove(temporary, error);
             return;
         }
     }
-    std::error_code error;
     std::filesystem::rename(temporary, m_file, error);
     if (error) engine::Log().warn("stand-in game server: cannot replace {}: {}", m_file.string(), error.message());
 }

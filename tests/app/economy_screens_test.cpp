@@ -1,7 +1,6 @@
 // The economy's screens in the window: a life's market and warehouse, the buy and sell panels, the
 // industry board with its dialogs, the house and the bank, each opened by clicks with no QML warning
 // and no name its view lacks; a picture of each is left under build/screens.
-#include "core/boot.h"
 #include "core/game/game_ctrl.h"
 #include "core/game/game_sys_btn_ctrl.h"
 #include "core/game/life_tabs.h"
@@ -18,47 +17,24 @@
 #include "economy/store/store_ctrl.h"
 #include "economy/store/store_data.h"
 #include "economy/warehouse/goods_pack.h"
-#include "engine/ports/local.h"
 #include "family/children/family_ctrl.h"
-#include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
-#include "foundation/save/save_text.h"
-#include "support/start_passed.h"
+#include "support/life_script.h"
 #include "support/window_fixture.h"
 
 namespace {
 
 class EconomyScreensTest : public test::WindowTest {
 protected:
-    EconomyScreensTest() {
-        // A player who has passed the start, named the hero and finished the tutorial.
-        runtime.reset();
-        LocalSelfJsonData save;
-        save.name = "沈守拙";
-        save.tag_FirstTimeIn = false;
-        auto store = engine::MakeMemoryStore();
-        store->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        test::PassStart(*store);
-        engine::Runtime::Config config;
-        config.seed = 12345;
-        config.strict = true;
-        config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
-        config.ports.prefs = std::move(store);
-        config.ports.capture =
-            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
-        runtime = std::make_unique<engine::Runtime>(std::move(config));
+    /// A player who has passed the start, named the hero and finished the tutorial, at the menu.
+    void BootAtMenu() {
+        BootWithHero("沈守拙", false);
+        ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
     }
 
     core::GameCtrl& Hub() { return *core::GameCtrl::instance.get(); }
     core::NormalLifeTabs& Normal() { return static_cast<core::NormalLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_01); }
     core::BusinessLifeTabs& Business() { return static_cast<core::BusinessLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_02); }
-    bool WaitFor(const std::function<bool()>& done, double seconds = 20) {
-        for (double t = 0; t < seconds; t += 0.05) {
-            if (done()) return true;
-            driver->Wait(0.05);
-        }
-        return done();
-    }
     void Click(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path(); }
     /// Closes the popups of the life's message chain, as a player reads them; one that asks for a choice
     /// first (the first spouse of a life) gets its first option.
@@ -87,20 +63,7 @@ protected:
 };
 
 TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
-    // The game starts itself; the window opens on the scene it is in (loading it again would start a
-    // second menu whose table loader finds the first one's still running).
-    core::Boot(*runtime, core::Settings{});
-    runtime->Frame();
-    window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-    ASSERT_TRUE(window->Open({540, 960}));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-    driver = std::make_unique<test::WindowDriver>(*window);
-    driver->Settle();
-    ASSERT_TRUE(WaitFor([] {
-        auto* menu = core::MainCtrl::instance.get();
-        return menu && !core::MainCtrl::Process().duringLoad && core::MainCtrl::Process().hasLoad &&
-               engine::Runtime::Current().CanTap(menu->btnStart);
-    }));
+    ASSERT_NO_FATAL_FAILURE(BootAtMenu());
     Click(core::MainCtrl::instance->btnStart);
     ASSERT_TRUE(WaitFor([] { return core::GameCtrl::instance && core::Global::Instance().isGameStart; }));
     ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
@@ -189,18 +152,7 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
 }
 
 TEST_F(EconomyScreensTest, TheStoreOpensFromItsMenuDoorAndSellsTalentPoints) {
-    core::Boot(*runtime, core::Settings{});
-    runtime->Frame();
-    window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-    ASSERT_TRUE(window->Open({540, 960}));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-    driver = std::make_unique<test::WindowDriver>(*window);
-    driver->Settle();
-    ASSERT_TRUE(WaitFor([] {
-        auto* menu = core::MainCtrl::instance.get();
-        return menu && !core::MainCtrl::Process().duringLoad && core::MainCtrl::Process().hasLoad &&
-               engine::Runtime::Current().CanTap(menu->btnStart);
-    }));
+    ASSERT_NO_FATAL_FAILURE(BootAtMenu());
     engine::Node* door = runtime->Scenes().Current()->Find("btnStore");
     ASSERT_NE(door, nullptr);
     Click(*door);

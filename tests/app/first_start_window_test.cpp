@@ -22,13 +22,7 @@ protected:
     void BootNewPlayer() {
         runtime->GetPorts().http = engine::MakeCurlHttp();
         standins::InstallPlatformStandIns(*runtime, {});
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(QSize(540, 960)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
+        BootAndOpen();
     }
 };
 

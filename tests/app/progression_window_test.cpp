@@ -47,15 +47,8 @@ LocalSelfJsonData Collector(bool worn = true) {
 class ProgressionWindowTest : public test::WindowTest {
 protected:
     void Boot(const LocalSelfJsonData& save) {
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        test::PassStart(*runtime->GetPorts().prefs);
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(QSize(540, 960)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
+        StoreSave(save);
+        BootAndOpen();
         ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
     }
     core::MainCtrl& Menu() { return *core::MainCtrl::instance; }

@@ -41,17 +41,9 @@ protected:
         save.tag_FirstTimeIn = false;
         // Past the port's tutorial, so that the menu sets the port up and its offers pay into it.
         save.tag_onHookGuid = true;
-        auto& prefs = *runtime->GetPorts().prefs;
-        prefs.SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        test::PassStart(prefs);
+        StoreSave(save);
         standins::InstallPlatformStandIns(*runtime, {});
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(QSize(540, 960)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
+        BootAndOpen();
         ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
     }
 

@@ -98,8 +98,15 @@ TEST(TableFile, DamagedFilesFailWithTheirName) {
     ByteList huge;
     test::AppendLe(huge, 0x7fffffff, 4);
     test::AppendLe(huge, 0x7fffffff, 4);
+    // Rows without columns, or columns without rows, hold no cells, but each row and name takes room.
+    ByteList rowsOnly, columnsOnly;
+    test::AppendLe(rowsOnly, 0x7fffffff, 4);
+    test::AppendLe(rowsOnly, 0, 4);
+    test::AppendLe(columnsOnly, 0, 4);
+    test::AppendLe(columnsOnly, 0x7fffffff, 4);
     for (const ByteList& bytes : {ByteList{}, ByteList{1, 2, 3}, truncated, test::Deflate(test::Scramble(negative)),
-                                  test::Deflate(test::Scramble(huge))}) {
+                                  test::Deflate(test::Scramble(huge)), test::Deflate(test::Scramble(rowsOnly)),
+                                  test::Deflate(test::Scramble(columnsOnly))}) {
         try {
             GameDataTableParser parse(bytes, "Goods/GoodsData.data");
             ADD_FAILURE() << "read a damaged file";

@@ -65,6 +65,23 @@ void RetireRanked(GameFixture& game) {
     ASSERT_TRUE(game.Tap(board.btnEnsureRetire));
 }
 
+TEST(RankedLife, TheRivalBoardClosesUnderQuickTaps) {
+    test::OnlineGame online(test::RankedPlayer(80));
+    auto& game = online.game;
+    game.Runtime().GetPorts().prefs->SetInt("talent_guid", 1);
+    StartRankedLife(game);
+    auto& board = *game.Game()->qualifyPKMsg;
+    ASSERT_TRUE(game.Tap(game.Game()->objBtnQualifyPKMsg));
+    ASSERT_TRUE(game.WaitUntil([&] { return board.board.IsShown() && !board.ani.IsPlaying(); }, 2));
+    // Taps faster than the close takes: the first starts it and the later ones must not start it over.
+    for (int tap = 0; tap < 20 && board.board.IsShown(); ++tap) {
+        if (game.Runtime().CanTap(board.btnBgBt)) game.Tap(board.btnBgBt);
+        game.Wait(0.1);
+    }
+    EXPECT_FALSE(board.board.IsShown());
+    test::ExpectNoFailures(game);
+}
+
 TEST(RankedLife, FromTheMatchToTheSettlementAndOntoTheRankList) {
     // Qingtong Level1, ten points below Baiyin.
     test::OnlineGame online(test::RankedPlayer(80));

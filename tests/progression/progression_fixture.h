@@ -112,13 +112,6 @@ protected:
 
     LocalSelfJsonData& Save() { return PlayerPrfsTools::PlayData(); }
 
-    /// The wall clock set to a China time.
-    void SetChinaTime(int year, int month, int day, int hour, int minute = 0) {
-        using namespace std::chrono;
-        const auto utc = sys_days{std::chrono::year{year} / month / day} + hours{hour - 8} + minutes{minute};
-        clock_->SetNow(utc);
-    }
-
     /// The texts the rules read, as the language pack holds them.
     LanguagePack texts{{"tx_code_DailyMission_AwardFirst", "50"},
                        {"tx_code_DailyMission_AwardSecond", "100"},

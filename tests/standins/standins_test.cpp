@@ -1,6 +1,10 @@
 // The stand-ins over their real protocols: the game server through the game's own link, the HTTP
 // services through the engine's HTTP port. What they answer comes only from what they were told.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -62,6 +66,30 @@ TEST(RankStore, AnUnreadableFileIsSetAsideAndANewOneBegun) {
         kept += entry.path().filename().string().starts_with("ranks.json.broken-");
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(Json::parse(standins::RankStore(file, 1).LifeList("me", false))["userNo"], 1);
+}
+
+TEST(RankStore, AFullDiskKeepsTheListsAlreadyStored) {
+    test::TempDir dir;
+    const auto file = dir.Path() / "ranks.json";
+    standins::RankStore(file, 1).ReportLife("me", "沈万三", "未知", 66, 10, 1);
+    // A child whose files may not grow past a few bytes, as on a full disk: the list it writes does not
+    // fit, even though the stream takes all of it until the file is closed.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        standins::RankStore(file, 1).ReportLife("you", "陆小舟", "未知", 60, 9e9, 10);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const auto kept = Json::parse(standins::RankStore(file, 1).LifeList("me", false));
+    EXPECT_EQ(kept["userNo"], 1);
+    EXPECT_EQ(kept["ranklist"].size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file).concat(".new")));
 }
 
 TEST(HttpStandIns, TimeVersionAndNoticeAnswerOverHttp) {

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <cmath>
+#include <string_view>
 
 #include "engine/runtime.h"
 #include "window/fonts.h"
@@ -31,6 +32,23 @@ QQuickItem* FindTextInput(QQuickItem* item) {
     for (QQuickItem* child : item->childItems())
         if (auto* found = FindTextInput(child)) return found;
     return nullptr;
+}
+
+/// The file name of each view type in the item's class chain: the engine names a type made from
+/// Name.qml "Name_QMLTYPE_<n>".
+void AddViewsOf(const QObject& item, std::set<std::string>& views) {
+    static constexpr std::string_view kMark = "_QMLTYPE_";
+    for (const QMetaObject* type = item.metaObject(); type; type = type->superClass()) {
+        const std::string_view name = type->className();
+        if (const auto at = name.find(kMark); at != std::string_view::npos) views.emplace(name.substr(0, at));
+    }
+}
+
+/// Walks what is drawn: hidden and fully transparent items, and all they hold, show nothing.
+void RecordShown(QQuickItem* item) {
+    if (!item->isVisible() || item->opacity() <= 0) return;
+    AddViewsOf(*item, ShownViews());
+    for (QQuickItem* child : item->childItems()) RecordShown(child);
 }
 
 /// Ends the application after the last test, so that what it holds is freed before the leak check.
@@ -155,6 +173,11 @@ void WindowDriver::Settle() {
     m_window.CheckNames();
 }
 
+std::set<std::string>& ShownViews() {
+    static std::set<std::string> views;
+    return views;
+}
+
 void WindowDriver::Picture(const std::string& name) {
     // Panels fade in; the picture shows them settled.
     QTest::qWait(250);
@@ -163,6 +186,7 @@ void WindowDriver::Picture(const std::string& name) {
     const auto file = ScreensDir() / (name + ".png");
     if (!m_window.View().grabWindow().save(QString::fromStdString(file.string())))
         engine::Runtime::Current().ReportFailure("could not save " + file.string());
+    RecordShown(m_window.View().contentItem());
     // Every picture is also a look at the layout, at whatever size this window has.
     for (const auto& fault : window::LayoutFaults(m_window.View().rootObject()))
         engine::Runtime::Current().ReportFailure(name + ": " + fault);

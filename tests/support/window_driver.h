@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QSize>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "support/driver.h"
@@ -23,6 +24,10 @@ void EnsureApplication();
 
 /// Where pictures of the window go: build/screens of the repository.
 std::filesystem::path ScreensDir();
+
+/// The views, by file name, that the pictures of this program have shown: each item a player could see
+/// counts for the view it was made from and those that view is built on. A caller may take them away.
+std::set<std::string>& ShownViews();
 
 class WindowDriver final : public Driver {
 public:

@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,13 +29,7 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
         EnsureApplication();
-        engine::Runtime::Config config;
-        config.seed = 12345;
-        config.strict = true;
-        config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
-        config.ports.capture =
-            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
-        runtime = std::make_unique<engine::Runtime>(std::move(config));
+        runtime = std::make_unique<engine::Runtime>(WindowConfig());
     }
     ~WindowTest() override {
         if (window) driver->Settle();
@@ -52,18 +47,43 @@ protected:
         OpenWindow(size);
     }
 
+    /// The runtime's settings for a window test: a fixed seed, strict, the game's content with a data
+    /// folder of the test's own, and pictures taken of this window. A test that needs other ports or
+    /// another clock changes them and makes its runtime anew.
+    engine::Runtime::Config WindowConfig() {
+        engine::Runtime::Config config;
+        config.seed = 12345;
+        config.strict = true;
+        config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
+        config.ports.capture =
+            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
+        return config;
+    }
+
+    /// Puts the save in the player's store, as left by a player who agreed to the privacy policy and
+    /// passed the real-name check on an earlier start.
+    void StoreSave(const LocalSelfJsonData& save) {
+        auto& prefs = *runtime->GetPorts().prefs;
+        prefs.SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+        PassStart(prefs);
+    }
+
+    /// Boots the game and opens the window on the scene it starts in. The window takes the scene the
+    /// boot loaded: loading it again would start a second menu while the first one's tables still load.
+    void BootAndOpen(QSize size = {540, 960}) {
+        core::Boot(*runtime, core::Settings{});
+        runtime->Frame();
+        OpenWindow(size);
+    }
+
     /// Boots the game on the save of a named hero, with the tutorial still to come or done, and opens
     /// the window on the scene the game starts in.
     void BootWithHero(const std::string& name, bool firstTime, QSize size = {540, 960}) {
         LocalSelfJsonData save;
         save.name = name;
         save.tag_FirstTimeIn = firstTime;
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        // They agreed to the privacy policy and passed the real-name check on an earlier start.
-        PassStart(*runtime->GetPorts().prefs);
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        OpenWindow(size);
+        StoreSave(save);
+        BootAndOpen(size);
     }
 
     /// Opens the window on the scene the runtime is in.
@@ -75,10 +95,21 @@ protected:
         driver->Settle();
     }
 
+    /// Lets the window run until `done` holds or the time is up; whether it held.
+    bool WaitFor(const std::function<bool()>& done, double seconds = 20) {
+        for (double waited = 0; waited < seconds; waited += kWaitStep) {
+            if (done()) return true;
+            driver->Wait(kWaitStep);
+        }
+        return done();
+    }
+
     void ExpectNoFailures() {
         for (const auto& failure : runtime->Failures()) ADD_FAILURE() << failure.what;
         runtime->ClearFailures();
     }
+
+    static constexpr double kWaitStep = 0.05;
 
     TempDir dir;
     std::unique_ptr<engine::Runtime> runtime;

@@ -14,6 +14,7 @@
 #include "core/game/game_ctrl.h"
 #include "core/scenes/game_scene.h"
 #include "engine/node.h"
+#include "foundation/save/player_prfs_tools.h"
 #include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/talent/talent_show.h"
 
@@ -52,6 +53,12 @@ TEST(AutoplayScreen, FindsWhatAPlayerCanPressAndWhatIsBrokenOnTheMenu) {
     const auto bad = autoplay::BadText(runtime);
     ASSERT_TRUE(bad.has_value());
     EXPECT_NE(bad->find(start->Path()), std::string::npos) << *bad;
+    start->Set("caption", std::string("开始"));
+
+    // A name the player typed with braces in it is shown as typed, which is no unfilled placeholder.
+    PlayerPrfsTools::PlayData().name = "{0}{1}";
+    start->Set("caption", std::string("你叫{0}{1}"));
+    EXPECT_EQ(autoplay::BadText(runtime), std::nullopt);
     start->Set("caption", std::string("开始"));
 
     // A tap that a player could not give is refused and logged as refused.

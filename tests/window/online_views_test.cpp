@@ -8,7 +8,6 @@
 #include "core/menu/main_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
-#include "engine/ports/local.h"
 #include "foundation/loading/file_ctrl.h"
 #include "online/announce/announcement_manager.h"
 #include "online/ranked/board/qualify_pk_msg.h"
@@ -25,13 +24,6 @@ namespace {
 
 class OnlineViewsTest : public test::WindowTest {
 protected:
-    bool WaitFor(const std::function<bool()>& done, double seconds = 20) {
-        for (double waited = 0; waited < seconds; waited += 0.1) {
-            if (done()) return true;
-            driver->Wait(0.1);
-        }
-        return done();
-    }
     void Look(const std::string& name) {
         driver->Wait(0.4);
         driver->Picture(name);
@@ -40,16 +32,6 @@ protected:
 };
 
 TEST_F(OnlineViewsTest, TheMenuPanelsAndARankedLife) {
-    // A player with a store of their own and a name, as the menu needs to finish its start.
-    runtime.reset();
-    engine::Runtime::Config config;
-    config.seed = 12345;
-    config.strict = true;
-    config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
-    config.ports.prefs = engine::MakeMemoryStore();
-    config.ports.capture =
-        window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
-    runtime = std::make_unique<engine::Runtime>(std::move(config));
     core::Boot(*runtime, core::Settings{});
     // The window opens on the menu that the boot loads, in the same frame: one menu, one start.
     Open(core::kMainScene);

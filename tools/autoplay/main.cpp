@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -20,9 +21,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay --lives N --seed S --policy careful|random [--new-player] [--report]\n"
-    "  --new-player  start with no save at all, not as a named player past the tutorial\n"
-    "  --report      add to each life's line its peak assets, the stages it opened and its income by source\n";
+    "usage: autoplay --lives N --seed S --policy careful|random [--new-player] [--report] [--data-dir DIR]\n"
+    "  --new-player    start with no save at all, not as a named player past the tutorial\n"
+    "  --report        add to each life's line its peak assets, the stages it opened and its income by source\n"
+    "  --data-dir DIR  play in DIR and keep it: a later run goes on from the save it holds\n";
 
 struct Options {
     int lives = 1;
@@ -30,6 +32,7 @@ struct Options {
     std::string policy = "careful";
     bool newPlayer = false;
     bool report = false;
+    std::filesystem::path dataDir;
 };
 
 template <class T>
@@ -56,6 +59,9 @@ std::optional<Options> Parse(int argc, char** argv) {
             if (!ParseNumber(value, options.lives) || options.lives < 1) return std::nullopt;
         } else if (arg == "--seed") {
             if (!ParseNumber(value, options.seed)) return std::nullopt;
+        } else if (arg == "--data-dir") {
+            if (value.empty()) return std::nullopt;
+            options.dataDir = value;
         } else if (arg == "--policy") {
             options.policy = value;
             if (options.policy != "careful" && options.policy != "random") return std::nullopt;
@@ -70,7 +76,7 @@ class Run {
 public:
     explicit Run(const Options& options)
         : m_options(options),
-          m_session(options.seed, !options.newPlayer),
+          m_session(options.seed, !options.newPlayer, options.dataDir),
           m_hands(m_session),
           m_policy(options.policy == "careful" ? autoplay::MakeCareful(options.seed)
                                                : autoplay::MakeRandom(options.seed)) {}

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/runtime.h"
+#include "engine/text.h"
+#include "foundation/save/player_prfs_tools.h"
 
 namespace autoplay {
 namespace {
@@ -91,8 +93,10 @@ bool HasNonNumber(std::string_view text) { return HasWord(text, "nan") || HasWor
 
 std::optional<std::string> BadText(engine::Runtime& runtime) {
     std::optional<std::string> bad;
+    // The hero's name is what the player typed, braces and all, and texts show it as it is.
+    const std::string name = PlayerPrfsTools::HasInstance() ? PlayerPrfsTools::PlayData().name : std::string();
     const auto check = [&](const engine::Node& node, const std::string& key, const std::string& text) {
-        if (HasPlaceholder(text))
+        if (HasPlaceholder(name.empty() ? text : engine::ReplaceAll(text, name, "")))
             bad = "unfilled placeholder at " + node.Path() + " (" + key + "): " + text;
         else if (HasNonNumber(text))
             bad = "not a number at " + node.Path() + " (" + key + "): " + text;

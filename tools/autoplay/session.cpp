@@ -95,14 +95,23 @@ void WritePlayer(const std::filesystem::path& dataDir, const LocalSelfJsonData& 
     prefs->SetString(user::kBirthday, kAdultBirthday);
 }
 
-Session::Session(std::uint64_t seed, bool named) : m_seed(seed), m_dataDir(FreshFolder()), m_now(FirstStart()) {
-    if (named) WritePlayer(m_dataDir, NamedPlayer());
+Session::Session(std::uint64_t seed, bool named, std::filesystem::path keptDir)
+    : m_seed(seed), m_dataDir(std::move(keptDir)), m_keepDir(!m_dataDir.empty()), m_now(FirstStart()) {
+    if (m_keepDir) {
+        std::filesystem::create_directories(m_dataDir);
+    } else {
+        m_dataDir = FreshFolder();
+    }
+    // A kept folder that holds a store already goes on from its save.
+    if (named && !std::filesystem::exists(m_dataDir / engine::kPreferenceFileName))
+        WritePlayer(m_dataDir, NamedPlayer());
     Start();
 }
 
 Session::~Session() {
     if (m_runtime) m_runtime->Quit();
     m_runtime.reset();
+    if (m_keepDir) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_dataDir, ignored);
 }

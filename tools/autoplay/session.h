@@ -23,9 +23,10 @@ class PacedHttp;
 
 class Session {
 public:
-    /// `named`: the folder starts with the save of a player who has a name and has done the tutorial, and
-    /// who passed the consent and the real-name check.
-    Session(std::uint64_t seed, bool named);
+    /// `named`: a new folder starts with the save of a player who has a name and has done the tutorial,
+    /// and who passed the consent and the real-name check. `keptDir`: play in that folder, made when
+    /// missing, go on from the save already in it and leave it behind; empty for a temporary folder.
+    Session(std::uint64_t seed, bool named, std::filesystem::path keptDir = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -47,6 +48,7 @@ private:
     std::uint64_t m_seed;
     int m_starts = 0;
     std::filesystem::path m_dataDir;
+    bool m_keepDir = false;
     engine::SteppedClock* m_clock = nullptr;
     PacedHttp* m_http = nullptr;
     engine::WallTime m_now;

@@ -23,7 +23,6 @@ constexpr float kGrowthDrawMin = 0.8f;
 constexpr float kGrowthDrawMax = 1.2f;
 constexpr int kMissionBranches = 1048;
 constexpr int kMissionBankLoss = 1046;
-constexpr int kTaskBranch = 4;  // scenario 1's task 1004
 constexpr int kRiskBandFrom[] = {6, 11, 16, 20};
 
 engine::Random& Rng() { return engine::CurrentRuntime().Rng(); }

@@ -7,7 +7,6 @@
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "economy/common/economy_context.h"
-#include "economy/industry/industry_detail.h"
 #include "economy/links/links.h"
 #include "foundation/format/common_tools_text.h"
 
@@ -220,41 +219,15 @@ void BankAreaDetail_Main::Seal() {
 
 // --- The manager question -----------------------------------------------------------------------------------------
 
-BankChangeHost::BankChangeHost(engine::Node* parent) : engine::Panel(parent, "BankChangeHost", false) {
-    MakePopup(*this);
-    for (engine::Button* ok : {&btnOk, &btnTurnOk}) Caption(*ok, "tx_ui_ok");
-    for (engine::Button* cancel : {&btnCancel, &btnTurnCancel}) Caption(*cancel, "tx_ui_cancel");
-    Caption(txTurnToChild, "tx_ui_pickChildManager");
-    btnOk.onClick.Add([this] { OK(); }, this);
-    btnTurnOk.onClick.Add([this] { OK(); }, this);
-    btnCancel.onClick.Add([this] { Close(); }, this);
-    btnTurnCancel.onClick.Add([this] { Close(); }, this);
-}
+BankChangeHost::BankChangeHost(engine::Node* parent) : ManagerQuestion(parent, "BankChangeHost") {}
 
 void BankChangeHost::Init(const family::ChildEntity& child) {
     const auto percent = -static_cast<int>(std::floor(links::ChildBankCoefficient(child) * 100));
-    txTitle.SetText(TxF("tx_code_bankExchangHostAsk", {links::ChildName(child), SignedPercent(percent)}));
-    objTurnToChildAsk.SetActive(false);
-    objAsk.SetActive(true);
-    SetActive(true);
+    AskToReplace(TxF("tx_code_bankExchangHostAsk", {links::ChildName(child), SignedPercent(percent)}));
 }
 
-void BankChangeHost::TurnToChild() {
-    objAsk.SetActive(false);
-    objTurnToChildAsk.SetActive(true);
-    SetActive(true);
-}
-
-void BankChangeHost::OK() {
-    links::ShowFamilyChildTab();
-    SetActive(false);
-    objTurnToChildAsk.SetActive(false);
+void BankChangeHost::CloseDetail() {
     if (auto* bank = Bank()) bank->bankAreaDetail_Main.SetActive(false);
-}
-
-void BankChangeHost::Close() {
-    Play(SoundType::Close);
-    SetActive(false);
 }
 
 // --- The sell confirmation ------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "core/messages/hint_event.h"
 #include "economy/bank/bank_area.h"
+#include "economy/common/manager_question.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
 
@@ -60,21 +61,13 @@ public:
     void Seal();
 };
 
-class BankChangeHost : public engine::Panel {
+class BankChangeHost : public ManagerQuestion {
 public:
     explicit BankChangeHost(engine::Node* parent);
-    engine::Panel objAsk{this, "objAsk", false};
-    engine::Label txTitle{&objAsk, "txTitle"};
-    engine::Button btnOk{&objAsk, "btnOk"};
-    engine::Button btnCancel{&objAsk, "btnCancel"};
-    engine::Panel objTurnToChildAsk{this, "objTurnToChildAsk", false};
-    engine::Label txTurnToChild{&objTurnToChildAsk, "txTurnToChild"};
-    engine::Button btnTurnOk{&objTurnToChildAsk, "btnTurnOk"};
-    engine::Button btnTurnCancel{&objTurnToChildAsk, "btnTurnCancel"};
     void Init(const family::ChildEntity& child);
-    void TurnToChild();
-    void OK();
-    void Close();
+
+private:
+    void CloseDetail() override;
 };
 
 class BankSealEnsure : public engine::Panel {

@@ -9,8 +9,6 @@
 
 namespace economy {
 
-std::string SignedPercent(int percent) { return (percent >= 0 ? "+" : "") + std::to_string(percent); }
-
 IndustryChildHelp::IndustryChildHelp(engine::Node* parent) : engine::Panel(parent, "IndustryChildHelp", false) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
@@ -87,42 +85,15 @@ void IndustryDetail::Seal() {
     if (auto* slot = data.get()) slot->OnClickDownlevel();
 }
 
-IndustryChangeHost::IndustryChangeHost(engine::Node* parent) : engine::Panel(parent, "IndustryChangeHost", false) {
-    SetLayer(engine::layer::kPopup);
-    SetModal(true);
-    for (engine::Button* ok : {&btnOk, &btnTurnOk}) Caption(*ok, "tx_ui_ok");
-    for (engine::Button* cancel : {&btnCancel, &btnTurnCancel}) Caption(*cancel, "tx_ui_cancel");
-    Caption(txTurnToChild, "tx_ui_pickChildManager");
-    btnOk.onClick.Add([this] { OK(); }, this);
-    btnTurnOk.onClick.Add([this] { OK(); }, this);
-    btnCancel.onClick.Add([this] { Close(); }, this);
-    btnTurnCancel.onClick.Add([this] { Close(); }, this);
-}
+IndustryChangeHost::IndustryChangeHost(engine::Node* parent) : ManagerQuestion(parent, "IndustryChangeHost") {}
 
 void IndustryChangeHost::Init(const family::ChildEntity& pEntity) {
     const auto percent = static_cast<int>(std::floor(links::ChildIndustryCoefficient(pEntity) * 100));
-    txTitle.SetText(TxF("tx_code_industryExchangHostAsk", {links::ChildName(pEntity), SignedPercent(percent)}));
-    objTurnToChildAsk.SetActive(false);
-    objAsk.SetActive(true);
-    SetActive(true);
+    AskToReplace(TxF("tx_code_industryExchangHostAsk", {links::ChildName(pEntity), SignedPercent(percent)}));
 }
 
-void IndustryChangeHost::TurnToChild() {
-    objAsk.SetActive(false);
-    objTurnToChildAsk.SetActive(true);
-    SetActive(true);
-}
-
-void IndustryChangeHost::OK() {
-    links::ShowFamilyChildTab();
-    SetActive(false);
-    objTurnToChildAsk.SetActive(false);
+void IndustryChangeHost::CloseDetail() {
     if (auto* hub = Hub(); hub && hub->industryCtrl) hub->industryCtrl->industryDetail.SetActive(false);
-}
-
-void IndustryChangeHost::Close() {
-    Play(SoundType::Close);
-    SetActive(false);
 }
 
 }  // namespace economy

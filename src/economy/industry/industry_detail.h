@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "economy/common/manager_question.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
 
@@ -51,26 +52,14 @@ public:
 };
 
 /// Asks whether to replace the current manager, or to pick a child when there is none.
-class IndustryChangeHost : public engine::Panel {
+class IndustryChangeHost : public ManagerQuestion {
 public:
     explicit IndustryChangeHost(engine::Node* parent);
 
-    engine::Panel objAsk{this, "objAsk", false};
-    engine::Label txTitle{&objAsk, "txTitle"};
-    engine::Button btnOk{&objAsk, "btnOk"};
-    engine::Button btnCancel{&objAsk, "btnCancel"};
-    engine::Panel objTurnToChildAsk{this, "objTurnToChildAsk", false};
-    engine::Label txTurnToChild{&objTurnToChildAsk, "txTurnToChild"};
-    engine::Button btnTurnOk{&objTurnToChildAsk, "btnTurnOk"};
-    engine::Button btnTurnCancel{&objTurnToChildAsk, "btnTurnCancel"};
-
     void Init(const family::ChildEntity& pEntity);
-    void TurnToChild();
-    void OK();
-    void Close();
-};
 
-/// The manager's effect as the questions write it: a whole percent with its sign.
-std::string SignedPercent(int percent);
+private:
+    void CloseDetail() override;
+};
 
 }  // namespace economy

@@ -7,6 +7,10 @@ Tappable {
     // The row node: a market row or a warehouse stack.
     property var item: null
     property string detail
+    // The marks on the right take room from the texts only when one shows.
+    readonly property var tip: row.item?.tipImg ?? null
+    readonly property var high: row.item?.imgHigh2 ?? row.item?.objImgHoard ?? null
+    readonly property int marks: (row.tip?.active ?? false) || (row.high?.active ?? false) ? 40 : 6
 
     ui: row.item?.btn ?? null
     visible: row.item?.active ?? true
@@ -21,31 +25,31 @@ Tappable {
     Picture {
         ui: row.item?.icon ?? row.item?.itemNameImage_UI ?? null
         x: 6
-        y: 6
-        width: 62
-        height: 62
+        y: 9
+        width: 56
+        height: 56
     }
 
     Label {
         ui: row.item?.txName ?? row.item?.item_name ?? null
-        x: 76
+        x: 68
         y: 8
-        width: row.width - 76 - 44
+        width: row.width - 68 - row.marks
         font.bold: true
         shrink: true
     }
 
     Label {
-        x: 76
+        x: 68
         y: 38
-        width: row.width - 76 - 44
+        width: row.width - 68 - row.marks
         text: row.detail
         color: Theme.fadedInk
         shrink: true
     }
 
     Picture {
-        ui: row.item?.tipImg ?? null
+        ui: row.tip
         x: row.width - 38
         y: 8
         width: 30
@@ -53,7 +57,7 @@ Tappable {
     }
 
     Picture {
-        ui: row.item?.imgHigh2 ?? row.item?.objImgHoard ?? null
+        ui: row.high
         x: row.width - 38
         y: 40
         width: 26

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The market: this year's goods with their price and the High or Low mark. A row opens the buy panel.
+// The market: this year's goods with their price and the High or Low mark. A row opens the buy panel;
+// the screen puts its refresh offer under both columns, where its caption has room.
 Card {
     id: root
 
@@ -19,11 +20,5 @@ Card {
             item: modelData
             detail: modelData.txMoney?.text ?? ""
         }
-    }
-
-    VideoButton {
-        ui: root.ui?.ad_Refesh ?? null
-        text: root.ui?.ad_Refesh?.txAdTime?.text ?? ""
-        width: root.width - 2 * Theme.margin
     }
 }

@@ -14,7 +14,7 @@ Item {
     // The life screen's market tab shows the market; the panels stay reachable either way.
     visible: root.shop?.active ?? false
     implicitWidth: Theme.designWidth
-    implicitHeight: Math.max(shopCard.implicitHeight, packCard.implicitHeight)
+    implicitHeight: refresh.y + refresh.height
 
     GoodsShop {
         id: shopCard
@@ -28,6 +28,16 @@ Item {
         ui: root.pack
         x: shopCard.x + shopCard.width + Theme.margin
         width: shopCard.width
+    }
+
+    // The market's refresh offer, across both columns: its caption does not fit in one.
+    VideoButton {
+        id: refresh
+        ui: root.shop?.ad_Refesh ?? null
+        text: root.shop?.ad_Refesh?.txAdTime?.text ?? ""
+        x: Theme.margin
+        y: Math.max(shopCard.height, packCard.height) + Theme.gap
+        width: root.width - 2 * Theme.margin
     }
 
     Panel {

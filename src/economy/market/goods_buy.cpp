@@ -7,6 +7,7 @@
 #include "core/run/game_data_controller.h"
 #include "economy/common/economy_context.h"
 #include "economy/common/typed_amount.h"
+#include "economy/common/units_picker.h"
 #include "economy/links/links.h"
 #include "economy/market/goods_data.h"
 #include "economy/market/goods_shop.h"
@@ -17,34 +18,23 @@ namespace economy {
 
 namespace {
 
-constexpr std::int32_t kGoodsMedicine = 1005;
 constexpr int kRefusedRoom = -2;
 constexpr int kRefusedKinds = -1;
 
 }  // namespace
 
 GoodsBuy::GoodsBuy(engine::Node* parent) : engine::Panel(parent, "GoodsBuy", false) {
-    SetLayer(engine::layer::kPopup);
-    SetModal(true);
     Caption(buy_Btn, "tx_ui_buy");
     Caption(close_Btn, "tx_ui_cancel");
-    input_UI.SetContent(engine::InputField::Content::IntegerNumber);
-    slider_UI.SetWholeNumbers(true);
-    input_UI.onEndEdit.Add([this](const std::string& text) { OnEndEdit(text); }, this);
-    slider_UI.onValueChanged.Add([this](float value) { sliderValueChangeEvent(value); }, this);
+    picker.Wire(
+        *this, [this](const std::string& text) { OnEndEdit(text); },
+        [this](float value) { sliderValueChangeEvent(value); }, [this] { OnClickClose(); });
     buy_Btn.onClick.Add([this] { OnClickBuyItem(); }, this);
-    close_Btn.onClick.Add([this] { OnClickClose(); }, this);
-    bg_closeBtn.onClick.Add([this] { OnClickClose(); }, this);
 }
 
 void GoodsBuy::Init() {}
 
 void GoodsBuy::SetSprite(const std::string& sprite) { item_Sprite.SetSprite(sprite); }
-
-void GoodsBuy::SetCount(std::int64_t n) {
-    slider_UI.SetValueWithoutNotify(static_cast<float>(n));
-    input_UI.SetTextWithoutNotify(std::to_string(n));
-}
 
 void GoodsBuy::InitShow() {
     GoodsItem_Shop* row = data.get();
@@ -57,9 +47,7 @@ void GoodsBuy::InitShow() {
         ShowError(Tx("tx_ui_NotMoney"));
         return;
     }
-    for (engine::Node* control : {static_cast<engine::Node*>(&input_UI), static_cast<engine::Node*>(&slider_UI),
-                                  static_cast<engine::Node*>(&close_Btn), static_cast<engine::Node*>(&bg_closeBtn)})
-        control->SetInteractable(true);
+    picker.Enable();
     SetSprite(Img(row->spNormal));
     nameImage_UI.SetSprite(Img(row->spNormal));
     item_name.SetText(row->data->GetName());
@@ -68,8 +56,8 @@ void GoodsBuy::InitShow() {
     const std::int64_t room = hero.item_MaxCount - hero.item_CurrentCount;
     if (count > room) count = room;
     count = std::max<std::int64_t>(count, 0);
-    slider_UI.SetRange(0, static_cast<float>(count));
-    SetCount(count);
+    picker.SetMost(count);
+    picker.Show(count);
     if (hero.item_CurrentCount >= hero.item_MaxCount) {
         hint_UI.SetText(TxF("tx_code_canbuyMaxItem_Tip", {Digits(hero.item_MaxCount)}));
     } else {
@@ -79,14 +67,9 @@ void GoodsBuy::InitShow() {
     SetActive(true);
 }
 
-void GoodsBuy::OnEndEdit(const std::string& text) {
-    const std::int64_t n = ReadTypedAmount(text.empty() ? "0" : text, count);
-    SetCount(n);
-}
+void GoodsBuy::OnEndEdit(const std::string& text) { picker.Show(TypedUnits(text, count)); }
 
-void GoodsBuy::sliderValueChangeEvent(float value) {
-    SetCount(std::clamp<std::int64_t>(engine::RoundToLong(value), 0, count));
-}
+void GoodsBuy::sliderValueChangeEvent(float value) { picker.Show(SlidUnits(value, count)); }
 
 void GoodsBuy::OnClickBuyItem() {
     GoodsItem_Shop* row = data.get();
@@ -132,7 +115,7 @@ void GoodsBuy::ActBuy() {
     } else if (result == kRefusedKinds) {
         RefuseWith(TxF("tx_code_buyMaxTypeItem_Tip", {Digits(hero.packItemType_Conut)}));
     } else {
-        if (row->data->ID == kGoodsMedicine) core::GameDataController::Instance().tag_hasOperateGood1005 = true;
+        NoteGoodsTraded(*row->data);
         Play(SoundType::CostMoney);
         SetActive(false);
         ShowHintText();

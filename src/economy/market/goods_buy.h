@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "economy/common/units_picker.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
 
@@ -50,8 +51,9 @@ public:
     void BuyItemForAppointment(const std::shared_ptr<GoodsData>& goods, std::int64_t Num, bool ifShowHint);
 
 private:
-    void SetCount(std::int64_t n);
     void RefuseWith(const std::string& hint);
+
+    UnitsPicker picker{input_UI, slider_UI, close_Btn, bg_closeBtn};
 };
 
 }  // namespace economy

@@ -9,6 +9,7 @@
 #include "core/run/global.h"
 #include "economy/common/economy_context.h"
 #include "economy/common/typed_amount.h"
+#include "economy/common/units_picker.h"
 #include "economy/links/links.h"
 #include "economy/market/goods_data.h"
 #include "economy/market/goods_shop.h"
@@ -19,27 +20,14 @@
 
 namespace economy {
 
-namespace {
-constexpr std::int32_t kGoodsMedicine = 1005;
-
-void MarkMedicine(const GoodsData& goods) {
-    if (goods.ID == kGoodsMedicine) core::GameDataController::Instance().tag_hasOperateGood1005 = true;
-}
-}  // namespace
-
 GoodsSeal::GoodsSeal(engine::Node* parent) : engine::Panel(parent, "GoodsSeal", false) {
-    SetLayer(engine::layer::kPopup);
-    SetModal(true);
     Caption(sell_Btn, "tx_ui_sell");
     Caption(close_Btn, "tx_ui_cancel");
     Caption(txCantSeal, "tx_ui_cantSeal");
-    input_UI.SetContent(engine::InputField::Content::IntegerNumber);
-    slider_UI.SetWholeNumbers(true);
-    input_UI.onEndEdit.Add([this](const std::string& text) { OnEndEdit(text); }, this);
-    slider_UI.onValueChanged.Add([this](float value) { sliderValueChangeEvent(value); }, this);
+    picker.Wire(
+        *this, [this](const std::string& text) { OnEndEdit(text); },
+        [this](float value) { sliderValueChangeEvent(value); }, [this] { OnClickClose(); });
     sell_Btn.onClick.Add([this] { OnClickSealItem(); }, this);
-    close_Btn.onClick.Add([this] { OnClickClose(); }, this);
-    bg_closeBtn.onClick.Add([this] { OnClickClose(); }, this);
 }
 
 bool GoodsSeal::OffMarketAllowed() const {
@@ -49,11 +37,6 @@ bool GoodsSeal::OffMarketAllowed() const {
 void GoodsSeal::ShowFace(bool sellable) {
     canSeal.SetActive(sellable);
     cantSeal.SetActive(!sellable);
-}
-
-void GoodsSeal::SetCount(std::int64_t n) {
-    slider_UI.SetValueWithoutNotify(static_cast<float>(n));
-    input_UI.SetTextWithoutNotify(Digits(n));
 }
 
 void GoodsSeal::Show() {
@@ -69,9 +52,7 @@ void GoodsSeal::Show() {
             break;
         }
     }
-    for (engine::Node* control : {static_cast<engine::Node*>(&input_UI), static_cast<engine::Node*>(&slider_UI),
-                                  static_cast<engine::Node*>(&close_Btn), static_cast<engine::Node*>(&bg_closeBtn)})
-        control->SetInteractable(true);
+    picker.Enable();
     item_Sprite.SetSprite(Img(row->spNormal));
     nameImage_UI.SetSprite(Img(row->spNormal));
     item_name.SetText(stack.data->GetName());
@@ -79,8 +60,8 @@ void GoodsSeal::Show() {
         if (!ifCanSeal) sealPrice = stack.perPrice;
         ShowFace(true);
         count = stack.count;
-        slider_UI.SetRange(0, static_cast<float>(count));
-        SetCount(count);
+        picker.SetMost(count);
+        picker.Show(count);
         Preview(count, PreviewFrom::Opening);
     } else {
         ShowFace(false);
@@ -124,14 +105,14 @@ void GoodsSeal::Preview(std::int64_t n, PreviewFrom from) {
 }
 
 void GoodsSeal::OnEndEdit(const std::string& text) {
-    const std::int64_t n = ReadTypedAmount(text.empty() ? "0" : text, count);
-    SetCount(n);
+    const std::int64_t n = TypedUnits(text, count);
+    picker.Show(n);
     if (canSeal.IsActiveSelf()) Preview(n, PreviewFrom::Typing);
 }
 
 void GoodsSeal::sliderValueChangeEvent(float value) {
-    const std::int64_t n = std::clamp<std::int64_t>(engine::RoundToLong(value), 0, count);
-    SetCount(n);
+    const std::int64_t n = SlidUnits(value, count);
+    picker.Show(n);
     if (canSeal.IsActiveSelf()) Preview(n, PreviewFrom::Sliding);
 }
 
@@ -167,7 +148,7 @@ void GoodsSeal::OnClickSealItem() {
             ContinueTutorial();
             return;
         }
-        MarkMedicine(goods);
+        NoteGoodsTraded(goods);
         const auto margin = static_cast<double>(engine::RoundToLong(sealPrice - cost));
         FirstProfitReputation(goods.name, margin);
         Play(SoundType::Click);
@@ -185,7 +166,7 @@ void GoodsSeal::OnClickSealItem() {
             ContinueTutorial();
             return;
         }
-        MarkMedicine(goods);
+        NoteGoodsTraded(goods);
         FirstProfitReputation(goods.name, static_cast<double>(engine::RoundToLong(price - cost)));
         Play(SoundType::AddMoney);
     }
@@ -210,7 +191,7 @@ void GoodsSeal::BanquetSkill_3001(double awardValue, GoodsItem_PackRow& row) {
     sealPrice = stack.perPrice * awardValue;
     current_Count = stack.count;
     if (SealItem(Hero(), *stack.data, stack.count, sealPrice)) {
-        MarkMedicine(*stack.data);
+        NoteGoodsTraded(*stack.data);
         const auto margin = static_cast<double>(engine::RoundToLong(sealPrice - stack.perPrice));
         FirstProfitReputation(stack.data->name, margin);
         if (margin > 0) Hero().shopSeal += margin * static_cast<double>(stack.count);

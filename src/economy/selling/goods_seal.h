@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "economy/common/units_picker.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
 
@@ -61,9 +62,10 @@ private:
     bool OffMarketAllowed() const;
     void ShowFace(bool sellable);
     void Preview(std::int64_t n, PreviewFrom from);
-    void SetCount(std::int64_t n);
     /// The first profitable sale of a goods adds reputation (once per run).
     void FirstProfitReputation(const std::string& name, double margin);
+
+    UnitsPicker picker{input_UI, slider_UI, close_Btn, bg_closeBtn};
 };
 
 }  // namespace economy

@@ -41,7 +41,6 @@ public:
 
     /// Finishes every waiting write and backup now, in start order.
     void FinishPending();
-    std::size_t PendingCount() const { return m_pending.size(); }
 
 private:
     struct Job;

@@ -1,5 +1,7 @@
 #include "foundation/tables/game_data_table_parser.h"
 
+#include <algorithm>
+
 #include "engine/runtime.h"
 #include "foundation/stream/game_memory_stream.h"
 #include "foundation/tables/table_key.h"
@@ -44,7 +46,9 @@ void GameDataTableParser::Decode(std::vector<std::uint8_t> inflated) {
     if (m_Row < 0 || m_Column < 0) throw TableLoadError(m_name, "行数或列数为负");
     // A payload shorter than its counts is not detected: missing bytes read as zero. Only counts far
     // beyond anything the payload could hold are refused, as their grid alone would exhaust memory.
-    const std::uint64_t cells = static_cast<std::uint64_t>(m_Row) * static_cast<std::uint64_t>(m_Column);
+    // Rows and column names cost room even when the other count is zero, so each counts as one at least.
+    const std::uint64_t cells = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(m_Row)) *
+                                std::max<std::uint64_t>(1, static_cast<std::uint64_t>(m_Column));
     if (cells > kMaxCellsPerByte * stream.Length() + kMaxCellsAnyway)
         throw TableLoadError(m_name, "行列数超出文件长度");
     m_FieldName.assign(static_cast<std::size_t>(m_Column), std::string());

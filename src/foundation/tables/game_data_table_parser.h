@@ -41,7 +41,6 @@ public:
 
     const std::vector<std::string>& FieldName() const { return m_FieldName; }
     std::int32_t RowCount() const { return m_Row; }
-    std::int32_t ColumnCount() const { return m_Column; }
 
     /// True when the cursor stands at or beyond the row count.
     bool Eof() const { return m_CurRowNo >= m_Row; }

@@ -9,13 +9,13 @@
 
 #include "engine/callback_list.h"
 #include "engine/widgets.h"
-#include "foundation/tabs/tab_look.h"
+#include "foundation/tabs/tab_parts.h"
 #include "foundation/tabs/tab_types.h"
 
 class TabCtrl_Normal;
 
 /// One tab: its own node is its button and its image ("sprite").
-class TabBase_Normal : public engine::Button {
+class TabBase_Normal : public engine::Button, public TabParts {
 public:
     TabBase_Normal(engine::Node* parent, std::string name, TabType_Normal type, bool active = true);
 
@@ -24,19 +24,6 @@ public:
     TabType_Normal type;
     /// The tab's own button, which is the tab itself; panels may replace its click actions.
     engine::Button& btn{*this};
-    /// Shown while the tab is active.
-    engine::Ref<engine::Node> objRelationCont;
-    engine::Ref<engine::Label> tx;
-    engine::Ref<engine::Node> imgBtnMask;
-    /// The node that grows while the tab is active.
-    engine::Ref<engine::Node> rtf;
-    double normalScaleMul = 1;
-    double highScaleMul = 1.2;
-    bool tag_useSelfSpriteAndColor = false;
-    std::string txNormalColor = TabLook::kNormalColor;
-    std::string txHighColor = TabLook::kHighColor;
-    std::string normalSprite;
-    std::string highSprite;
     TabLook::Scale normalScale{1, 1, 1};
     TabLook::Scale highScale{1, 1, 1};
     TabCtrl_Normal* m_ctrl = nullptr;
@@ -53,20 +40,14 @@ private:
     void ApplyLook(bool high);
 };
 
-class TabCtrl_Normal : public engine::Panel {
+class TabCtrl_Normal : public engine::Panel, public TabGroupLook {
 public:
     using engine::Panel::Panel;
 
     /// The tabs in display order; the first is the default tab.
     std::vector<engine::Ref<TabBase_Normal>> btns;
     std::map<TabType_Normal, TabBase_Normal*> dicTab;
-    std::string txNormalColor = TabLook::kNormalColor;
-    std::string txHighColor = TabLook::kHighColor;
-    std::string normalSprite;
-    std::string highSprite;
     TabBase_Normal* curTab = nullptr;
-    bool tag_useMask = false;
-    bool tag_init = false;
     /// Initialise and show the first tab as soon as the group first shows.
     bool autoInit = false;
 
@@ -81,7 +62,4 @@ public:
     void AllBtnRtfBecomeNormalScale();
 
     void OnStart() override;
-
-protected:
-    void LogEmpty() const;
 };

@@ -10,12 +10,12 @@
 
 #include "engine/callback_list.h"
 #include "engine/widgets.h"
-#include "foundation/tabs/tab_look.h"
+#include "foundation/tabs/tab_parts.h"
 #include "foundation/tabs/tab_types.h"
 
 class TabCtrl_OutLine;
 
-class TabBase_OutLine : public engine::Button {
+class TabBase_OutLine : public engine::Button, public TabParts {
 public:
     TabBase_OutLine(engine::Node* parent, std::string name, TabType_OutLine type, bool active = true);
 
@@ -23,18 +23,6 @@ public:
     TabType_OutLine type;
     /// The tab's own button, which is the tab itself; panels may replace its click actions.
     engine::Button& btn{*this};
-    engine::Ref<engine::Node> objRelationCont;
-    engine::Ref<engine::Label> tx;
-    engine::Ref<engine::Node> imgBtnMask;
-    /// The node whose "width" and "height" grow while the tab is active.
-    engine::Ref<engine::Node> rtf;
-    double normalScaleMul = 1;
-    double highScaleMul = 1.2;
-    bool tag_useSelfSpriteAndColor = false;
-    std::string txNormalColor = TabLook::kNormalColor;
-    std::string txHighColor = TabLook::kHighColor;
-    std::string normalSprite;
-    std::string highSprite;
     std::array<double, 2> normalScale{0, 0};  ///< a width and a height
     std::array<double, 2> highScale{0, 0};
     TabCtrl_OutLine* m_ctrl = nullptr;
@@ -51,26 +39,17 @@ private:
     void SetOutline(bool on);
 };
 
-class TabCtrl_OutLine : public engine::Panel {
+class TabCtrl_OutLine : public engine::Panel, public TabGroupLook {
 public:
     using engine::Panel::Panel;
 
     std::vector<engine::Ref<TabBase_OutLine>> btns;
     std::map<TabType_OutLine, TabBase_OutLine*> dicTab;
-    std::string txNormalColor = TabLook::kNormalColor;
-    std::string txHighColor = TabLook::kHighColor;
-    std::string normalSprite;
-    std::string highSprite;
     TabBase_OutLine* curTab = nullptr;
-    bool tag_useMask = false;
-    bool tag_init = false;
 
     /// Runs every time it is called: the show calls call it only before tag_init is set.
     virtual void Init();
     void ShowFirstTab();
     void ShowTargetTab(TabType_OutLine type);
     void AllBtnRtfBecomeNormalScale();
-
-private:
-    void LogEmpty() const;
 };

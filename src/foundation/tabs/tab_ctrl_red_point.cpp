@@ -1,6 +1,6 @@
 #include "foundation/tabs/tab_ctrl_red_point.h"
 
-#include <stdexcept>
+#include "foundation/tabs/tab_group_steps.h"
 
 namespace {
 
@@ -23,19 +23,7 @@ void TabBase_Normal_RedPoint::Init(TabCtrl_Normal_RedPoint* p_ctrl) {
 }
 
 bool TabBase_Normal_RedPoint::ApplyLook(bool high) {
-    Set("selected", high);
-    if (tag_useSelfSpriteAndColor) {
-        if (normalSprite.empty() || highSprite.empty()) {
-            TabLook::LogFault("没有同时放入自身常亮和高亮图");
-            return false;
-        }
-        Set("sprite", high ? highSprite : normalSprite);
-        if (tx) tx->SetColor(high ? txHighColor : txNormalColor);
-    } else {
-        const std::string& sprite = high ? m_ctrl->highSprite : m_ctrl->normalSprite;
-        if (!sprite.empty()) Set("sprite", sprite);
-        if (tx) tx->SetColor(high ? m_ctrl->txHighColor : m_ctrl->txNormalColor);
-    }
+    if (!TabGroupSteps::PaintTab(*this, high)) return false;
     if (rtf) WriteFlatScale(*rtf, high ? highScale : normalScale);
     if (imgBtnMask && m_ctrl->tag_useMask) imgBtnMask->SetActive(!high);
     return true;
@@ -56,13 +44,7 @@ void TabBase_Normal_RedPoint::HideContent(bool /*selfSprite*/) {
 bool TabBase_Normal_RedPoint::ShowCondition(TabBase_Normal_RedPoint* /*targetTab*/) { return true; }
 bool TabBase_Normal_RedPoint::HideCondition(TabBase_Normal_RedPoint* /*targetTab*/) { return true; }
 
-void TabBase_Normal_RedPoint::RtfBecomeNormalScale() {
-    if (!rtf) {
-        TabLook::LogFault(Name() + "的RectTranform为空，请添加");
-        return;
-    }
-    WriteFlatScale(*rtf, normalScale);
-}
+void TabBase_Normal_RedPoint::RtfBecomeNormalScale() { TabGroupSteps::RestoreNormal(*this, WriteFlatScale); }
 
 void TabCtrl_Normal_RedPoint::OnStart() {
     if (autoInit && !tag_init) {
@@ -74,69 +56,21 @@ void TabCtrl_Normal_RedPoint::OnStart() {
 void TabCtrl_Normal_RedPoint::Init() {
     if (tag_init) return;
     dicTab.clear();
-    const engine::Ref<TabCtrl_Normal_RedPoint> self(this);
-    for (const auto& tab : btns) {
-        if (!tab) continue;
-        tab->Init(this);
-        const TabType_Normal_RedPoint key = tab->type;
-        tab->onClick.Set([self, key] {
-            if (self) self->ShowTargetTab(key);
-        });
-        dicTab[key] = tab.get();
-    }
+    TabGroupSteps::BindTabs(*this, true);
     tag_init = true;
-    curTab = btns.empty() ? nullptr : btns.front().get();
-}
-
-void TabCtrl_Normal_RedPoint::LogEmpty() const {
-    TabLook::LogFault(Name() + " 的页签控制器页签按钮List为空，请放入页签按钮");
 }
 
 void TabCtrl_Normal_RedPoint::ShowFirstTab() {
     if (!tag_init) Init();
-    if (!curTab) {
-        LogEmpty();
-        return;
-    }
-    for (std::size_t i = 0; i < btns.size(); ++i) {
-        if (!btns[i]) continue;
-        if (i == 0) {
-            btns[i]->ShowContent();
-        } else {
-            btns[i]->HideContent(false);
-        }
-    }
-    curTab = btns.front().get();
-    CheckRedPointActive();
+    if (TabGroupSteps::ShowFirst(*this)) CheckRedPointActive();
 }
 
 void TabCtrl_Normal_RedPoint::ShowTargetTab(TabType_Normal_RedPoint type) {
     if (!tag_init) Init();
-    if (dicTab.empty()) {
-        LogEmpty();
-        return;
-    }
-    const auto found = dicTab.find(type);
-    if (found == dicTab.end()) throw std::out_of_range(Name() + " 没有页签 " + std::to_string(static_cast<int>(type)));
-    TabBase_Normal_RedPoint* target = found->second;
-    if (curTab && !curTab->HideCondition(target)) return;
-    if (!target->ShowCondition(target)) return;
-    target->ShowContent();
-    curTab = target;
-    for (const auto& tab : btns)
-        if (tab && tab.get() != target) tab->HideContent(false);
+    TabGroupSteps::SwitchTo(*this, type);
 }
 
-void TabCtrl_Normal_RedPoint::AllBtnRtfBecomeNormalScale() {
-    if (btns.empty()) {
-        TabLook::LogFault("现页签按钮集合为空，请添加页签按钮");
-        return;
-    }
-    for (const auto& tab : btns)
-        if (tab) tab->RtfBecomeNormalScale();
-    for (const auto& tab : btns)
-        if (tab) tab->HideContent(false);
-}
+void TabCtrl_Normal_RedPoint::AllBtnRtfBecomeNormalScale() { TabGroupSteps::AllToNormal(*this); }
 
 void TabCtrl_Normal_RedPoint::CheckRedPointActive() {
     int on = 0;

@@ -10,12 +10,12 @@
 
 #include "engine/callback_list.h"
 #include "engine/widgets.h"
-#include "foundation/tabs/tab_look.h"
+#include "foundation/tabs/tab_parts.h"
 #include "foundation/tabs/tab_types.h"
 
 class TabCtrl_Normal_RedPoint;
 
-class TabBase_Normal_RedPoint : public engine::Button {
+class TabBase_Normal_RedPoint : public engine::Button, public TabParts {
 public:
     TabBase_Normal_RedPoint(engine::Node* parent, std::string name, TabType_Normal_RedPoint type, bool active = true);
 
@@ -23,18 +23,8 @@ public:
     TabType_Normal_RedPoint type;
     /// The tab's own button, which is the tab itself; panels may replace its click actions.
     engine::Button& btn{*this};
-    engine::Ref<engine::Node> objRelationCont;
-    engine::Ref<engine::Label> tx;
-    engine::Ref<engine::Node> imgBtnMask;
-    engine::Ref<engine::Node> rtf;
+    /// The tab's own dot, cleared when the tab shows.
     engine::Ref<engine::Node> objRedPoint;
-    double normalScaleMul = 1;
-    double highScaleMul = 1.2;
-    bool tag_useSelfSpriteAndColor = false;
-    std::string txNormalColor = TabLook::kNormalColor;
-    std::string txHighColor = TabLook::kHighColor;
-    std::string normalSprite;
-    std::string highSprite;
     /// Two components: the third of the transform is set to 0 whenever one is applied.
     std::array<double, 2> normalScale{1, 1};
     std::array<double, 2> highScale{1, 1};
@@ -51,19 +41,13 @@ private:
     bool ApplyLook(bool high);
 };
 
-class TabCtrl_Normal_RedPoint : public engine::Panel {
+class TabCtrl_Normal_RedPoint : public engine::Panel, public TabGroupLook {
 public:
     using engine::Panel::Panel;
 
     std::vector<engine::Ref<TabBase_Normal_RedPoint>> btns;
     std::map<TabType_Normal_RedPoint, TabBase_Normal_RedPoint*> dicTab;
-    std::string txNormalColor = TabLook::kNormalColor;
-    std::string txHighColor = TabLook::kHighColor;
-    std::string normalSprite;
-    std::string highSprite;
     TabBase_Normal_RedPoint* curTab = nullptr;
-    bool tag_useMask = false;
-    bool tag_init = false;
     bool autoInit = false;
     /// The group's summary dot.
     engine::Ref<engine::Node> objRedPoint;
@@ -79,7 +63,4 @@ public:
     void ClearAllRedPoint();
 
     void OnStart() override;
-
-private:
-    void LogEmpty() const;
 };

@@ -40,7 +40,6 @@ public:
     HookPort* Find(PortName name);
     std::vector<HookPort>& Ports() { return port_list; }
     const std::vector<HookPort*>& OpenPorts() const { return openPort_list; }
-    const std::vector<HookPort*>& ClosedPorts() const { return closePort_list; }
 
     bool isInit = false;
 

@@ -47,13 +47,6 @@ void HookAniCtrl::SpawnIncome(double x, double y, double, double income) {
     SpawnIncome(engine::Point2{static_cast<float>(x), static_cast<float>(y)}, income);
 }
 
-std::size_t HookAniCtrl::PoolSize() const {
-    std::size_t idle = 0;
-    for (std::size_t i = 0; i < tips.Size(); ++i)
-        if (!tips[i].state) ++idle;
-    return idle;
-}
-
 void HookAniCtrl::ShowAni() { Set("raised", true); }
 
 void HookAniCtrl::HideAni() {

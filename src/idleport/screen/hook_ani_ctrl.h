@@ -49,7 +49,6 @@ public:
     void SpawnNext();
 
     engine::List<HookGetIncome> tips{this, "tips"};
-    std::size_t PoolSize() const;
 
 private:
     engine::Routine Run();

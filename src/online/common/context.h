@@ -9,7 +9,7 @@
 
 #include "foundation/sound/sound_type.h"
 
-class LocalSelfJsonData;
+struct LocalSelfJsonData;
 
 namespace engine {
 class Node;

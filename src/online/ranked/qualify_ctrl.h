@@ -59,7 +59,6 @@ public:
     QualifyingSmallLevel* SmallLevel(int id) const;
     /// The number of ranking rows, which is also the escape place.
     int EscapePlace() const { return static_cast<int>(dicQualifyingRankingData.size()); }
-    bool Linked() const { return !listSmallLevel.empty(); }
 };
 
 /// The ladder's rows from the bottom: the first small level whose door the integral reaches, walking down

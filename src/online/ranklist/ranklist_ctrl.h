@@ -48,7 +48,6 @@ public:
     void OnRecieve(const std::string& funcbody) override { HandleReply(funcbody); }
     /// Closing: the rows stay when they were shown in this scene visit, else the tab is ready to ask again.
     void Cancel();
-    Kind GetKind() const { return m_kind; }
     std::string ReplyName() const;
 
 protected:

@@ -6,7 +6,10 @@ Rectangle {
     id: card
 
     property string title
-    readonly property int inset: card.title !== "" ? Theme.plaqueHeight / 2 + Theme.gap : Theme.margin
+    // Room kept above the first child of an untitled card for what sits over its top edge.
+    property int clearance: 0
+    readonly property int inset: card.title !== "" ? Theme.plaqueHeight / 2 + Theme.gap
+                                                   : Math.max(Theme.margin, card.clearance)
     default property alias content: column.data
     property alias spacing: column.spacing
 

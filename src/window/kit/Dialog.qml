@@ -29,6 +29,8 @@ Item {
         anchors.centerIn: parent
         width: dialog.cardWidth
         title: dialog.title
+        // The close button hangs 14 over the card's top and is 48 tall: the first line starts below it.
+        clearance: closeButton.visible ? 48 - 14 + Theme.gap : 0
 
         Flickable {
             width: parent.width
@@ -46,6 +48,7 @@ Item {
     }
 
     CloseButton {
+        id: closeButton
         ui: dialog.ui?.btnClose ?? null
         visible: dialog.ui?.btnClose?.active ?? false
         // Over the card's corner, but never past the window's edge when the card is wide.

@@ -23,6 +23,7 @@ constexpr double kRowPauseMin = 0.1;
 constexpr double kRowPauseMax = 0.3;
 constexpr int kRankingTexts = 8;
 constexpr int kDailyMissionBoardWinner = 1016;
+constexpr const char* kCloseClip = "QualifyPKMsg_Close";
 
 std::string PieceBefore(const std::string& text, const std::string& mark) {
     for (const auto& piece : engine::Split(text, mark))
@@ -84,7 +85,7 @@ QualifyPKMsg::QualifyPKMsg(engine::Node* parent) : engine::Panel(parent, "Qualif
     });
     btnEnsureRetire.onClick.Add([this] { EnsureRetire(); });
     ani.onFinished.Add([this](const std::string& clip) {
-        if (clip == "QualifyPKMsg_Close") board.SetActive(false);
+        if (clip == kCloseClip) board.SetActive(false);
     });
 }
 
@@ -287,8 +288,11 @@ void QualifyPKMsg::Close() {
 }
 
 void QualifyPKMsg::HideMsg() {
+    // A tap while the board closes lets that close run on: starting it again at every tap would keep the
+    // board up for as long as the taps come.
+    if (ani.IsPlaying(kCloseClip)) return;
     Play(SoundType::Click);
-    ani.Play("QualifyPKMsg_Close");
+    ani.Play(kCloseClip);
     if (!ani.IsPlaying()) board.SetActive(false);
 }
 

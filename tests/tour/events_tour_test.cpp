@@ -1,8 +1,6 @@
-// The views of the life events in the window, at a phone's sizes: each scenario from the picker through
-// its introduction to its panels, and every panel of the side activities. Each view opens with no QML
-// warning, no picture missing and no name its view lacks, and leaves a picture under build/screens.
+// The life events: each scenario from the picker through its introduction to its panels, on the day it
+// runs, and every panel of the side activities.
 #include <QSize>
-#include <chrono>
 #include <functional>
 
 #include "core/boot.h"
@@ -28,102 +26,28 @@
 #include "progression/achievement/achievement_show.h"
 #include "support/events_popups.h"
 #include "support/life_script.h"
+#include "support/shifted_clock.h"
 #include "support/window_fixture.h"
+#include "tour/tour.h"
 
+namespace tour {
 namespace {
 
-/// The device clock moved to a chosen day, running at its own pace.
-class ShiftedClock final : public engine::Clock {
-public:
-    explicit ShiftedClock(engine::WallTime day) : m_offset(day - std::chrono::system_clock::now()) {}
-    engine::WallTime Now() const override { return std::chrono::system_clock::now() + m_offset; }
-    double Monotonic() const override { return m_steady.Monotonic(); }
-
-private:
-    std::chrono::system_clock::duration m_offset;
-    engine::SystemClock m_steady;
-};
-
-/// A day of the first week of March 2027 at noon, UTC: the 1st is a Monday, scenario 1's day.
-engine::WallTime Day(int dayOfMonth) {
-    using namespace std::chrono;
-    return sys_days{year{2027} / March / dayOfMonth} + hours{12};
-}
-
-struct Screen {
-    const char* name;
-    QSize size;
-};
-
-const Screen kScreens[] = {{"phone", {540, 960}}, {"tall", {480, 1040}}, {"wide", {720, 1280}}};
-
-class EventsViews : public test::WindowTest {
+class EventsTour : public TourTest {
 protected:
-    /// A player of the third ranked tier on the given day, the game booted and its window open.
-    void Boot(int dayOfMonth, const Screen& screen) {
-        m_screen = screen.name;
-        runtime.reset();
-        engine::Runtime::Config config;
-        config.seed = 4242;
-        config.strict = true;
-        config.clock = std::make_unique<ShiftedClock>(Day(dayOfMonth));
-        config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
-        config.ports.capture =
-            window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
-        runtime = std::make_unique<engine::Runtime>(std::move(config));
-        LocalSelfJsonData save;
-        save.name = "沈守拙";
-        save.tag_FirstTimeIn = false;
-        save.m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::Huangjin;
-        // The standing is read from the points: the tier's first step.
-        save.m_CurQualifyingMsg.curIntegral = 180;
-        save.allRound = 12;
-        runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
-        test::PassStart(*runtime->GetPorts().prefs);
-        core::Boot(*runtime, core::Settings{});
-        runtime->Frame();
-        // The window opens on the scene the game started in: loading it again would start a second menu
-        // while the first one's table loader still runs.
-        window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
-        ASSERT_TRUE(window->Open(screen.size));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->View()));
-        driver = std::make_unique<test::WindowDriver>(*window);
-        driver->Settle();
-        const bool menu = WaitFor([] { return core::MainCtrl::instance && !core::MainCtrl::Process().duringLoad; }, 10);
-        ASSERT_TRUE(menu) << runtime->Scenes().CurrentName() << " " << test::ShownModals();
-        ExpectNoFailures();
-        ReadMenuMessages();
-    }
-
-    bool WaitFor(const std::function<bool()>& done, double seconds = 10) {
-        for (double waited = 0; waited < seconds; waited += 0.05) {
-            if (done()) return true;
-            driver->Wait(0.05);
-        }
-        return done();
-    }
-
-    void ReadMenuMessages() {
-        for (int i = 0; i < 40 && !runtime->CanTap(core::MainCtrl::instance->btnStart); ++i) {
-            if (auto* close = test::MenuMessageClose(); close && runtime->CanTap(*close)) driver->Tap(*close);
-            driver->Wait(0.2);
-        }
-        ASSERT_TRUE(runtime->CanTap(core::MainCtrl::instance->btnStart));
-    }
-
-    core::GameCtrl& Hub() { return *core::GameCtrl::instance; }
-    core::GameScene& Scene() { return static_cast<core::GameScene&>(*runtime->Scenes().Current()); }
+    /// The scenario's picker, its introduction and its own panels.
+    void Scenario(int season);
 
     /// Closes the life's messages one by one, as a player reading them would.
     void ReadMessages() {
         for (int i = 0; i < 40; ++i) {
             driver->Wait(0.3);
-            auto& hints = Scene().hints;
+            auto& hints = Life().hints;
             engine::Button* close = nullptr;
             for (core::MessageBox* box : {&hints.hint_UI, &hints.hint_UI_Left, &hints.objGoodsMsg})
                 if (box->IsOpen()) close = &box->btnClose;
-            if (!close && Scene().summary.IsShown()) close = &Scene().summary.btnClose;
-            if (!close && Scene().talentPoints.IsShown()) close = &Scene().talentPoints.objBtn_GetAtOnce;
+            if (!close && Life().summary.IsShown()) close = &Life().summary.btnClose;
+            if (!close && Life().talentPoints.IsShown()) close = &Life().talentPoints.objBtn_GetAtOnce;
             if (!close && hints.achievementHint && hints.achievementHint->IsShown())
                 close = &hints.achievementHint->btnClose;
             if (!close && hints.m_BBCTip && hints.m_BBCTip->IsShown())
@@ -132,27 +56,16 @@ protected:
             EXPECT_TRUE(driver->Tap(*close)) << close->Path();
         }
     }
-
-    /// The node is on the screen, drawn by an item of its view; its picture is left for a look.
-    void Look(const std::string& name, engine::Node& node) {
-        driver->Wait(0.6);
-        ASSERT_TRUE(node.IsShown()) << name;
-        EXPECT_NE(driver->Reach(node), nullptr) << name;
-        driver->Picture("events_" + m_screen + "_" + name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-        ExpectNoFailures();
-    }
-
-    void Tap(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << " under " << test::ShownModals(); }
-
-    std::string m_screen;
 };
 
-class ScenarioViews : public EventsViews, public ::testing::WithParamInterface<int> {};
+/// One scenario runs each day of the week, the first on Mondays; March 2027 begins on a Monday.
+TEST_P(EventsTour, EachScenarioOnItsDay) {
+    for (int season = 1; season <= 4 && !HasFatalFailure(); ++season) Scenario(season);
+}
 
-TEST_P(ScenarioViews, PickerIntroductionAndPanels) {
-    const int season = GetParam();
-    Boot(season, kScreens[0]);
+void EventsTour::Scenario(int season) {
+    Boot(SeasonedPlayer(), season);
+    ASSERT_FALSE(HasFatalFailure());
     auto* menu = core::MainCtrl::instance.get();
     Tap(menu->btnDrama);
     events::DramaShow_Main& picker = *menu->dramaShow_Main;
@@ -214,27 +127,11 @@ TEST_P(ScenarioViews, PickerIntroductionAndPanels) {
     Tap(drama.hintForScienceTreePoint_Drama.objBtn_Close);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seasons, ScenarioViews, ::testing::Values(1, 2, 3, 4));
-
-class SideViews : public EventsViews, public ::testing::WithParamInterface<Screen> {
-protected:
-    void StartLife() {
-        Tap(core::MainCtrl::instance->btnStart);
-        ASSERT_TRUE(
-            WaitFor([] { return core::GameCtrl::instance && core::GameCtrl::instance->intrduce_Obj.IsShown(); }, 30));
-        test::QuietYearlyEvents();
-        // The loading overlay fades out before the introduction takes taps.
-        ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }, 30));
-        Tap(Hub().btnCloseIntrduce);
-        ReadMessages();
-        test::MarryTheFirstOffered(*driver);
-        ReadMessages();
-    }
-};
-
-TEST_P(SideViews, EveryPanelOfTheSideActivities) {
-    Boot(6, GetParam());
+TEST_P(EventsTour, EveryPanelOfTheSideActivities) {
+    Boot(SeasonedPlayer());
+    ASSERT_FALSE(HasFatalFailure());
     StartLife();
+    ASSERT_FALSE(HasFatalFailure());
     core::GameCtrl& hub = Hub();
     auto& hints = *core::GameHintCtrl::instance;
     core::Player::Instance().money = 5e10;
@@ -316,7 +213,7 @@ TEST_P(SideViews, EveryPanelOfTheSideActivities) {
     ASSERT_TRUE(WaitFor([&] { return hints.armyFightResultHint->IsShown() || !army.FinishedFights().empty(); }));
     if (!hints.armyFightResultHint->IsShown()) {
         for (int i = 0; i < 10 && !hints.armyFightResultHint->IsShown(); ++i) {
-            auto& box = Scene().summary;
+            auto& box = Life().summary;
             if (box.IsShown()) Tap(box.btnClose);
             driver->Wait(0.3);
         }
@@ -360,7 +257,8 @@ TEST_P(SideViews, EveryPanelOfTheSideActivities) {
     Tap(stage.m_OverHint->btnClose);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SideViews, ::testing::ValuesIn(kScreens),
+INSTANTIATE_TEST_SUITE_P(Shapes, EventsTour, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace tour

@@ -1,0 +1,194 @@
+// A life's screens: the market and the warehouse with their dialogs, the industries, the house, the
+// bank and the business bar, the worn heirlooms, the life's offers, and the road to the end screen.
+#include "core/game/game_sys_btn_ctrl.h"
+#include "core/game/life_tabs.h"
+#include "core/hero/player.h"
+#include "core/run/game_data_controller.h"
+#include "economy/bank/bank_panels.h"
+#include "economy/house/house_ctrl.h"
+#include "economy/industry/industry_ctrl.h"
+#include "economy/market/goods_buy.h"
+#include "economy/market/goods_shop.h"
+#include "economy/selling/goods_seal.h"
+#include "economy/warehouse/goods_pack.h"
+#include "family/children/family_ctrl.h"
+#include "progression/heirloom/heirloom_game.h"
+#include "services/offers/industry_ad_ask.h"
+#include "services/offers/mod_ad_result_tip.h"
+#include "services/offers/refresh_ad_ask.h"
+#include "services/offers/watch_ad_add_money.h"
+#include "services/offers/watch_ad_add_money_new.h"
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+class LifeTour : public TourTest {
+protected:
+    core::NormalLifeTabs& Normal() { return static_cast<core::NormalLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_01); }
+    core::BusinessLifeTabs& Business() { return static_cast<core::BusinessLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_02); }
+};
+
+TEST_P(LifeTour, TheMarketTheIndustriesTheHouseAndTheBank) {
+    Boot(SeasonedPlayer());
+    ASSERT_FALSE(HasFatalFailure());
+    StartLife();
+    ASSERT_FALSE(HasFatalFailure());
+    Look("market", *Hub().goodsShop);
+
+    // Buy in two taps, sell in two.
+    Tap(Hub().goodsShop->GetMShopItems().front()->btn);
+    Look("buy", *Hub().goodsBuy);
+    Tap(Hub().goodsBuy->buy_Btn);
+    ASSERT_FALSE(Hub().goodsPack->packItem_list.empty());
+    Tap(Hub().goodsPack->packItem_list.front()->btn);
+    Look("sell", *Hub().goodsSeal);
+    Tap(Hub().goodsSeal->close_Btn);
+    Tap(Hub().goodsPack->btnBuyPackRoom);
+    Look("warehouse_room", Hub().goodsPack->m_BuyPackRoom);
+    Tap(Hub().goodsPack->m_BuyPackRoom.close_Btn);
+
+    auto& hero = core::Player::Instance();
+    hero.money = 5e9;
+    hero.SetReputationToTarget(1200);
+    Tap(Normal().tabCompany);
+    auto& board = *Hub().industryCtrl;
+    Look("industries", board);
+    Tap(board.tf_Content[0].btnChoose);
+    Tap(board.m_Choose_ctrl.m_Choose_ItemDic.at("tx_industry_name_1002")->choose_Btn);
+    Look("industry_types", board.m_Choose_ctrl);
+    Tap(board.m_Choose_ctrl.btnBuild);
+    Tap(board.curLand()->unlock_btn);
+    Look("industry_land", board.m_BuyLand_ctrl);
+    Tap(board.m_BuyLand_ctrl.btnBuy);
+    Tap(board.tf_Content[0].up_Obj);
+    Look("industry_upgrade", board.m_Industry_UpLevel);
+    Tap(board.m_Industry_UpLevel.btnClose);
+    board.tf_Content[0].GetData()->cur_Incom = -3000;
+    Tap(board.tf_Content[0].btnSup);
+    Look("industry_subsidy", board.m_Industry_Sup);
+    Tap(board.m_Industry_Sup.btnClose);
+    Tap(board.tf_Content[0].btnDetail);
+    Look("industry_detail", board.industryDetail);
+    Tap(board.industryDetail.btnSeal);
+    Look("industry_downgrade", board.m_Industry_DownLevel);
+    Tap(board.m_Industry_DownLevel.btnClose);
+    Tap(board.industryDetail.btnClose);
+
+    // The house, through the family tab and the family panel's house tab.
+    Tap(Normal().tabFere);
+    Tap(Hub().familyCtrl->tabHouse);
+    auto& houses = *Hub().houseCtrl;
+    Look("house", houses);
+    Tap(houses.btnUpgrade);
+    Look("house_upgrades", houses.houseUpdate);
+    Tap(houses.houseUpdate.tfContent[0].btnUpgrade);
+    // What the new house brings: a partner met there, a message.
+    CloseAll();
+    Tap(houses.btnSeal);
+    Look("house_sell", houses.houseSeal);
+    Tap(houses.houseSeal.btnClose);
+
+    Hub().ChangeSysBtnState();
+    driver->Settle();
+    Tap(Business().tabBank);
+    auto& bank = *Hub().bankCtrl;
+    Look("bank", bank);
+    Tap(bank.bankArea_Main.btnBuild);
+    Look("bank_found", bank.bankBuildMainBank);
+    Tap(bank.bankBuildMainBank.btnOk);
+    Look("bank_founded", bank);
+    Tap(bank.bankArea_Main.listArea[0]->btn);
+    Look("bank_branch", bank.bankAreaDetail);
+    Tap(bank.bankAreaDetail.btnBuild);
+    Tap(bank.bankArea_Main.btnDetail);
+    Look("bank_head", bank.bankAreaDetail_Main);
+    Tap(bank.bankAreaDetail_Main.btnClose);
+    bank.bankArea_Main.finalEearning = -2e8;
+    bank.bankRiskAsk->Init();
+    Look("bank_storm", *bank.bankRiskAsk);
+    Tap(bank.bankRiskAsk->btnYes);
+}
+
+TEST_P(LifeTour, TheWornHeirloomsAndTheLifesOffers) {
+    Boot(SeasonedPlayer());
+    ASSERT_FALSE(HasFatalFailure());
+    StartLife();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& worn = *Hub().heirloomShow_Game;
+    Tap(worn.btnOpen);
+    Look("worn_heirlooms", worn);
+    Tap(worn.btnClose);
+
+    engine::Node* opener = Life().Find("btnAddMoney");
+    ASSERT_NE(opener, nullptr);
+    Tap(*opener);
+    Look("add_money", *services::WatchADAddMoney::instance);
+    CloseAll();
+    // The gift is looked for once a year: the first year's look is cleared, as a new year clears it.
+    core::GameDataController::Instance().year = 20;
+    auto& gift = *services::WatchADAddMoneyNew::instance;
+    gift.tag_hasTrig = false;
+    ASSERT_TRUE(gift.CheckAppear());
+    Look("milestone_gift", gift);
+    CloseAll();
+    services::IndustryADAsk::instance->Show();
+    Look("industry_doubling", *services::IndustryADAsk::instance);
+    CloseAll();
+    auto& shop = *services::GoodRefeshADAsk::instance;
+    shop.UpdateUI();
+    shop.SetActive(true);
+    Look("refresh_shop", shop);
+    CloseAll();
+    auto& tip = *Life().hints.m_ModADResultTip;
+    tip.Show("听完一段说书，心里敞亮了，这事就这么过去了。");
+    Look("mood_result", tip);
+    CloseAll();
+}
+
+TEST_P(LifeTour, ToTheEndScreen) {
+    Boot(SeasonedPlayer());
+    ASSERT_FALSE(HasFatalFailure());
+    StartLife();
+    ASSERT_FALSE(HasFatalFailure());
+    Tap(Hub().btnNextYear);
+    driver->Wait(0.5);
+    Shot("year_turn");
+    ReadMessages();
+    test::PlayUntilAge(*driver, 60);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& scene = Life();
+    Tap(Hub().btnNextYear);
+    Look("retire_offer", scene.offer);
+    // Diamonds buy the five more years.
+    Tap(scene.offer.diamond_btn);
+    ReadMessages();
+    test::PlayUntilAge(*driver, 65);
+    ASSERT_FALSE(HasFatalFailure());
+    Tap(Hub().btnNextYear);
+    // The offer comes again; this time the hero retires.
+    if (scene.offer.IsShown()) Tap(scene.offer.btnRetireNow);
+    Look("retire_confirm", scene.ensure);
+    Tap(scene.ensure.btnOk);
+    auto& over = scene.gameOver;
+    ASSERT_TRUE(over.IsShown());
+    Look("end_story", over);
+    // Two taps close together show the whole story at once; the life's talent points come over it.
+    Tap(over.btnScreen);
+    Tap(over.btnScreen);
+    ASSERT_TRUE(WaitFor([&] { return scene.talentPoints.IsShown(); }, 5));
+    Look("end_talent_points", scene.talentPoints);
+    Tap(scene.talentPoints.objBtn_GetAtOnce);
+    ReadMessages();
+    Look("end_screen", over);
+    Tap(over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM);
+    test::FollowMenuGuides(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    Shot("menu_after_a_life");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LifeTour, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tour

@@ -1,0 +1,189 @@
+#include "tour/tour.h"
+
+#include <QDir>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "core/menu/main_loading.h"
+#include "core/messages/main_hint_ctrl.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/save/save_text.h"
+#include "standins/platform_stand_ins.h"
+#include "support/shifted_clock.h"
+#include "tour/unshown_views.h"
+
+namespace tour {
+namespace {
+
+/// The views each shape's pictures showed.
+std::map<std::string, std::set<std::string>>& ShownByShape() {
+    static std::map<std::string, std::set<std::string>> shown;
+    return shown;
+}
+
+/// Every view the window can load, by file name.
+std::set<std::string> AllViews() {
+    std::set<std::string> views;
+    const QDir dir(QString::fromStdString((window::ContentDir() / "qml").string()));
+    for (const QString& file : dir.entryList({"*.qml"}, QDir::Files)) views.insert(file.chopped(4).toStdString());
+    return views;
+}
+
+/// After the whole tour, or the whole tour of one shape (a filter "*/<shape>"): each view showed at each
+/// shape toured, unless it is one that is no panel of its own or cannot be reached yet. A run of another
+/// part of the tour says nothing.
+class EveryViewShown final : public ::testing::Environment {
+public:
+    void TearDown() override {
+        const std::string filter = GTEST_FLAG_GET(filter);
+        const std::set<std::string> all = AllViews();
+        ASSERT_FALSE(all.empty()) << "no views under " << window::ContentDir();
+        for (const auto& [view, reason] : UnshownViews())
+            EXPECT_TRUE(all.contains(view)) << view << " is excused from the tour but there is no such view";
+        for (const Shape& shape : kShapes) {
+            if (filter != "*" && filter != std::string("*/") + shape.name) continue;
+            const auto& shown = ShownByShape()[shape.name];
+            std::string missing;
+            for (const auto& view : all)
+                if (!shown.contains(view) && !UnshownViews().contains(view)) missing += " " + view;
+            EXPECT_TRUE(missing.empty()) << "never shown in the " << shape.name << " window:" << missing;
+        }
+    }
+};
+
+[[maybe_unused]] const auto* const kCheck = ::testing::AddGlobalTestEnvironment(new EveryViewShown);
+
+/// The names of the buttons that close a panel.
+constexpr const char* kClosers[] = {"btnClose", "close_Btn", "btnCloseClan", "btnCloseIntrduce",
+                                    "btnBack",  "btnCancel", "objBtn_Close", "btnNo"};
+
+/// A close button of this panel a player could tap, not one of a panel inside it.
+engine::Node* OwnCloser(engine::Node& node, const std::string& name) {
+    for (engine::Node* child : node.Children()) {
+        if (!child->IsShown() || child->IsModal()) continue;
+        if (child->Name() == name && engine::Runtime::Current().CanTap(*child)) return child;
+        if (engine::Node* found = OwnCloser(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// A close button a player could tap on a shown modal panel, the innermost panel first.
+engine::Node* FindCloser(engine::Node& node) {
+    if (!node.IsShown()) return nullptr;
+    for (engine::Node* child : node.Children())
+        if (engine::Node* found = FindCloser(*child)) return found;
+    if (!node.IsModal()) return nullptr;
+    for (const char* name : kClosers)
+        if (engine::Node* button = OwnCloser(node, name)) return button;
+    return nullptr;
+}
+
+}  // namespace
+
+void NoteShownViews(const std::string& shape) { ShownByShape()[shape].merge(std::exchange(test::ShownViews(), {})); }
+
+LocalSelfJsonData SeasonedPlayer() {
+    LocalSelfJsonData save;
+    save.name = "沈守拙";
+    save.tag_FirstTimeIn = false;
+    save.allRound = 12;
+    save.m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::Huangjin;
+    // The standing is read from the points: the tier's first step.
+    save.m_CurQualifyingMsg.curIntegral = 180;
+    save.talentPoint = 5000;
+    save.tag_onHookGuid = true;
+    save.diamond = 3000;
+    save.talentSave.allLeaves = {{1001, 3}, {2001, 2}};
+    auto& list = save.heirloomSaveList;
+    list.listHeirloomSaveR = {{2001, 0, true, HeirloomQuality::R, 0}};
+    list.listHeirloomSaveN = {{1001, 1, false, HeirloomQuality::N, 0}, {1002, 2, false, HeirloomQuality::N, 0}};
+    list.listEquip = {0, -1, -1};
+    list.curMarkID = 3;
+    return save;
+}
+
+void TourTest::Boot(const LocalSelfJsonData& save, int dayOfMarch) {
+    // A second boot in one test starts over with a new runtime and window.
+    driver.reset();
+    window.reset();
+    runtime.reset();
+    engine::Runtime::Config config;
+    config.seed = 4242;
+    config.strict = true;
+    config.clock = std::make_unique<test::ShiftedClock>(test::MarchDay(dayOfMarch));
+    config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
+    config.ports.capture =
+        window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
+    runtime = std::make_unique<engine::Runtime>(std::move(config));
+    runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
+    test::PassStart(*runtime->GetPorts().prefs);
+    // The platform's stand-ins, as the game's program installs them.
+    standins::InstallPlatformStandIns(*runtime, {});
+    core::Boot(*runtime, core::Settings{});
+    runtime->Frame();
+    // The window opens on the scene the game started in.
+    OpenWindow(GetParam().size);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(WaitFor([] { return core::MainCtrl::instance && !core::MainCtrl::Process().duringLoad; }))
+        << runtime->Scenes().CurrentName() << " " << test::ShownModals();
+    for (int i = 0; i < 40 && !runtime->CanTap(Menu().btnStart); ++i) {
+        if (auto* close = test::MenuMessageClose(); close && runtime->CanTap(*close)) driver->Tap(*close);
+        driver->Wait(0.2);
+    }
+    ASSERT_TRUE(runtime->CanTap(Menu().btnStart)) << test::ShownModals();
+    ExpectNoFailures();
+}
+
+void TourTest::StartLife() {
+    Tap(Menu().btnStart);
+    ASSERT_TRUE(WaitFor([] { return core::GameCtrl::instance && core::GameCtrl::instance->intrduce_Obj.IsShown(); }));
+    test::QuietYearlyEvents();
+    // The loading overlay fades out before the introduction takes taps.
+    ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
+    Look("life_introduction", Hub().intrduce_Obj);
+    Tap(Hub().btnCloseIntrduce);
+    ReadMessages();
+    test::MarryTheFirstOffered(*driver);
+    ReadMessages();
+}
+
+void TourTest::Look(const std::string& panel, engine::Node& node) {
+    driver->Wait(0.5);
+    ASSERT_TRUE(node.IsShown()) << panel << " under " << test::ShownModals();
+    EXPECT_NE(driver->Reach(node), nullptr) << panel;
+    driver->Picture(std::string("tour_") + GetParam().name + "_" + panel);
+    EXPECT_TRUE(window->CheckNames()) << panel;
+    ExpectNoFailures();
+}
+
+void TourTest::Shot(const std::string& panel) {
+    driver->Wait(0.5);
+    driver->Picture(std::string("tour_") + GetParam().name + "_" + panel);
+    EXPECT_TRUE(window->CheckNames()) << panel;
+    ExpectNoFailures();
+}
+
+void TourTest::CloseAll() {
+    // A panel may take a moment before its close button takes taps (it fades in, or counts down).
+    constexpr int kPatience = 6;
+    for (int guard = 0, waits = 0; guard < 30 && waits < kPatience; ++guard) {
+        engine::Node* closer = nullptr;
+        for (engine::Node* root : runtime->Roots())
+            if (!closer) closer = FindCloser(*root);
+        if (!closer && test::ShownModals().empty()) return;
+        if (closer) Tap(*closer);
+        waits = closer ? 0 : waits + 1;
+        driver->Wait(0.3);
+    }
+}
+
+void TourTest::Tap(engine::Node& node) {
+    ASSERT_TRUE(driver->Tap(node)) << node.Path() << " under " << test::ShownModals();
+}
+
+bool TourTest::WaitFor(const std::function<bool()>& done, double seconds) {
+    return test::WaitUntil(*driver, done, seconds);
+}
+
+}  // namespace tour
