@@ -167,6 +167,9 @@ void GameWindow::RefreshLifted() {
         auto* view = qobject_cast<NodeView*>(item->property("ui").value<QObject*>());
         if (!view || !view->Node() || !view->Node()->IsShown() || !view->Node()->Flag("lifted")) return;
         if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return;
+        // One hole per node: a node drawn by nested items (a menu door and its button) would otherwise
+        // leave two overlapping holes, and the dimming fills where two holes overlap.
+        if (lifted.contains(view->Node())) return;
         // A node lifted for the player to tap is no use off screen: bring it in once, when it is lifted.
         if (!m_lifted.contains(view->Node())) ScrollIntoView(item);
         lifted.insert(view->Node());

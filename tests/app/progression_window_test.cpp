@@ -2,28 +2,39 @@
 // heirloom panel with a box opened, an heirloom equipped and the star-up tab, the badges, the calendar,
 // the day's mission on the menu and the worn heirlooms in a life. Every view must load without a warning
 // and name only nodes that exist; the pictures are left for people to look at.
+#include <algorithm>
+
 #include "core/boot.h"
 #include "core/game/game_ctrl.h"
 #include "core/menu/archive_ctrl.h"
 #include "core/menu/main_ctrl.h"
+#include "core/messages/game_hint_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
+#include "family/dating/archive_fere.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "progression/achievement/achievement_show.h"
 #include "progression/achievement/archive_achievement.h"
 #include "progression/heirloom/archive_heirloom.h"
+#include "progression/heirloom/guid_heirloom.h"
 #include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/heirloom/heirloom_game.h"
 #include "progression/heirloom/heirloom_show.h"
+#include "progression/mission/daily_mission_ctrl.h"
 #include "progression/signin/signin_show.h"
 #include "progression/talent/talent_show.h"
 #include "progression/talent/talent_upgrade_tab.h"
+#include "support/fake_time_service.h"
 #include "support/life_script.h"
 #include "support/start_passed.h"
 #include "support/window_fixture.h"
+#include "window/items.h"
 
 namespace {
+
+/// The achievement a life reaches with its reputation.
+constexpr int kReputationAchievement = 1012;
 
 /// A named player past the tutorial, with heirlooms open (three talent levels), points to spend, an
 /// heirloom worn (or not) and two more to raise it with.
@@ -44,12 +55,25 @@ LocalSelfJsonData Collector(bool worn = true) {
 
 class ProgressionWindowTest : public test::WindowTest {
 protected:
-    void Boot(const LocalSelfJsonData& save) {
+    void Boot(const LocalSelfJsonData& save, QSize size = {540, 960}) {
         StoreSave(save);
-        BootAndOpen();
+        if (timeAnswers) {
+            runtime->GetPorts().http =
+                std::make_unique<test::FakeTimeService>(std::make_shared<bool>(false), std::shared_ptr<bool>());
+            core::Settings settings;
+            settings.timeService = "time.test";
+            core::Boot(*runtime, settings);
+            runtime->Frame();
+            OpenWindow(size);
+        } else {
+            BootAndOpen(size);
+        }
         ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
     }
     core::MainCtrl& Menu() { return *core::MainCtrl::instance; }
+
+    /// Whether the game may ask a time service, which answers with the clock's time.
+    bool timeAnswers = false;
 };
 
 TEST_F(ProgressionWindowTest, TheTalentTreeAndALevelBought) {
@@ -68,6 +92,32 @@ TEST_F(ProgressionWindowTest, TheTalentTreeAndALevelBought) {
     driver->Wait(1.5);
     EXPECT_EQ(first.txLevel.GetText(), "4/10");
     ASSERT_TRUE(driver->Tap(Menu().btnCloseClan));
+}
+
+TEST_F(ProgressionWindowTest, TheHeirloomUnlockPointsAtTheHeirloomButton) {
+    // One level short of the heirlooms: the level bought announces them beside the partner's portrait,
+    // and closing that message points at the heirloom button.
+    LocalSelfJsonData save = Collector(false);
+    save.talentSave.allLeaves = {{1001, 2}};
+    save.heirloomSaveList = {};
+    Boot(save);
+    ASSERT_TRUE(driver->Tap(Menu().btnClan));
+    ASSERT_TRUE(driver->Tap(Menu().talentShow->tfContent[0].items[0].btn));
+    ASSERT_TRUE(driver->Tap(Menu().talentUpGradeTab->btnUpgrade));
+    driver->Wait(2);
+    auto& portrait = *Menu().mainHintCtrl->hintWithFere;
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [&portrait] { return portrait.IsShown(); }, 5))
+        << test::ShownModals();
+    driver->Picture("progression_heirloom_unlocked");
+    ASSERT_TRUE(driver->Tap(portrait.btnClose)) << test::ShownModals();
+    auto& pointer = *Menu().guid_Heirloom_Before;
+    ASSERT_TRUE(pointer.IsShown());
+    driver->Wait(1.5);
+    driver->Picture("progression_heirloom_pointer");
+    ASSERT_TRUE(driver->Tap(Menu().btnHeirloom)) << test::ShownModals();
+    EXPECT_FALSE(pointer.IsShown());
+    EXPECT_TRUE(Menu().heirloomShow->IsShown());
 }
 
 TEST_F(ProgressionWindowTest, ABoxAnEquipAndTheStarUpTab) {
@@ -130,6 +180,7 @@ TEST_F(ProgressionWindowTest, ABoxAnEquipAndTheStarUpTab) {
 }
 
 TEST_F(ProgressionWindowTest, TheBadgesAndTheCalendar) {
+    timeAnswers = true;
     Boot(Collector());
     ASSERT_TRUE(driver->Tap(Menu().btnAchievement));
     auto& badges = *Menu().achievementShow;
@@ -137,10 +188,59 @@ TEST_F(ProgressionWindowTest, TheBadgesAndTheCalendar) {
     driver->Picture("progression_badges");
     ASSERT_TRUE(driver->Tap(badges.btnClose));
     ASSERT_TRUE(driver->Tap(Menu().btnSignIn));
-    ASSERT_TRUE(Menu().signInRewardShow_7->IsShown());
+    auto& calendar = *Menu().signInRewardShow_7;
+    ASSERT_TRUE(calendar.IsShown());
     driver->Picture("progression_calendar");
-    ASSERT_TRUE(driver->Tap(Menu().signInRewardShow_7->btnClose));
+    // Today's day is claimed from the calendar, and its popup tells what it gave.
+    const auto open = std::ranges::find_if(
+        calendar.listItems_30, [](const auto* day) { return day->state == progression::SignInState::Open; });
+    ASSERT_NE(open, calendar.listItems_30.end());
+    ASSERT_TRUE(driver->Tap((*open)->btn));
+    driver->Wait(0.5);
+    ASSERT_TRUE(calendar.signInRewardGetHint_7->IsShown()) << test::ShownModals();
+    driver->Picture("progression_calendar_claimed");
+    ASSERT_TRUE(driver->Tap(calendar.signInRewardGetHint_7->btnClose));
+    EXPECT_EQ((*open)->state, progression::SignInState::Done);
+    ASSERT_TRUE(driver->Tap(calendar.btnClose));
+    // Opened again, the calendar still shows the claim.
+    ASSERT_TRUE(driver->Tap(Menu().btnSignIn));
+    driver->Picture("progression_calendar_again");
+    EXPECT_TRUE((*open)->iconGot.IsShown());
+    ASSERT_TRUE(driver->Tap(calendar.btnClose));
 }
+
+TEST_F(ProgressionWindowTest, TheDaysMissionClaimed) {
+    Boot(Collector());
+    auto& mission = *Menu().dailyMissionCtrl;
+    // The day's first mission is done: the widget now offers its award.
+    PlayerPrfsTools::PlayData().dailyMissionData.isEligibleForAward = true;
+    mission.UpdateUI();
+    const double points = PlayerPrfsTools::PlayData().talentPoint;
+    ASSERT_TRUE(driver->Tap(mission.btnSelect));
+    auto& claim = *core::MainHintCtrl::instance->dailyMissionHint;
+    ASSERT_TRUE(claim.IsShown());
+    driver->Picture("progression_mission_claim");
+    ASSERT_TRUE(driver->Tap(claim.btnGet));
+    EXPECT_FALSE(claim.IsShown());
+    EXPECT_GT(PlayerPrfsTools::PlayData().talentPoint, points);
+}
+
+// The menu's first screen holds the whole mission on a phone, a tall phone and a large one alike.
+class MissionOnTheFirstScreen : public ProgressionWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(MissionOnTheFirstScreen, WithoutScrolling) {
+    Boot(Collector(), GetParam());
+    auto* mission = Menu().dailyMissionCtrl;
+    ASSERT_NE(mission, nullptr);
+    ASSERT_TRUE(mission->IsShown());
+    QQuickItem* item = window::ItemShowing(window->View().rootObject(), *mission);
+    ASSERT_NE(item, nullptr);
+    const QRectF view(QPointF(0, 0), QSizeF(window->View().size()));
+    EXPECT_TRUE(view.contains(window::WindowRect(item))) << window::WindowRect(item).bottom();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MissionOnTheFirstScreen,
+                         ::testing::Values(QSize(540, 960), QSize(480, 1040), QSize(720, 1280)));
 
 TEST_F(ProgressionWindowTest, TheArchivesTiersBadgesAndHeirloomCodex) {
     auto save = Collector();
@@ -200,6 +300,15 @@ TEST_F(ProgressionWindowTest, TheWornHeirloomsInALife) {
     ASSERT_TRUE(list.IsShown());
     driver->Picture("progression_life_heirlooms");
     ASSERT_TRUE(driver->Tap(list.btnClose));
+    // An achievement reached in the life comes up through the life's messages.
+    auto& hints = *core::GameHintCtrl::instance;
+    hints.ShowAchievementHint(kReputationAchievement);
+    hints.ShowHintText();
+    ASSERT_NE(hints.achievementHint, nullptr);
+    ASSERT_TRUE(hints.achievementHint->IsShown()) << test::ShownModals();
+    driver->Picture("progression_life_achievement");
+    ASSERT_TRUE(driver->Tap(hints.achievementHint->btnClose));
+    EXPECT_FALSE(hints.achievementHint->IsShown());
 }
 
 }  // namespace

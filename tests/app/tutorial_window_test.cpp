@@ -16,6 +16,8 @@
 #include "economy/selling/goods_seal.h"
 #include "economy/warehouse/goods_pack.h"
 #include "family/children/family_ctrl.h"
+#include "family/dating/date_ctrl.h"
+#include "family/mood/entertain_ctrl.h"
 #include "foundation/guide/guid_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/life_script.h"
@@ -212,7 +214,33 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
             test::ReadMessages(*driver);
             break;
         case 16:
-        case 17: Next(); break;
+            if (astray) {
+                Next();
+            } else {
+                // The pastimes screen is the way to the dating panel, whose opening moves the chain on.
+                Tap(*test::LifeScene().Find("btnEntertain"));
+                ASSERT_TRUE(hub.entertainCtrl->IsShown());
+                // The screen's first-visit greeting is read above the dimming.
+                ASSERT_TRUE(hub.entertainCtrl->entertainmentHint_FirstIn.IsShown());
+                Shot("dating_entry");
+                Tap(hub.entertainCtrl->entertainmentHint_FirstIn.btnClose);
+                Tap(hub.entertainCtrl->btnDate);
+                EXPECT_TRUE(hub.dateCtrl->IsShown());
+            }
+            break;
+        case 17: {
+            engine::Node* candidate = FirstShown([&hub](std::size_t i) -> engine::Node* {
+                return i < hub.dateCtrl->tfContent.Size() ? &hub.dateCtrl->tfContent[i].btn : nullptr;
+            });
+            if (astray || !candidate) {
+                EXPECT_TRUE(astray) << "the dating panel offers the partner left over from the first marriage";
+                Next();
+            } else {
+                Shot("dating");
+                Tap(*candidate);
+            }
+            break;
+        }
         case 18:
             Shot("closing");
             Next();
@@ -229,9 +257,24 @@ TEST_F(TutorialWindowTest, ANewPlayerGetsThroughByTaps) {
     EXPECT_FALSE(PlayerPrfsTools::PlayData().tag_FirstTimeIn);
     EXPECT_EQ(Guide().CurrentStep(), nullptr);
     EXPECT_FALSE(Guide().bg_Img.IsShown());
+    EXPECT_TRUE(Hub().entertainCtrl->isGuid);
     // The tutorial ends on the industries, and the life goes on by taps.
     EXPECT_TRUE(Hub().industryCtrl->IsShown());
     Shot("after");
+    // The candidate's panel stays open: dated up to the last step of good feeling, the partner left
+    // over from the first marriage is refused for the full house, and the panel closes.
+    auto& date = Hub().dateCtrl->dateFereMsg;
+    ASSERT_TRUE(date.IsShown());
+    auto* partner = date.curFere.get();
+    ASSERT_NE(partner, nullptr);
+    for (int i = 0; i < 10 && date.IsShown() && partner->curGoodFeeling < 99; ++i) Tap(date.btnAssociate);
+    EXPECT_EQ(partner->curGoodFeeling, 99);
+    Tap(date.btnAssociate);
+    EXPECT_EQ(test::ReadMessages(*driver), 1) << "the full-house message";
+    EXPECT_EQ(core::Player::Instance().listFere.size(), 1u);
+    if (date.IsShown()) Tap(date.btnClose);
+    Tap(Hub().dateCtrl->btnClose);
+    Tap(Hub().entertainCtrl->btnClose);
     // The tutorial's year turn counted: a later turn no longer jumps to the market.
     const int age = core::GameDataController::Instance().year;
     test::NextYear(*driver);

@@ -7,8 +7,10 @@
 
 #include "core/game/life_tabs.h"
 #include "core/scenes/game_scene.h"
+#include "economy/house/house_ctrl.h"
 #include "events/salt_mines/bbc_controller.h"
 #include "events/yearly_event/daily_event_ctrl.h"
+#include "family/children/family_ctrl.h"
 
 namespace {
 
@@ -139,6 +141,23 @@ TEST(ScenarioS2, EveryAnsweredEventIsLuckAndLuckIsNextYearsBonus) {
     // Events of the family are left out of the life.
     for (const auto& [id, event] : game.Game()->dailyEventCtrl->dicDailyEventData_all)
         EXPECT_FALSE(event->dramaS2Ban) << id;
+
+    // The family panel opens on its heirloom tab alone: its partner, house and child tabs are closed,
+    // and neither the house nor the spouses are shown.
+    auto& bar = static_cast<core::NormalLifeTabs&>(*game.Game()->m_systemController);
+    auto& family = *game.Game()->familyCtrl;
+    ASSERT_TRUE(game.Tap(bar.tabFere));
+    EXPECT_TRUE(family.IsShown());
+    EXPECT_TRUE(family.tabHeirloom.Flag("selected"));
+    EXPECT_FALSE(game.Game()->houseCtrl->IsShown());
+    EXPECT_FALSE(family.fereCtrl.IsShown());
+    for (TabBase_Normal_RedPoint* closed : {&family.tabFere, &family.tabHouse, &family.tabChild}) {
+        ASSERT_TRUE(game.Tap(*closed));
+        EXPECT_TRUE(family.tabHeirloom.Flag("selected"));
+        EXPECT_EQ(test::ReadMessages(game.Player()), 1) << "the closed word";
+    }
+    EXPECT_FALSE(game.Game()->houseCtrl->IsShown());
+    ASSERT_TRUE(game.Tap(family.btnClose));
 
     // A bought event comes at once, and its answer is a point of luck.
     ASSERT_TRUE(game.Tap(drama.btnSeason2));

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "economy/house/house_ctrl.h"
+#include "economy/house/house_data.h"
 #include "family/dating/date_fere_msg.h"
 #include "family/family_fixture.h"
 #include "family/partners/fere_ps_1000.h"
@@ -281,6 +283,56 @@ TEST_F(PartnerSkills, ConditionSkillAndUndoingOfEveryPartner) {
         Hero().money = 1e6;
         Hero().mood = 60;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartnerSkills, ARemarriedPriceIsKeptAndAnEmptyYearWritesNoLine) {
+    // 2001 divorced leaves a price reset for the next year turn; married again in the same year, the
+    // reset no longer runs and the new price holds.
+    auto& price = Partner(2001);
+    Wed(price);
+    Part(price);
+    Wed(price);
+    Year();
+    EXPECT_TRUE(Run().tag_goodMulPrice_1001);
+    EXPECT_DOUBLE_EQ(Hero().adjGoodMulPrice_1001, P(price, 1));
+    Year();
+    EXPECT_TRUE(Run().tag_goodMulPrice_1001);
+
+    // 3003 with nothing to its name changes nothing, and its line of an earlier year is not written again.
+    auto& asset = Partner(3003);
+    Wed(asset);
+    Year();
+    ASSERT_TRUE(asset.tag_allowShowSummary);
+    Hero().money = -Hero().GetTotalMoney() + Hero().money;
+    const double money = Hero().money;
+    Year();
+    EXPECT_DOUBLE_EQ(Hero().money, money);
+    EXPECT_FALSE(asset.tag_allowShowSummary);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartnerSkills, TheHouseConditionReadsTheLifesHouse) {
+    // 2002 marries into a house above the second level only.
+    auto& houses = *Hub().houseCtrl;
+    economy::HouseData* low = nullptr;
+    economy::HouseData* high = nullptr;
+    for (auto& house : houses.listCurHouse) {
+        if (house.level == 2) low = &house;
+        if (house.level == 3) high = &house;
+    }
+    ASSERT_TRUE(low && high);
+    auto& fere = Partner(2002);
+    houses.curHouse = low;
+    EXPECT_FALSE(fere.MarryCondition());
+    houses.curHouse = high;
+    EXPECT_TRUE(fere.MarryCondition());
 }
 
 }  // namespace

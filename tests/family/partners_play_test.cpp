@@ -27,6 +27,30 @@ TEST_F(FamilyLife, TheFirstSpouseIsMarriedAndTheOtherIsMet) {
     EXPECT_EQ(married.front().fereID, spouse.ID);
 }
 
+TEST_F(FamilyLife, AFullHouseRefusesTheWeddingAndTheTutorialGoesOnAfterTheMessage) {
+    auto* other = Hub().fereBeginMarry->fere2.get();
+    ChooseFirstSpouse();
+    ASSERT_NE(other, nullptr);
+    // In a house that holds one spouse, the partner left over from the first marriage, dated to the last
+    // step before the wedding, is refused without pay; in the first life the dating panel closes and the
+    // tutorial waits for the message.
+    Hero().adjFereLimit = 1;
+    other->curGoodFeeling = 99;
+    OpenDating();
+    ASSERT_TRUE(Tap(Card(*other).btn));
+    auto& panel = Dating().dateFereMsg;
+    PlayerPrfsTools::PlayData().tag_FirstTimeIn = true;
+    const double money = Hero().money;
+    ASSERT_TRUE(Tap(panel.btnAssociate));
+    EXPECT_FALSE(panel.IsShown());
+    EXPECT_TRUE(Scene().hints.checkGuid);
+    EXPECT_DOUBLE_EQ(Hero().money, money);
+    EXPECT_FALSE(other->tag_Marry);
+    EXPECT_EQ(Hero().listFere.size(), 1u);
+    PlayerPrfsTools::PlayData().tag_FirstTimeIn = false;
+    Read();
+}
+
 TEST_F(FamilyLife, MeetDateMarryQuarrelPacifyAndDivorce) {
     auto& first = ChooseFirstSpouse();
     // A roll: the confirmation opens at cash equal to the cost, the roll itself needs more.

@@ -93,6 +93,27 @@ TEST(TalentPlay, TheTalentGuideIsFollowedByTapsAndRunsOnceOnly) {
     test::ExpectNoFailures(game);
 }
 
+TEST(HeirloomPlay, TheUnlockMessageLeadsToTheHeirloomButtonByTaps) {
+    GameFixture game({.save = test::PlayerWithTalents({{1001, 2}}, 500)});
+    ASSERT_TRUE(game.WaitForMenu());
+    auto& menu = *game.Menu();
+    // The level that unlocks the heirlooms is announced with the partner's portrait; closing it points
+    // at the heirloom button, whose tap opens the heirlooms.
+    BuyFirstTalent(game);
+    test::ReadMenuMessages(game);
+    auto* portrait = MenuScene(game).Find("HintWithFere_Main");
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(game.WaitUntil([portrait] { return portrait->IsShown(); })) << game.ShownModals();
+    ASSERT_TRUE(game.Tap(*portrait->Find("btnClose")));
+    test::ReadMenuMessages(game);
+    ASSERT_TRUE(menu.guid_Heirloom_Before->IsShown()) << game.ShownModals();
+    EXPECT_FALSE(core::Global::Instance().tag_heirloomGuid);
+    ASSERT_TRUE(game.Tap(menu.btnHeirloom)) << game.ShownModals();
+    EXPECT_FALSE(menu.guid_Heirloom_Before->IsShown());
+    EXPECT_TRUE(menu.heirloomShow->IsShown());
+    test::ExpectNoFailures(game);
+}
+
 TEST(HeirloomPlay, TheFirstBoxAndTheFirstEquipAreGuidedByTapsAndKept) {
     GameFixture game({.save = test::PlayerWithTalents({{1001, 3}})});
     ASSERT_TRUE(game.WaitForMenu());

@@ -227,6 +227,12 @@ TEST_F(PortViewsTest, TheShipsTakingsWhileAwayShowInTheMenu) {
     EXPECT_NE(tip.time_text.GetText().find("03:00:0"), std::string::npos) << tip.time_text.GetText();
     Click(tip.btnClose);
     EXPECT_FALSE(tip.IsShown());
+    // The coins fly over the menu once the popup has gone, and are gone when they have landed.
+    ASSERT_GT(tip.ani.CoinCount(), 0u);
+    driver->Wait(1.6);
+    driver->Picture("port_time_away_coins");
+    EXPECT_TRUE(test::WaitUntil(
+        *driver, [&] { return tip.ani.CoinCount() == 0; }, 5));
 }
 
 TEST_F(PortViewsTest, TheWheelSpinsByClicks) {

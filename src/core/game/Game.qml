@@ -87,7 +87,7 @@ Page {
                     width: parent.width
                     spacing: Theme.gap
                     Button { ui: root.hub.btnSummary; tone: "paper" }
-                    Button { ui: root.ui.btnEntertain; text: "消遣"; tone: "jade" }
+                    Button { ui: root.ui.btnEntertain; tone: "jade" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.ui.btnPoetry; tone: "jade" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }

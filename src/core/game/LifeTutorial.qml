@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The first life's tutorial over the life screen: the shown step's bubble over the painted scene, where
-// no control it points at lies. The dimming is a view of the top layer.
+// no control it points at lies (at the head, or at the foot for a step that asks). The dimming is a
+// view of the top layer.
 Item {
     id: tutorial
 
@@ -18,7 +19,8 @@ Item {
             ui: modelData
             sharedPortrait: tutorial.ui?.fereImg ?? null
             x: Theme.margin
-            y: Theme.headerHeight + Theme.gap
+            // A step whose controls fill the top of the screen asks for its bubble at the foot.
+            y: (modelData?.bubbleLow ?? false) ? tutorial.height - height - Theme.margin : Theme.headerHeight + Theme.gap
             width: tutorial.width - 2 * Theme.margin
             height: implicitHeight
         }

@@ -169,13 +169,15 @@ void AddSteps(GuidCtrl& guide, GameScene& scene) {
     steps.Add({HubPart([](GameCtrl& h) -> engine::Node* { return h.houseCtrl ? &h.houseCtrl->btnUpgrade : nullptr; })},
               {ByPath("FamilyCtrl/tabCtrl_Normal_redPoint/tabHouse")});
     Steps::AddRows(steps.Add({}), HouseRowButton);
-    // 16-17: the dating panel and a candidate.
-    auto& dating = steps.Add({ByPath("EntertainCtrl/btnDate")});
+    // 16-17: the dating panel, reached through the pastimes screen, and a candidate.
+    auto& dating = steps.Add({ByPath("EntertainCtrl/btnDate")}, {ByPath("btnEntertain")});
     dating.tag_changeFereWord = true;
     dating.tag_ownFereImg = true;
     auto& candidate = steps.Add({});
     Steps::AddRows(candidate, CandidateButton);
     candidate.tag_changeFereWord = true;
+    // The candidates fill the panel from its top, where the bubble stands; it stands at the foot instead.
+    candidate.Set("bubbleLow", true);
     // 18: the closing words; 19 is never shown.
     auto& closing = steps.Add({});
     closing.alwaysNext = true;
@@ -192,11 +194,13 @@ void WireHooks(GuidCtrl& guide, GameScene& scene) {
     guide.hooks.showHintText = [&scene] { scene.hints.ShowHintText(); };
     guide.hooks.firstPartnerMale = [] { return links::FirstPartnerMale(); };
     guide.hooks.firstPartnerHalfIcon = [] { return links::FirstPartnerHalfIcon(); };
+    guide.hooks.markEntertainGuid = [] { links::MarkEntertainGuid(); };
     guide.hooks.chainBoxes = [&scene] {
         std::vector<engine::Node*> boxes{&scene.hints.hint_UI,     &scene.hints.hint_UI_Left,
                                          &scene.hints.objGoodsMsg, &scene.hints.objBeEngagedFail,
                                          &scene.modEventTip,       &scene.talentPoints};
-        for (const char* name : {"AssetLvHint", "BankHint", "AchievementHint", "HeirloomHint_Game"})
+        for (const char* name : {"AssetLvHint", "BankHint", "AchievementHint", "HeirloomHint_Game",
+                                 "EntertainCtrl/EntertainmentHint_FirstIn"})
             if (engine::Node* popup = scene.Find(name)) boxes.push_back(popup);
         return boxes;
     };

@@ -34,9 +34,11 @@ std::string NetVersion();
 
 namespace links {
 /// The family's part of the first life's tutorial: the half-body portrait of the hero's first partner,
-/// and whether that partner is male (false without a partner).
+/// and whether that partner is male (false without a partner); and the mark on the entertainment panel
+/// that the tutorial has reached its last shown step.
 std::optional<std::string> FirstPartnerHalfIcon();
 bool FirstPartnerMale();
+void MarkEntertainGuid();
 
 // One function of each kind per feature, called in this order by the composers above.
 void AddEconomyGameParts(GameScene& scene);

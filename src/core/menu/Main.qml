@@ -10,7 +10,11 @@ Page {
     readonly property var hub: root.ui.MainCtrl
 
     sprite: "scenes/menu"
-    sceneHeight: 360
+    // The painting gives up height, down to a floor, so that the doors and the day's mission fit the first
+    // screen. Their places in the body's column do not depend on the painting above it.
+    readonly property Item firstScreenEnd: mission.visible ? mission : doors
+    sceneHeight: Math.round(Math.max(280, Math.min(360, root.body.height - root.firstScreenEnd.y - root.firstScreenEnd.height
+                                                    - 2 * Theme.margin - Theme.gap)))
     figures: [
         Figure { caption: root.hub.tx_ui_talentPoint.text; ui: root.hub.txTalentPoint },
         Figure { caption: root.hub.tx_ui_diamond.text; ui: root.hub.txDiamond },
@@ -24,6 +28,7 @@ Page {
     }
 
     Card {
+        id: doors
         width: parent.width
 
         Grid {
@@ -48,6 +53,7 @@ Page {
 
     // The day's mission.
     Item {
+        id: mission
         width: parent.width
         height: 76
         visible: root.hub.DailyMissionCtrl?.active ?? false
@@ -106,6 +112,16 @@ Page {
         target: (root.ui.hookCoins?.toScreen ?? false) ? null : hookDoor
         to: Qt.point(root.width - 150, 44)
     }
+    // The coins of the income earned while away: from the popup's middle to the port's money or its door.
+    PointToPointAniCtrl {
+        parent: root
+        ui: root.ui.hookOfflineCoins
+        z: 130
+        anchors.fill: parent
+        from: Qt.point(root.width / 2, root.height / 2)
+        target: (root.ui.hookScreen?.active ?? false) ? null : hookDoor
+        to: Qt.point(root.width - 150, 44)
+    }
     // The idle port. Siblings of one layer take `parent: root` last line first, so the port is written after
     // its video offers to lie under them, as its node lies before theirs.
     Panel { parent: root; ui: root.ui.hookScreen; view: "HookScreen" }
@@ -115,8 +131,9 @@ Page {
         parent: root
         ui: root.ui.Ad30_MoveHook.ad_btn
         visible: root.ui.Ad30_MoveHook.active
-        x: root.width - width - Theme.margin
-        y: root.height * 0.6
+        // It floats over the water of the painting, where it covers no door at any window height.
+        x: root.width - width - 3 * Theme.margin
+        y: root.body.y + root.sceneHeight - height - Theme.margin
         z: 120
     }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
@@ -135,7 +152,7 @@ Page {
     Panel { parent: root; ui: root.ui.HintWithFere_Main; view: "HintWithFere_Main" }
     Panel { parent: root; ui: root.ui.Archive_Challenge_Hint; view: "Archive_Challenge_Hint" }
     Panel { parent: root; ui: root.ui.Archive_Heirloom_Hint; view: "Archive_Heirloom_Hint" }
-    Panel { parent: root; ui: root.ui.SignInRewardShow_7; view: "SignInRewardShow_7" }
+    Panel { parent: root; ui: root.ui.SignInRewardShow_7; view: "SignInRewardShow_7"; keep: true }
     Panel { parent: root; ui: root.ui.DailyMissionHint; view: "DailyMissionHint" }
     Panel { parent: root; ui: root.ui.DailyMissionAwardHint; view: "DailyMissionAwardHint" }
     Panel { parent: root; ui: root.ui.Guid_Talent; view: "ProgressionGuide" }

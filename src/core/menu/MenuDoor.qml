@@ -12,18 +12,23 @@ Item {
     height: Theme.buttonHeight
     visible: door.ui?.active ?? true
 
+    readonly property bool locked: door.lock?.active ?? false
+
     Button {
         ui: door.ui
         tone: "paper"
         anchors.fill: parent
+        // The caption keeps clear of the padlock: the button already keeps a margin of its own.
+        lead: door.locked ? padlock.x + padlock.width + 4 - Theme.margin : 0
     }
 
     Picture {
+        id: padlock
         sprite: "ui/padlock"
-        visible: door.lock?.active ?? false
+        visible: door.locked
         width: 28
         height: 28
-        x: 4
+        x: 8
         anchors.verticalCenter: parent.verticalCenter
     }
 

@@ -45,8 +45,9 @@ Column {
 
     Plaque { text: root.ui?.title ?? "" }
 
-    Flow {
-        width: parent.width
+    Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
+        columns: 4
         spacing: 8
         Repeater {
             model: root.buttons.filter(b => b.area === "sell")
@@ -57,6 +58,7 @@ Column {
     Label { ui: root.ui?.TextAlterGoods ?? null; width: parent.width; color: Theme.fadedInk }
 
     Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
         columns: 4
         spacing: 8
         Repeater {

@@ -10,7 +10,13 @@ Rectangle {
     // Where each enemy land stands on the 540 x 720 map, in table order, and home.
     readonly property var places: [[72, 560], [250, 430], [390, 560], [160, 250], [300, 180], [430, 320], [400, 70], [110, 100]]
     readonly property point home: Qt.point(150, 380)
-    readonly property real k: map.width / 540
+    // Half a land's marker, in pixels: the marker stands over its place, unscaled.
+    readonly property real landHalf: 48
+    // How far the farthest place lies from the map's middle line.
+    readonly property real reach: Math.max(Math.abs(root.home.x - 270), ...root.places.map(place => Math.abs(place[0] - 270)))
+    // The map fills the page's height where it can: its sides are cut off, but never a land; a page too
+    // short for the map scrolls.
+    readonly property real k: Math.max(root.width / 540, Math.min(root.height / 720, (root.width / 2 - root.landHalf) / root.reach))
 
     anchors.fill: parent
     color: Theme.paper
@@ -20,14 +26,17 @@ Rectangle {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: map.height + 120
+        contentWidth: width
+        contentHeight: Math.max(height, map.y + map.height)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Picture {
             id: map
-            width: root.width
-            height: width * 720 / 540
+            x: (root.width - width) / 2
+            y: Math.max(0, (root.height - height) / 2)
+            width: 540 * root.k
+            height: 720 * root.k
             sprite: "scenes/warmap"
         }
 
@@ -38,8 +47,8 @@ Rectangle {
                 required property var modelData
                 required property int index
                 readonly property var place: root.places[area.index % root.places.length]
-                x: area.place[0] * root.k - 48
-                y: area.place[1] * root.k - 48
+                x: map.x + area.place[0] * root.k - root.landHalf
+                y: map.y + area.place[1] * root.k - root.landHalf
                 width: 96
                 height: 120
 
@@ -74,8 +83,8 @@ Rectangle {
 
         Tappable {
             ui: root.ui.armyArea_Local
-            x: root.home.x * root.k - 48
-            y: root.home.y * root.k - 40
+            x: map.x + root.home.x * root.k - root.landHalf
+            y: map.y + root.home.y * root.k - 40
             width: 96
             height: 80
             Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border.color: Theme.gold; border.width: Theme.rule }

@@ -17,6 +17,7 @@ class GoodsData;
 namespace family {
 class FerePersonBase;
 }
+class TabCtrl_Normal_RedPoint;
 
 namespace events::neighbours {
 
@@ -60,6 +61,8 @@ void AllowBanquetLevelUpAtOnce(bool allow);
 double BanquetAwardValue(int banquetID);
 /// The number of children of the life.
 int ChildCount();
+/// The tab group of the life's family panel, or null.
+TabCtrl_Normal_RedPoint* FamilyPanelTabs();
 
 // --- Progression ----------------------------------------------------------------------------------------------
 void Achievement1008();

@@ -3,6 +3,7 @@
 #include "core/game/game_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "events/common/events_context.h"
+#include "events/common/neighbours.h"
 
 namespace events {
 
@@ -35,10 +36,14 @@ void DramaCtrl::Init() {
 void DramaCtrl::BindSystemBar() {
     core::GameCtrl* hub = Hub();
     if (!hub) return;
-    // The seasons that close industries or partners close their tabs on the life's own system bar.
-    dramaSeason_S2.tabCtrl_Normal_fere = hub->m_systemController;
+    // The seasons that close industries or partners close their tabs on the life's own system bar. S2
+    // closes only the partner, house and child tabs of the family panel: the system bar's house tab is
+    // that panel's button, which opens it on its heirloom tab, and the life has no other partner tab.
     dramaSeason_S3.tabCtrl_Normal_fere = hub->m_systemController;
     dramaSeason_S4.tabCtrl_normal_system = hub->m_systemController;
+    TabCtrl_Normal_RedPoint* family = neighbours::FamilyPanelTabs();
+    dramaSeason_S2.tabCtrl_Normal_RedPoint_family = family;
+    dramaSeason_S3.tabCtrl_Normal_RedPoint_family = family;
 }
 
 void DramaCtrl::CloseIntroduction() {

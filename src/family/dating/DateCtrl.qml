@@ -9,6 +9,13 @@ Dialog {
     title: root.ui?.txTitle?.text || "良缘"
 
     Label { ui: root.ui?.txFereNone ?? null; width: parent.width; color: Theme.fadedInk }
+    // The roll stands above the cards: most of them are masked, and the list runs far below the screen.
+    Row {
+        spacing: Theme.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        CostButton { ui: root.ui?.roll_btn ?? null; text: "寻访"; price: root.ui?.roll_btn?.txRollCost?.text ?? "" }
+        VideoButton { ui: root.ui?.ad_Refesh ?? null; text: root.ui?.ad_Refesh?.txAdTime?.text ?? "" }
+    }
     Grid {
         id: cards
         columns: 3
@@ -83,12 +90,6 @@ Dialog {
                 }
             }
         }
-    }
-    Row {
-        spacing: Theme.gap
-        anchors.horizontalCenter: parent.horizontalCenter
-        CostButton { ui: root.ui?.roll_btn ?? null; text: "寻访"; price: root.ui?.roll_btn?.txRollCost?.text ?? "" }
-        VideoButton { ui: root.ui?.ad_Refesh ?? null; text: root.ui?.ad_Refesh?.txAdTime?.text ?? "" }
     }
 
     Panel { parent: root; ui: root.ui?.objRollFereAskTab ?? null; view: "DateRollAsk" }

@@ -143,7 +143,8 @@ void Archive_FereCtrl::OnHidden() { Btn_CloseMag(); }
 // --- The portrait message of the menu -------------------------------------------------------------------------
 
 HintWithFere_Main::HintWithFere_Main(engine::Node* parent) : engine::Panel(parent, "HintWithFere_Main", false) {
-    SetLayer(engine::layer::kPopup);
+    // It can announce what a level bought on the talent screen unlocks, over that screen.
+    SetLayer(engine::layer::kPopupOver);
     SetModal(true);
     btnClose.onClick.Add([this] { Close(); });
 }

@@ -15,6 +15,7 @@
 #include "core/run/game_data_controller.h"
 #include "core/scenes/game_scene.h"
 #include "core/scenes/main_scene.h"
+#include "core/ui/caption.h"
 #include "economy/spend/spend_ctrl.h"
 #include "engine/runtime.h"
 #include "family/banquets/banquet_ctrl.h"
@@ -84,6 +85,7 @@ void AddFamilyGameParts(GameScene& scene) {
     auto& awardHint = scene.Add<family::BanquetAwardHint>(&scene);
     // The life screen's way into the pastimes and dating, and the economy's spending menu on their screen.
     auto& entertainButton = scene.Add<engine::Button>(&scene, "btnEntertain");
+    core::SetCaption(entertainButton, "tx_ui_entertain");
     entertainButton.onClick.Add([&entertain] { entertain.OnClickEntertain(); });
     family::links::SetSpendMenu(&scene.Add<economy::SpendCtrl>(&entertain));
     jobAsk.childDelegate = &delegate;
@@ -141,6 +143,11 @@ std::optional<std::string> FirstPartnerHalfIcon() {
 bool FirstPartnerMale() {
     auto* partner = FirstPartner();
     return partner && partner->sex == ::Sex::Male;
+}
+
+void MarkEntertainGuid() {
+    auto* hub = GameCtrl::instance.get();
+    if (hub && hub->entertainCtrl) hub->entertainCtrl->isGuid = true;
 }
 
 }  // namespace links

@@ -1,21 +1,51 @@
-// The family's calls into the economy. Until the economy's controllers are in the life they answer as a
-// life without houses, industries, warehouse or bank would.
+// The family's calls into the economy: the house and the industries read from the life's controllers;
+// the rest still answer as a life without a warehouse view or bank would.
 #include <algorithm>
 #include <limits>
 
 #include "core/game/common_skill.h"
+#include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
+#include "economy/house/house_ctrl.h"
+#include "economy/house/house_data.h"
+#include "economy/industry/industry_ctrl.h"
 #include "family/life.h"
 #include "family/links/links.h"
 
 namespace family::links {
 
-int CurrentHouseId() { return 0; }
-int CurrentHouseLevel() { return 0; }
+namespace {
+
+const economy::HouseData* CurrentHouse() {
+    auto* hub = core::GameCtrl::instance.get();
+    return hub && hub->houseCtrl ? hub->houseCtrl->curHouse : nullptr;
+}
+
+economy::IndustryCtrl* Industries() {
+    auto* hub = core::GameCtrl::instance.get();
+    return hub ? hub->industryCtrl : nullptr;
+}
+
+}  // namespace
+
+int CurrentHouseId() {
+    const auto* house = CurrentHouse();
+    return house ? house->ID : 0;
+}
+int CurrentHouseLevel() {
+    const auto* house = CurrentHouse();
+    return house ? house->level : 0;
+}
 int FereLimit() { return life::Hero().adjFereLimit; }
 int ChildLimit() { return life::Hero().adjChildLimit; }
-int IndustryLevel(int /*industryId*/) { return 0; }
-int LandCount() { return 0; }
+int IndustryLevel(int industryId) {
+    auto* industries = Industries();
+    return industries ? industries->GetIndustryLevel(industryId) : 0;
+}
+int LandCount() {
+    const auto* industries = Industries();
+    return industries ? industries->GetLandCount() : 0;
+}
 void UpdateLandUI() {}
 void UpdateWarehouseView() {}
 void UpdatePackCount() {}

@@ -5,6 +5,7 @@
 #include "family/links/links.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "progression/achievement/achievement_ctrl.h"
+#include "progression/heirloom/guid_heirloom.h"
 #include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/mission/daily_mission_state.h"
 #include "progression/signin/signin_rules.h"
@@ -45,6 +46,9 @@ void DailyMissionExecute(int id, double value, bool isSetValue) {
     progression::DailyMissionState::Instance().DailyMissionExecute(id, value, isSetValue);
 }
 
-void StartHeirloomGuide() {}
+void StartHeirloomGuide() {
+    auto* menu = core::MainCtrl::instance.get();
+    if (menu && menu->guid_Heirloom_Before) menu->guid_Heirloom_Before->ActGuid();
+}
 
 }  // namespace family::links

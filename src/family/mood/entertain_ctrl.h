@@ -96,6 +96,8 @@ public:
     explicit EntertainCtrl(engine::Node* parent);
 
     bool tag_firstIn = true;
+    /// The first life's tutorial has reached its last shown step.
+    bool isGuid = false;
     engine::Label money_text{this, "money_text"};
     engine::Button btnDate{this, "btnDate"};
     engine::Panel objRedPoint_date{&btnDate, "objRedPoint_date", false};

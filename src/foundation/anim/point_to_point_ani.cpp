@@ -28,6 +28,10 @@ void PointToPointAni::Init(const engine::Node& p1, const engine::Node& p2) {
 void PointToPointAni::Move() {
     SetRandom();
     Place(startPoint);
+    // The view draws a coin off its own start and the flight's share of the way, wherever it puts them.
+    NodeGeometry::Write(*this, "origin", startPoint);
+    NodeGeometry::Write(*this, "spread", randomPoint);
+    Set("leg", 0.0);
     AnimTrigger1 = true;
     AnimTrigger2 = false;
     AnimTrigger3 = false;
@@ -72,7 +76,9 @@ void PointToPointAni::OnFixedUpdate() {
         }
     } else if (AnimTrigger3) {
         lifetimer3 += kStep / lifetime3;
-        Place(NodeGeometry::Lerp(randomPoint, targetPoint, std::min(lifetimer3, 1.0f)));
+        const float leg = std::min(lifetimer3, 1.0f);
+        Place(NodeGeometry::Lerp(randomPoint, targetPoint, leg));
+        Set("leg", static_cast<double>(leg));
         if (lifetimer3 >= 1) Finish();
     }
 }

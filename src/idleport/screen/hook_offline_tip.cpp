@@ -14,7 +14,8 @@
 
 namespace idleport {
 
-HookOfflineTip::HookOfflineTip(engine::Node* parent) : engine::Panel(parent, "hookOfflineTip", false) {
+HookOfflineTip::HookOfflineTip(engine::Node* parent)
+    : engine::Panel(parent, "hookOfflineTip", false), ani(parent, "hookOfflineCoins") {
     Set("view", std::string("HookOfflineTip"));
     Set("title", Util::ToLanguageText("hook_offline_title"));
     SetModal(true);

@@ -22,7 +22,8 @@ public:
     engine::Button btnClose{this, "btnClose"};
     /// Where the coins fly to; the port moves it before they leave.
     engine::Panel coinTarget{this, "coinTarget"};
-    PointToPointAniCtrl ani{this, "ani"};
+    /// The coins leave as the popup closes, so they belong to the menu, which stays shown while they fly.
+    PointToPointAniCtrl ani;
 
     double income = 0;
     double adIncome = 0;

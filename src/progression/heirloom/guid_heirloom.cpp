@@ -50,6 +50,8 @@ void Guid_Heirloom_Before::ActGuid() {
         SetActive(false);
         return;
     }
+    // The unlock is bought on the talent screen, which lies over the heirloom button: it closes first.
+    m_menu.objClan.SetActive(false);
     SetActive(true);
     spot.Point(m_menu.btnHeirloom, {}, [this] {
         curStep = Next(curStep);

@@ -28,7 +28,18 @@ Rectangle {
         contentHeight: column.implicitHeight + 2 * Theme.margin
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        Component.onCompleted: body.contentY = Math.min(root.ui.tfContent_30?.scrollY ?? 0, Math.max(0, body.contentHeight - body.height))
+        // The view is kept between opens: each open scrolls to the week the rules point at.
+        function toWeek() {
+            body.contentY = Math.min(root.ui.tfContent_30?.scrollY ?? 0, Math.max(0, body.contentHeight - body.height));
+        }
+        Component.onCompleted: body.toWeek()
+        Connections {
+            target: root
+            function onVisibleChanged() {
+                if (root.visible)
+                    body.toWeek();
+            }
+        }
 
         Column {
             id: column

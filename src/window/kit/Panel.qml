@@ -3,22 +3,32 @@ import QtQuick
 // A panel of the screen drawn by a view file of its own (`view`, a file name without extension), made
 // while its node is shown and gone, items and all, while it is hidden. The view gets the panel's node
 // as `ui`. This is how a screen holds its dialogs: Panel { ui: root.ui.popup; view: "GoodsBuy" }
+// A panel that is `keep` makes its view once and only hides it, for views too large to make on every open;
+// such a view must follow its node's changes while hidden, as every view does while shown.
 Loader {
     id: panel
 
     property var ui: null
     property string view
+    property bool keep: false
     readonly property bool open: panel.ui?.active ?? false
+    property string made
 
     function load() {
-        if (panel.open && panel.view !== "" && Kit.bridge)
+        if (panel.open && panel.view !== "" && Kit.bridge) {
+            if (panel.keep && panel.made === panel.view)
+                return;
             panel.setSource(Kit.bridge.viewUrl(panel.view), { ui: panel.ui });
-        else
+            panel.made = panel.view;
+        } else if (!panel.keep || panel.view !== panel.made) {
             panel.source = "";
+            panel.made = "";
+        }
     }
 
     anchors.fill: parent
     z: panel.ui?.layer ?? 0
+    visible: panel.open || !panel.keep
 
     onOpenChanged: panel.load()
     onViewChanged: panel.load()

@@ -11,6 +11,7 @@
 #include "family/banquets/banquet_ctrl.h"
 #include "family/banquets/banquet_data.h"
 #include "family/children/child_ctrl.h"
+#include "family/children/family_ctrl.h"
 #include "family/dating/date_ctrl.h"
 #include "family/dating/fere_ctrl.h"
 #include "family/partners/fere_person_base.h"
@@ -95,6 +96,11 @@ double BanquetAwardValue(int banquetID) {
 int ChildCount() {
     const auto* life = Life();
     return life && life->childCtrl ? static_cast<int>(life->childCtrl->Children().size()) : 0;
+}
+
+TabCtrl_Normal_RedPoint* FamilyPanelTabs() {
+    auto* life = Life();
+    return life && life->familyCtrl ? &life->familyCtrl->tabCtrl_Normal_redPoint : nullptr;
 }
 
 }  // namespace events::neighbours
