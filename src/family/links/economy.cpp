@@ -36,8 +36,15 @@ int CurrentHouseLevel() {
     const auto* house = CurrentHouse();
     return house ? house->level : 0;
 }
-int FereLimit() { return life::Hero().adjFereLimit; }
-int ChildLimit() { return life::Hero().adjChildLimit; }
+// The house's own room with the heirlooms' bonus on top, as the house panel shows it.
+int FereLimit() {
+    const auto* house = CurrentHouse();
+    return (house ? house->fereLimit : 0) + life::Hero().adjFereLimit;
+}
+int ChildLimit() {
+    const auto* house = CurrentHouse();
+    return (house ? house->childLimit : 0) + life::Hero().adjChildLimit;
+}
 int IndustryLevel(int industryId) {
     auto* industries = Industries();
     return industries ? industries->GetIndustryLevel(industryId) : 0;
