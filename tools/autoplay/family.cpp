@@ -2,6 +2,7 @@
 
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
+#include "economy/house/house_ctrl.h"
 #include "family/banquets/banquet_ctrl.h"
 #include "family/banquets/banquet_panels.h"
 #include "family/children/child_careers.h"
@@ -19,6 +20,8 @@ constexpr double kDateShare = 0.01;
 constexpr double kRollShare = 0.01;
 /// Dates with one partner a year at most: the good feeling climbs a step a date.
 constexpr int kDatesPerYear = 12;
+/// Partners courted a year at most.
+constexpr int kPartnersPerYear = 2;
 /// Partner rolls a year at most; each costs twice the one before.
 constexpr int kRollsPerYear = 2;
 /// A banquet guest is lobbied while the attempt costs at most this share of the cash.
@@ -74,11 +77,17 @@ bool Family::Step(Hands& hands) {
 bool Family::Date(Hands& hands) {
     auto& hub = *core::GameCtrl::instance;
     auto& dating = *hub.dateCtrl;
+    // With as many spouses as the house holds, a wedding would be refused: the house comes first.
+    if (!hub.houseCtrl ||
+        static_cast<int>(core::Player::Instance().listFere.size()) >= hub.houseCtrl->FereLimit() ||
+        m_courted >= kPartnersPerYear)
+        return false;
     for (auto* item : dating.GetShowFere()) {
         auto* partner = item->fereData.get();
         if (!partner || partner->tag_Marry || partner->ID == kCostsYears) continue;
         if (partner->AssociateCost() > kDateShare * Cash()) continue;
         if (!Untried("date " + std::to_string(partner->ID))) continue;
+        ++m_courted;
         if (!ShowDating(hands, hub) || !hands.Runtime().CanTap(item->btn) || !hands.Tap(item->btn)) return true;
         auto& panel = dating.dateFereMsg;
         for (int date = 0; date < kDatesPerYear && panel.IsShown() && !partner->tag_Marry; ++date) {

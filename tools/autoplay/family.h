@@ -13,7 +13,10 @@ namespace autoplay {
 
 class Family {
 public:
-    void NewYear() { m_tried.clear(); }
+    void NewYear() {
+        m_tried.clear();
+        m_courted = 0;
+    }
     /// One step; false when nothing more is worth doing this year.
     bool Step(Hands& hands);
     /// A child come of age is asked what it should do: it manages a business that has no manager yet, the bank
@@ -27,6 +30,7 @@ private:
     bool Untried(const std::string& what) { return m_tried.insert(what).second; }
 
     std::set<std::string> m_tried;
+    int m_courted = 0;
 };
 
 }  // namespace autoplay
