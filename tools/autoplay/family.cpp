@@ -78,8 +78,7 @@ bool Family::Date(Hands& hands) {
     auto& hub = *core::GameCtrl::instance;
     auto& dating = *hub.dateCtrl;
     // With as many spouses as the house holds, a wedding would be refused: the house comes first.
-    if (!hub.houseCtrl ||
-        static_cast<int>(core::Player::Instance().listFere.size()) >= hub.houseCtrl->FereLimit() ||
+    if (!hub.houseCtrl || static_cast<int>(core::Player::Instance().listFere.size()) >= hub.houseCtrl->FereLimit() ||
         m_courted >= kPartnersPerYear)
         return false;
     for (auto* item : dating.GetShowFere()) {
