@@ -89,7 +89,7 @@ ChildDelegateItemBtn::ChildDelegateItemBtn(engine::Node* list, ChildDelegate& ow
 void ChildDelegateItemBtn::UpdateUI() {
     engine::Ref<ChildEntity> manager;
     if (bank) {
-        txName.SetText(life::Text(links::BankNameKey()));
+        txName.SetText(links::BankName());
         txIndustryProperty.SetText(life::Text("tx_ui_merchant"));
         manager = links::BankManager();
     } else {
