@@ -92,8 +92,14 @@ int CurrentHouseLevel() {
     const auto* house = CurrentHouse();
     return house ? house->level : 0;
 }
-int FereLimit() { return life::Hero().adjFereLimit; }
-int ChildLimit() { return life::Hero().adjChildLimit; }
+int FereLimit() {
+    auto* hub = life::Hub();
+    return hub && hub->houseCtrl ? hub->houseCtrl->FereLimit() : life::Hero().adjFereLimit;
+}
+int ChildLimit() {
+    auto* hub = life::Hub();
+    return hub && hub->houseCtrl ? hub->houseCtrl->ChildLimit() : life::Hero().adjChildLimit;
+}
 
 // --- Land and the warehouse ---------------------------------------------------------------------------------------
 
