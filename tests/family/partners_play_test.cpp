@@ -33,11 +33,11 @@ TEST_F(FamilyLife, AFullHouseRefusesTheWeddingAndTheTutorialGoesOnAfterTheMessag
     auto* other = Hub().fereBeginMarry->fere2.get();
     ChooseFirstSpouse();
     ASSERT_NE(other, nullptr);
-    // In a house that holds one spouse, the partner left over from the first marriage, dated to the last
-    // step before the wedding, is refused without pay; in the first life the dating panel closes and the
-    // tutorial waits for the message.
+    // In the first house, which holds one spouse, the partner left over from the first marriage, dated to
+    // the last step before the wedding, is refused without pay; in the first life the dating panel closes
+    // and the tutorial waits for the message.
     Hero().adjFereLimit = 0;
-    ASSERT_EQ(Hub().houseCtrl->curHouse->fereLimit, 1);
+    ASSERT_EQ(Hub().houseCtrl->FereLimit(), 1);
     other->curGoodFeeling = 99;
     OpenDating();
     ASSERT_TRUE(Tap(Card(*other).btn));
