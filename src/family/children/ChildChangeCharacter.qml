@@ -6,7 +6,7 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "改性格"
+    title: root.ui?.tx_ui_childChangeCharacter?.text ?? ""
 
     Label { ui: root.ui?.txCount ?? null; width: parent.width }
     Repeater {

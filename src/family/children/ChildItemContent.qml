@@ -26,7 +26,8 @@ Rectangle {
             spacing: Theme.gap
             RadarChart {
                 values: root.ui?.radarMap?.points ?? []
-                labels: ["商", "士", "农", "工"]
+                labels: [root.ui?.tx_ui_merchant?.text ?? "", root.ui?.tx_ui_scholar?.text ?? "",
+                         root.ui?.tx_ui_farmer?.text ?? "", root.ui?.tx_ui_artisan?.text ?? ""]
                 width: 220
                 height: 220
             }
@@ -41,12 +42,12 @@ Rectangle {
                         required property int modelData
                         readonly property bool masked: root.ui?.["objCharacterMask" + trait.modelData]?.active ?? true
                         width: parent.width
-                        text: trait.masked ? "？？" : (root.ui?.["txCharacter" + trait.modelData]?.text ?? "")
+                        text: trait.masked ? (root.ui?.tx_ui_childTraitMasked?.text ?? "") : (root.ui?.["txCharacter" + trait.modelData]?.text ?? "")
                         color: trait.masked ? Theme.disabledInk : Theme.ink
                         font.bold: !trait.masked
                     }
                 }
-                Button { ui: root.ui?.objBtnChangeCharacter ?? null; text: "改性格"; tone: "gold" }
+                Button { ui: root.ui?.objBtnChangeCharacter ?? null; text: root.ui?.tx_ui_childChangeCharacter?.text ?? ""; tone: "gold" }
             }
         }
         GrowUpChoice { ui: root.ui?.objGrowUp?.growUpToggles ?? null; visible: root.ui?.objGrowUp?.active ?? false; width: parent.width }
@@ -61,10 +62,10 @@ Rectangle {
         Flow {
             width: parent.width
             spacing: Theme.gap
-            Button { ui: root.ui?.btnWorkBySelf ?? null; text: "出去做事"; tone: "jade" }
-            Button { ui: root.ui?.btnAsHost ?? null; text: "当掌柜"; tone: "gold" }
-            Button { ui: root.ui?.btnCallBackHome ?? null; text: "叫回家"; tone: "paper" }
-            Button { ui: root.ui?.btnPickUp ?? null; text: "收起"; tone: "paper" }
+            Button { ui: root.ui?.btnWorkBySelf ?? null; text: root.ui?.tx_ui_childWorkBySelf?.text ?? ""; tone: "jade" }
+            Button { ui: root.ui?.btnAsHost ?? null; text: root.ui?.tx_ui_childAsHost?.text ?? ""; tone: "gold" }
+            Button { ui: root.ui?.btnCallBackHome ?? null; text: root.ui?.tx_ui_childBeBack?.text ?? ""; tone: "paper" }
+            Button { ui: root.ui?.btnPickUp ?? null; text: root.ui?.tx_ui_childPickUp?.text ?? ""; tone: "paper" }
         }
     }
 }

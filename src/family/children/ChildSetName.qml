@@ -41,12 +41,12 @@ Dialog {
                     spacing: Theme.gap
                     Label { ui: baby.modelData?.txSex ?? null; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                     TextField { ui: baby.modelData?.iFd ?? null; width: babyBody.width - 200 }
-                    Button { ui: baby.modelData?.btnRoll ?? null; text: "掷名"; tone: "gold"; width: 110 }
+                    Button { ui: baby.modelData?.btnRoll ?? null; text: root.ui?.tx_ui_childNameRoll?.text ?? ""; tone: "gold"; width: 110 }
                 }
                 GrowUpChoice { ui: baby.modelData?.growUpToggles ?? null; width: parent.width }
             }
         }
     }
 
-    Button { ui: root.ui?.btnAffirm ?? null; text: "就叫这个名字"; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui?.btnAffirm ?? null; text: root.ui?.tx_ui_childNameAffirm?.text ?? ""; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
 }

@@ -9,6 +9,7 @@
 #include "core/messages/hint_event.h"
 #include "engine/widgets.h"
 #include "family/partners/fere_person_base.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -48,6 +49,8 @@ public:
     engine::Image Img_Fere{&Msg, "Img_Fere"};
     engine::Button btnPlaySound{&Msg, "btnPlaySound"};
     engine::Button btnCloseMsg{&Msg, "btnCloseMsg"};
+    TextReplace tx_ui_archivePlaySound{&Msg, "tx_ui_archivePlaySound"};
+    TextReplace tx_ui_archiveCloseMsg{&Msg, "tx_ui_archiveCloseMsg"};
     FerePersonBase* curFere = nullptr;
     SoundType curPlayFereSound = SoundType::None;
     bool isInit = false;
