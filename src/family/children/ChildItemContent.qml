@@ -35,16 +35,42 @@ Rectangle {
                 spacing: 6
                 width: body.width - 220 - Theme.gap
                 Label { ui: root.ui?.txParentName ?? null; color: Theme.fadedInk; width: parent.width; shrink: true }
+                Row {
+                    spacing: 6
+                    Picture { ui: root.ui?.iconBuff ?? null; width: 36; height: 36 }
+                    Picture { ui: root.ui?.iconBuff_gui ?? null; width: 36; height: 36 }
+                }
+                // A shown trait sits on the tint of its grade; a hidden one tells the age that shows it.
                 Repeater {
                     model: [1, 2, 3]
-                    Label {
+                    Item {
                         id: trait
                         required property int modelData
-                        readonly property bool masked: root.ui?.["objCharacterMask" + trait.modelData]?.active ?? true
+                        readonly property var mask: root.ui?.["objCharacterMask" + trait.modelData] ?? null
+                        readonly property var name: root.ui?.["txCharacter" + trait.modelData] ?? null
+                        readonly property bool masked: trait.mask?.active ?? true
+                        readonly property string grade: trait.name?.grade ?? ""
+                        readonly property bool strong: trait.grade === "high" || trait.grade === "mid"
                         width: parent.width
-                        text: trait.masked ? (root.ui?.tx_ui_childTraitMasked?.text ?? "") : (root.ui?.["txCharacter" + trait.modelData]?.text ?? "")
-                        color: trait.masked ? Theme.disabledInk : Theme.ink
-                        font.bold: !trait.masked
+                        height: chip.height
+                        Rectangle {
+                            id: chip
+                            width: Math.min(trait.width, traitText.implicitWidth + 2 * Theme.gap)
+                            height: traitText.implicitHeight + 8
+                            radius: Theme.radius
+                            color: trait.masked ? "transparent"
+                                 : trait.grade === "high" ? Theme.vermilion
+                                 : trait.grade === "mid" ? Theme.jade : Theme.track
+                            Label {
+                                id: traitText
+                                anchors.centerIn: parent
+                                width: Math.min(implicitWidth, trait.width - 2 * Theme.gap)
+                                text: trait.masked ? (trait.mask?.text ?? "") : (trait.name?.text ?? "")
+                                color: trait.masked ? Theme.disabledInk : trait.strong ? Theme.card : Theme.ink
+                                font.bold: !trait.masked
+                                shrink: true
+                            }
+                        }
                     }
                 }
                 Button { ui: root.ui?.objBtnChangeCharacter ?? null; text: root.ui?.tx_ui_childChangeCharacter?.text ?? ""; tone: "gold" }

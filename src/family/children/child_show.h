@@ -68,7 +68,6 @@ public:
     TextReplace tx_ui_scholar{this, "tx_ui_scholar"};
     TextReplace tx_ui_farmer{this, "tx_ui_farmer"};
     TextReplace tx_ui_artisan{this, "tx_ui_artisan"};
-    TextReplace tx_ui_childTraitMasked{this, "tx_ui_childTraitMasked"};
     TextReplace tx_ui_childChangeCharacter{this, "tx_ui_childChangeCharacter"};
     TextReplace tx_ui_childWorkBySelf{this, "tx_ui_childWorkBySelf"};
     TextReplace tx_ui_childAsHost{this, "tx_ui_childAsHost"};

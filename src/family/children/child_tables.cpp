@@ -34,6 +34,15 @@ std::optional<ChildPropertyType> PropertyTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string CharacterGradeWord(CharacterLvType type) {
+    switch (type) {
+        case CharacterLvType::Low: return "low";
+        case CharacterLvType::Mid: return "mid";
+        case CharacterLvType::High: return "high";
+        default: return "";
+    }
+}
+
 double CharacterInfluenceValue::Apply(double mid) const {
     switch (calType) {
         case CalType::Add: return mid + value;
@@ -64,18 +73,28 @@ double CharacterData::InitBonus(ChildPropertyType type) const {
     }
 }
 
-GrowUpData GrowUpDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
-    const ReadExcel::RowReader col(parse);
-    GrowUpData row;
-    row.ID = col.Int("ID");
-    row.name = col.Text("name");
-    row.growUpTypeName = col.Text("growUpTypeName");
+namespace {
+
+/// The four property columns and the roll range that a grow-up type and a job both carry.
+template <class Row>
+void ReadPropertyColumns(const ReadExcel::RowReader& col, Row& row) {
     row.scholar = col.Double("scholar");
     row.farmer = col.Double("farmer");
     row.artisan = col.Double("artisan");
     row.merchant = col.Double("merchant");
     row.rollMin = col.Double("rollMin");
     row.rollMax = col.Double("rollMax");
+}
+
+}  // namespace
+
+GrowUpData GrowUpDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    const ReadExcel::RowReader col(parse);
+    GrowUpData row;
+    row.ID = col.Int("ID");
+    row.name = col.Text("name");
+    row.growUpTypeName = col.Text("growUpTypeName");
+    ReadPropertyColumns(col, row);
     row.cost = col.Double("cost");
     return row;
 }
@@ -126,12 +145,7 @@ JobData JobDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
     row.jobID = col.Int("jobID");
     row.name = col.Text("name");
     row.jobType = col.Text("jobType");
-    row.scholar = col.Double("scholar");
-    row.farmer = col.Double("farmer");
-    row.artisan = col.Double("artisan");
-    row.merchant = col.Double("merchant");
-    row.rollMin = col.Double("rollMin");
-    row.rollMax = col.Double("rollMax");
+    ReadPropertyColumns(col, row);
     row.earning = col.Double("earning");
     row.levelSection = col.Double("levelSection");
     row.levelType = col.Text("levelType");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/messages/hint_event.h"
@@ -36,6 +37,10 @@ private:
 
 class Archive_FereCtrl : public engine::Panel {
 public:
+    static constexpr const char* kInk = "#33261D";
+    static constexpr const char* kJade = "#3D7F68";
+    static constexpr const char* kFaded = "#8A7D69";
+
     explicit Archive_FereCtrl(engine::Node* parent);
     ~Archive_FereCtrl() override;
 
@@ -51,6 +56,9 @@ public:
     engine::Button btnCloseMsg{&Msg, "btnCloseMsg"};
     TextReplace tx_ui_archivePlaySound{&Msg, "tx_ui_archivePlaySound"};
     TextReplace tx_ui_archiveCloseMsg{&Msg, "tx_ui_archiveCloseMsg"};
+    /// Name and count colours of an entry married in some life, and of one locked or never married.
+    std::string colorName_Married = kInk, colorName_Lock = kFaded;
+    std::string colorMsg_Married = kJade, colorMsg_Lock = kFaded;
     FerePersonBase* curFere = nullptr;
     SoundType curPlayFereSound = SoundType::None;
     bool isInit = false;
