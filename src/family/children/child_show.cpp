@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kHouse1007 = 1007;
 constexpr int kHouse1012 = 1012;
+/// The mark of a banquet guest's gift to the children: a wine cup.
+constexpr const char* kBanquetBuffSprite = "badge/goods_wine";
 
 std::string JobName(const ChildEntity& child) {
     return child.curJobData && !child.curJobData->name.empty() ? life::Text(child.curJobData->name) : std::string();
@@ -31,15 +33,6 @@ bool Working(ChildLifeMode mode) {
     return mode == ChildLifeMode::CarveOut_Scholar || mode == ChildLifeMode::CarveOut_NotScholar;
 }
 bool Managing(ChildLifeMode mode) { return mode == ChildLifeMode::Host_Industry || mode == ChildLifeMode::Host_Bank; }
-
-std::string GradeName(CharacterLvType type) {
-    switch (type) {
-        case CharacterLvType::Low: return "low";
-        case CharacterLvType::Mid: return "mid";
-        case CharacterLvType::High: return "high";
-        default: return "";
-    }
-}
 
 }  // namespace
 
@@ -91,6 +84,7 @@ ChildItemContent::ChildItemContent(engine::Node* row, ChildShow& owner, ChildEnt
     btnCallBackHome.onClick.Add([this] { CallBackHome(); });
     objBtnChangeCharacter.onClick.Add([this] { ShowChangeCharacterTab(); });
     child.pfItemContent = this;
+    iconBuff_gui.SetSprite(kBanquetBuffSprite);
     const auto* spouse = child.parent.get();
     txParentName.SetText((spouse ? spouse->GetName() : std::string()) + life::Text("tx_ui_suochu"));
     const int ages[3] = {child.openCharacterAge1, child.openCharacterAge2, child.openCharacterAge3};
@@ -113,7 +107,7 @@ void ChildItemContent::RefreshTraits() {
     const auto traits = child->GetCharacterList();
     for (std::size_t i = 0; i < 3; ++i) {
         txCharacter[i]->SetText(traits[i]->name.empty() ? std::string() : life::Text(traits[i]->name));
-        txCharacter[i]->Set("grade", GradeName(traits[i]->characterLvType));
+        txCharacter[i]->Set("grade", CharacterGradeWord(traits[i]->characterLvType));
     }
 }
 
