@@ -82,8 +82,16 @@ Rectangle {
             visible: !(root.ui?.objGrowUp?.active ?? false)
             width: parent.width
             Label { ui: root.ui?.txTabTitle ?? null; width: parent.width; font.bold: true }
-            Label { ui: root.ui?.txTabEarn ?? null; width: parent.width; color: Theme.jade }
-            Label { ui: root.ui?.txTabPayBack ?? null; width: parent.width; color: Theme.fadedInk }
+            Row {
+                spacing: Theme.gap
+                Label { ui: root.ui?.txTabEarnCaption ?? null; color: Theme.fadedInk }
+                Label { ui: root.ui?.txTabEarn ?? null; color: Theme.jade; font.bold: true }
+            }
+            Row {
+                spacing: Theme.gap
+                Label { ui: root.ui?.txTabPayBackCaption ?? null; color: Theme.fadedInk }
+                Label { ui: root.ui?.txTabPayBack ?? null; color: Theme.jade; font.bold: true }
+            }
         }
         Flow {
             width: parent.width

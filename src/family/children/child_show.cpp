@@ -34,6 +34,28 @@ bool Working(ChildLifeMode mode) {
 }
 bool Managing(ChildLifeMode mode) { return mode == ChildLifeMode::Host_Industry || mode == ChildLifeMode::Host_Bank; }
 
+/// What the two figures of a child's tab are.
+void SetTabCaptions(ChildLifeMode mode, engine::Label& earn, engine::Label& payBack) {
+    struct Captions {
+        ChildLifeMode mode;
+        const char* earn;
+        const char* payBack;
+    };
+    static constexpr Captions kCaptions[] = {
+        {ChildLifeMode::CarveOut_Scholar, "tx_ui_childEarnReputation", "tx_ui_childPayBackReputation"},
+        {ChildLifeMode::CarveOut_NotScholar, "tx_ui_childEarnSalary", "tx_ui_childPayBackMoney"},
+        {ChildLifeMode::Host_Industry, "tx_ui_childHostTakings", "tx_ui_childHostBonus"},
+        {ChildLifeMode::Host_Bank, "", "tx_ui_childHostBankRisk"},
+    };
+    earn.SetText("");
+    payBack.SetText("");
+    for (const auto& captions : kCaptions)
+        if (captions.mode == mode) {
+            if (*captions.earn) earn.SetText(life::Text(captions.earn));
+            payBack.SetText(life::Text(captions.payBack));
+        }
+}
+
 }  // namespace
 
 // --- A child's line -------------------------------------------------------------------------------------------
@@ -145,6 +167,7 @@ void ChildItemContent::UpdateTab() {
     txTabTitle.SetText("");
     txTabEarn.SetText("");
     txTabPayBack.SetText("");
+    SetTabCaptions(mode, txTabEarnCaption, txTabPayBackCaption);
     if (Working(mode) && hasJob) {
         txTabTitle.SetText(engine::Format(life::Text("tx_ui_childCarveOutDiscribe"), {JobName(*child)}));
         if (mode == ChildLifeMode::CarveOut_Scholar) {

@@ -61,6 +61,10 @@ public:
     engine::Label txTabTitle{this, "txTabTitle"};
     engine::Label txTabEarn{this, "txTabEarn"};
     engine::Label txTabPayBack{this, "txTabPayBack"};
+    /// What the two figures of the open tab are: a salary and what is sent home, an industry's takings and
+    /// the manager's bonus, the bank's risk.
+    engine::Label txTabEarnCaption{this, "txTabEarnCaption"};
+    engine::Label txTabPayBackCaption{this, "txTabPayBackCaption"};
     engine::Button btnWorkBySelf{this, "btnWorkBySelf", false};
     engine::Button btnAsHost{this, "btnAsHost", false};
     engine::Button btnCallBackHome{this, "btnCallBackHome", false};
