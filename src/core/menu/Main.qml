@@ -75,7 +75,7 @@ Page {
     Panel { parent: root; ui: root.ui.dramaShow_Main; view: "DramaPicker" }
 
     // Core's panels of the menu. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
-    Panel { parent: root; ui: root.hub.objClan; view: "ClanPanel" }
+    Panel { parent: root; ui: root.hub.objClan; view: "ClanPanel"; keep: true }
     Panel { parent: root; ui: root.ui.MainMenuCtrl; view: "MainSettings" }
     Panel { parent: root; ui: root.ui.menu_about_obj; view: "MenuAbout" }
     Panel { parent: root; ui: root.ui.SelfSummary; view: "CareerPanel" }
