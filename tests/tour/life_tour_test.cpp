@@ -1,6 +1,9 @@
 // A life's screens: the market and the warehouse with their dialogs, the industries, the house, the
 // bank and the business bar, the worn heirlooms, the life's offers, a year's summary with the life's
 // menu, and the road to the end screen.
+#include <algorithm>
+#include <utility>
+
 #include "core/game/game_menu_ctrl.h"
 #include "core/game/game_sys_btn_ctrl.h"
 #include "core/game/life_tabs.h"
@@ -288,22 +291,31 @@ TEST_P(LifeTour, ToTheEndScreen) {
     auto& over = scene.gameOver;
     ASSERT_TRUE(over.IsShown());
     Look("end_story", over);
-    // Two taps close together show the whole story at once; the life's talent points come over it.
+    // Two taps close together show the whole story at once. The first life's guide then walks through
+    // the story, the award and the way out, and the life's talent points come over the screen.
     Tap(over.btnScreen);
     Tap(over.btnScreen);
-    ASSERT_TRUE(WaitFor([&] { return scene.talentPoints.IsShown(); }, 5));
-    Look("end_talent_points", scene.talentPoints);
-    Tap(scene.talentPoints.objBtn_GetAtOnce);
-    ReadMessages();
-    Look("end_screen", over);
-    for (int step = 0; step < 10 && !over.Ok_Button.IsShown() && !over.Ok_Button_ACM.IsShown(); ++step) {
-        auto* next = over.guid_list.empty() ? nullptr : &over.guid_list.front()->btnNext;
-        if (next && next->IsShown()) {
-            if (step == 0) Look("end_guide", *over.guid_list.front());
-            Tap(*next);
+    bool guided = false;
+    bool awarded = false;
+    for (int step = 0; step < 20; ++step) {
+        driver->Wait(0.3);
+        if (scene.talentPoints.IsShown()) {
+            if (!std::exchange(awarded, true)) Look("end_talent_points", scene.talentPoints);
+            Tap(scene.talentPoints.objBtn_GetAtOnce);
+            continue;
         }
+        const auto guide = std::ranges::find_if(over.guid_list, [](auto* one) { return one->btnNext.IsShown(); });
+        if (guide != over.guid_list.end()) {
+            if (!std::exchange(guided, true)) Look("end_guide", **guide);
+            Tap((*guide)->btnNext);
+            continue;
+        }
+        if (guided && awarded) break;
         ReadMessages();
     }
+    EXPECT_TRUE(guided);
+    EXPECT_TRUE(awarded);
+    Look("end_screen", over);
     Tap(over.btnDetial);
     Look("end_details", over.detial_Obj);
     Tap(over.btnCloseDetial);
