@@ -127,15 +127,6 @@ Page {
     Panel { parent: root; ui: root.ui.hookScreen; view: "HookScreen" }
     Panel { parent: root; ui: root.ui.hookOfflineTip; view: "HookOfflineTip" }
     Panel { parent: root; ui: root.ui.hookGetRewardTip; view: "HookGetRewardTip" }
-    Ad30_MoveHook {
-        parent: root
-        ui: root.ui.Ad30_MoveHook.ad_btn
-        visible: root.ui.Ad30_MoveHook.active
-        // It floats over the water of the painting, where it covers no door at any window height.
-        x: root.width - width - 3 * Theme.margin
-        y: root.body.y + root.sceneHeight - height - Theme.margin
-        z: 120
-    }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
     Panel { parent: root; ui: root.ui.ArchiveCtrl; view: "ArchiveWindow" }
@@ -158,6 +149,16 @@ Page {
     Panel { parent: root; ui: root.ui.Guid_Talent; view: "ProgressionGuide" }
     Panel { parent: root; ui: root.ui.Guid_Heirloom_Before; view: "ProgressionGuide" }
     Panel { parent: root; ui: root.ui.Guid_Heirloom; view: "ProgressionGuide" }
+
+    // The wheel's button floats over the water of the painting, where it covers no door at any window
+    // height. Written last, it lies under every panel the menu opens.
+    Ad30_MoveHook {
+        parent: root
+        ui: root.ui.Ad30_MoveHook.ad_btn
+        visible: root.ui.Ad30_MoveHook.active
+        x: root.width - width - 3 * Theme.margin
+        y: root.body.y + root.sceneHeight - height - Theme.margin
+    }
 
     Tappable {
         parent: root
