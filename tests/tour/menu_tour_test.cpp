@@ -227,6 +227,10 @@ TEST_P(MenuTour, ThePortsTakingsWhileAway) {
     save.hookSave.incomeTime = TimeTool::FormatDateTime(TimeTool::ChinaNow() - std::chrono::hours{3});
     Launch(save);
     ASSERT_FALSE(HasFatalFailure());
+    // The menu's tables load under its bar.
+    ASSERT_TRUE(WaitFor([] { return core::MainCtrl::instance && core::MainCtrl::instance->mainLoading; }, 10));
+    ASSERT_TRUE(Menu().mainLoading->bar.IsShown());
+    driver->Picture(std::string("tour_") + GetParam().name + "_menu_loading");
     auto* tip = core::MainHintCtrl::instance ? core::MainHintCtrl::instance->m_HookOfflineTip : nullptr;
     ASSERT_TRUE(WaitFor([&] {
         return tip || (core::MainHintCtrl::instance && (tip = core::MainHintCtrl::instance->m_HookOfflineTip));

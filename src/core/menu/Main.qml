@@ -36,7 +36,7 @@ Page {
             columns: 3
             spacing: Theme.gap
 
-            MenuDoor { ui: root.hub.btnQualify; dot: root.hub.btnQualify.objRedPoint_qualify; lock: root.hub.btnQualify.imgQualifyBtnLock }
+            MenuDoor { id: rankedDoor; ui: root.hub.btnQualify; dot: root.hub.btnQualify.objRedPoint_qualify; lock: root.hub.btnQualify.imgQualifyBtnLock }
             MenuDoor { ui: root.hub.btnDrama; dot: root.hub.btnDrama.objRedPoint_drama; lock: root.hub.btnDrama.imgDramaBtnLock }
             MenuDoor { ui: root.hub.btnHeirloom; lock: root.hub.btnHeirloom.imgHeirloomBtnLock }
             MenuDoor { id: hookDoor; ui: root.hub.btnHook; dot: root.hub.btnHook.objRedPoint_hook; lock: root.hub.btnHook.imgHookBtnLock }
@@ -91,7 +91,7 @@ Page {
     Panel { parent: root; ui: root.ui.QualifyEnter; view: "QualifyEnter" }
     Panel { parent: root; ui: root.ui.QualifyingReward.table_Lv; view: "QualifySeasonLevel" }
     Panel { parent: root; ui: root.ui.QualifyingReward.table_reward; view: "QualifySeasonReward" }
-    Panel { parent: root; ui: root.ui.Guid_Qualify; view: "QualifyGuide" }
+    QualifyGuide { parent: root; ui: root.ui.Guid_Qualify; door: rankedDoor; anchors.fill: parent }
     Panel { parent: root; ui: root.ui.RanklistCtrl.window; view: "Ranklist" }
     Panel { parent: root; ui: root.ui.DramaRanklistCtrl.window; view: "DramaRanklist" }
     Panel { parent: root; ui: root.ui.AnnouncementManager.panel; view: "Announcement" }
@@ -151,13 +151,14 @@ Page {
     Panel { parent: root; ui: root.ui.Guid_Heirloom; view: "ProgressionGuide" }
 
     // The wheel's button floats over the water of the painting, where it covers no door at any window
-    // height. Written last, it lies under every panel the menu opens.
+    // height, and under every panel and guide the menu opens.
     Ad30_MoveHook {
         parent: root
         ui: root.ui.Ad30_MoveHook.ad_btn
         visible: root.ui.Ad30_MoveHook.active
         x: root.width - width - 3 * Theme.margin
         y: root.body.y + root.sceneHeight - height - Theme.margin
+        z: 1
     }
 
     Tappable {
