@@ -23,6 +23,7 @@
 #include "family/children/family_ctrl.h"
 #include "family/mood/mood_event_ctrl.h"
 #include "progression/achievement/achievement_show.h"
+#include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/heirloom/heirloom_game.h"
 #include "services/offers/industry_ad_ask.h"
 #include "services/offers/mod_ad_result_tip.h"
@@ -121,11 +122,44 @@ TEST_P(LifeTour, TheMarketTheIndustriesTheHouseAndTheBank) {
     Tap(bank.bankRiskAsk->btnYes);
 }
 
-TEST_P(LifeTour, TheWornHeirloomsAndTheLifesOffers) {
-    Boot(SeasonedPlayer());
+TEST_P(LifeTour, TheHeirloomsOfALifeAndItsOffers) {
+    // The second life is offered the trial of an heirloom of the top quality.
+    LocalSelfJsonData save = SeasonedPlayer();
+    save.allRound = 1;
+    Boot(save);
     ASSERT_FALSE(HasFatalFailure());
-    StartLife();
-    ASSERT_FALSE(HasFatalFailure());
+    Tap(Menu().btnStart);
+    ASSERT_TRUE(WaitFor([] { return core::GameCtrl::instance && core::GameCtrl::instance->intrduce_Obj.IsShown(); }));
+    test::QuietYearlyEvents();
+    ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
+    Tap(Hub().btnCloseIntrduce);
+    auto& hints = Life().hints;
+    auto& trial = *hints.heirloomTaste;
+    // The first spouse is chosen before it.
+    for (int i = 0; i < 10 && !trial.IsShown(); ++i) {
+        if (test::FirstSpouseChoice())
+            test::MarryTheFirstOffered(*driver);
+        else if (test::ReadMessages(*driver, 1) == 0)
+            break;
+    }
+    Look("heirloom_trial", trial);
+    Tap(trial.btnYes);
+    auto& taken = *hints.heirloomTaste_After;
+    ASSERT_TRUE(WaitFor([&] { return taken.IsShown(); }, 3)) << test::ShownModals();
+    Look("heirloom_trial_taken", taken);
+    Tap(taken.btnClose);
+    ReadMessages();
+    test::MarryTheFirstOffered(*driver);
+    ReadMessages();
+
+    // A worn heirloom's skill acts, and says so.
+    auto& registry = progression::HeirloomCtrl::Instance();
+    ASSERT_FALSE(registry.dicEquipEntity.empty());
+    registry.heirloomSkill.OnlyShowHint(registry.dicEquipEntity.begin()->first);
+    hints.ShowHintText();
+    Look("heirloom_acts", *hints.heirloomHint_Game);
+    Tap(hints.heirloomHint_Game->btnClose);
+
     auto& worn = *Hub().heirloomShow_Game;
     Tap(worn.btnOpen);
     Look("worn_heirlooms", worn);
@@ -320,6 +354,12 @@ TEST_P(LifeTour, ToTheEndScreen) {
     Look("end_details", over.detial_Obj);
     Tap(over.btnCloseDetial);
     Tap(over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM);
+    // Back in the menu, the talent guide points at the talents the life's points buy.
+    ASSERT_TRUE(WaitFor([] {
+        auto menu = core::MainCtrl::instance;
+        return menu && menu->guid_Talent && menu->guid_Talent->IsShown() && !core::MainCtrl::Process().duringLoad;
+    })) << test::ShownModals();
+    Look("talent_guide", *Menu().guid_Talent);
     test::FollowMenuGuides(*driver);
     ASSERT_FALSE(HasFatalFailure());
     Shot("menu_after_a_life");

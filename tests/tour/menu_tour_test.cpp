@@ -1,5 +1,7 @@
 // The menu between lives, every door it opens and the panels behind them, and the platform's panels
 // over it.
+#include <algorithm>
+
 #include "core/menu/archive_ctrl.h"
 #include "core/menu/main_loading.h"
 #include "core/menu/main_menu_ctrl.h"
@@ -157,6 +159,7 @@ TEST_P(MenuTour, TheMenusNoticesTheDaysMissionAndThePort) {
     LocalSelfJsonData save = SeasonedPlayer();
     save.hookSave.hook_Lv = 12;
     save.hookSave.ship_countLv = 6;
+    timeAnswers = true;
     Boot(save);
     ASSERT_FALSE(HasFatalFailure());
     auto& menu = Menu();
@@ -175,6 +178,22 @@ TEST_P(MenuTour, TheMenusNoticesTheDaysMissionAndThePort) {
     Look("announcement", notice.panel);
     Tap(notice.btnClose);
     CloseAll();
+
+    // The calendar: a day's rewards told at length, and today's claimed.
+    Tap(menu.btnSignIn);
+    auto& calendar = *menu.signInRewardShow_7;
+    ASSERT_TRUE(WaitFor([&] { return calendar.IsShown() && !calendar.objLoading.IsShown(); }, 5));
+    const auto open = std::ranges::find_if(
+        calendar.listItems_30, [](const auto* day) { return day->state == progression::SignInState::Open; });
+    ASSERT_NE(open, calendar.listItems_30.end());
+    Tap((*open)->btnDetail);
+    Look("calendar_day", *calendar.signInRewardDetail_7);
+    Tap(calendar.signInRewardDetail_7->btnClose);
+    Tap((*open)->btn);
+    ASSERT_TRUE(WaitFor([&] { return calendar.signInRewardGetHint_7->IsShown(); }, 3)) << test::ShownModals();
+    Look("calendar_claimed", *calendar.signInRewardGetHint_7);
+    Tap(calendar.signInRewardGetHint_7->btnClose);
+    Tap(calendar.btnClose);
 
     // The day's first mission is done: its award, doubled by a video.
     auto& mission = *menu.dailyMissionCtrl;

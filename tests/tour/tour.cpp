@@ -14,6 +14,7 @@
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "standins/platform_stand_ins.h"
+#include "support/fake_time_service.h"
 #include "support/shifted_clock.h"
 #include "tour/unshown_views.h"
 
@@ -132,9 +133,15 @@ void TourTest::Launch(const LocalSelfJsonData& save, int dayOfMarch) {
                           [this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
     runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
     test::PassStart(*runtime->GetPorts().prefs);
+    core::Settings settings;
+    if (timeAnswers) {
+        runtime->GetPorts().http =
+            std::make_unique<test::FakeTimeService>(std::make_shared<bool>(false), std::shared_ptr<bool>());
+        settings.timeService = "time.test";
+    }
     // The platform's stand-ins, as the game's program installs them.
     standins::InstallPlatformStandIns(*runtime, {});
-    core::Boot(*runtime, core::Settings{});
+    core::Boot(*runtime, settings);
     runtime->Frame();
     // The window opens on the scene the game started in.
     OpenWindow(GetParam().size);

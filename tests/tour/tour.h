@@ -60,6 +60,10 @@ protected:
     void ReadMessages() { test::ReadMessages(*driver); }
 
     core::MainCtrl& Menu() { return *core::MainCtrl::instance; }
+
+    /// Whether the game may ask a time service, which answers with the clock's time; without one the
+    /// calendar waits for the day.
+    bool timeAnswers = false;
     core::GameCtrl& Hub() { return *core::GameCtrl::instance; }
     core::GameScene& Life() { return test::LifeScene(); }
 };
