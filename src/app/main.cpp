@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
         servedLocally ? engine::MakeLoopbackReachability() : engine::MakeInterfaceReachability();
     config.ports.capture = window::MakeWindowCapture([&shown] { return shown; });
     config.ports.urls = engine::MakeDesktopUrlOpener();
+    config.ports.awake = window::MakeDesktopScreenAwake();
     const auto standIns = StartStandIns(*settings, dataDir);
     auto runtime = std::make_unique<engine::Runtime>(std::move(config));
     // Videos, analytics, the share sheet and, unless the settings name one, the compliance service are

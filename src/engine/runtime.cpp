@@ -32,6 +32,7 @@ void FillMissingPorts(Ports& ports) {
     if (!ports.capture) ports.capture = MakeNoCapture();
     if (!ports.urls) ports.urls = MakeNoUrlOpener();
     if (!ports.permissions) ports.permissions = MakeGrantingPermissions();
+    if (!ports.awake) ports.awake = MakeLocalScreenAwake();
 }
 
 /// A root node owned by the runtime: the top layer that outlives scenes.

@@ -1,13 +1,15 @@
 // The family in the window, by clicks: the life screen's family tab opens the family panel; a spouse's
-// love brings a child that the naming dialog names; the entertainment button leads to the dating cards,
-// a date and a wedding; the banquet wins a guest. Each screen is drawn with no QML warning and no name
-// its view lacks, and a picture of it is left under build/screens.
+// love brings a child that the naming dialog names; a grown child becomes the manager of an industry;
+// the entertainment button leads to the dating cards, a date and a wedding; the banquet wins a guest. Each screen is
+// drawn with no QML warning and no name its view lacks, and a picture of it is left under build/screens.
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
 #include "core/scenes/game_scene.h"
+#include "economy/industry/industry_ctrl.h"
 #include "economy/spend/spend_ctrl.h"
 #include "family/banquets/banquet_ctrl.h"
+#include "family/children/child_careers.h"
 #include "family/children/child_ctrl.h"
 #include "family/children/child_set_name.h"
 #include "family/children/family_ctrl.h"
@@ -40,6 +42,25 @@ protected:
     static family::EntertainCtrl& Entertain() { return *Hub().entertainCtrl; }
     void Tap(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << " under " << test::ShownModals(); }
     void Read() { test::ReadMessages(*driver); }
+    /// A spouse's love that must succeed, and the baby named by the next year turn.
+    family::ChildEntity* BearAndNameAChild() {
+        Tap(Normal().tabFere);
+        auto& detail = Family().fereCtrl.fereMsg;
+        Tap(Family().fereCtrl.listFereItem.front()->btn);
+        Hub().childCtrl->tag_mustPregnent = true;
+        Tap(detail.btnLove);
+        Read();
+        Tap(detail.btnBack);
+        auto& naming = *test::LifeScene().hints.childSetName;
+        Tap(Hub().btnNextYear);
+        for (int i = 0; i < 20 && !naming.IsShown(); ++i) Read();
+        EXPECT_TRUE(naming.IsShown()) << test::ShownModals();
+        EXPECT_TRUE(driver->Type(naming.tfContent[0].iFd, "沈长庚"));
+        Tap(naming.btnAffirm);
+        Read();
+        const auto children = Hub().childCtrl->Children();
+        return children.empty() ? nullptr : children.front();
+    }
     void Shot(const std::string& name) {
         driver->Wait(0.3);
         driver->Picture("family_" + name);
@@ -108,6 +129,61 @@ TEST_F(FamilyWindowTest, TheFamilyTabOpensThePanelAndAChildIsBornAndNamed) {
     if (!row.content.IsShown()) Tap(row.head.btn);
     EXPECT_TRUE(row.content.IsShown());
     Shot("children");
+}
+
+TEST_F(FamilyWindowTest, AGrownChildBecomesTheManagerOfAnIndustry) {
+    StartNamedLife();
+    ASSERT_FALSE(HasFatalFailure());
+    Hero().money = 1e9;
+    // The tea garden on the first plot, from the industry tab's chooser.
+    Tap(Normal().tabCompany);
+    auto& board = *Hub().industryCtrl;
+    auto& garden = board.tf_Content[0];
+    Tap(garden.btnChoose);
+    Tap(board.m_Choose_ctrl.m_Choose_ItemDic.at("tx_industry_name_1002")->choose_Btn);
+    Tap(board.m_Choose_ctrl.btnBuild);
+    ASSERT_NE(garden.GetData(), nullptr);
+
+    auto* child = BearAndNameAChild();
+    ASSERT_NE(child, nullptr);
+    // Ten years on, the year the child comes of age asks what it should do.
+    auto& ask = *Hub().childSetJobAsk;
+    for (int year = 0; year < child->adultAge && !ask.IsShown(); ++year) {
+        Tap(Hub().btnNextYear);
+        for (int i = 0; i < 20 && !ask.IsShown(); ++i) Read();
+    }
+    ASSERT_TRUE(ask.IsShown()) << test::ShownModals();
+    EXPECT_EQ(child->age, child->adultAge);
+    Tap(ask.btnSelectHost);
+    auto& choice = *Hub().childDelegate;
+    ASSERT_TRUE(choice.IsShown());
+    ASSERT_EQ(choice.industryButtons.Size(), 1u);
+    Shot("manager_choice");
+    Tap(choice.industryButtons[0].btn);
+    EXPECT_FALSE(choice.IsShown());
+    EXPECT_FALSE(ask.IsShown());
+    Read();
+    EXPECT_EQ(child->lifeMode, family::ChildLifeMode::Host_Industry);
+    EXPECT_EQ(garden.GetData()->childEntity.get(), child);
+
+    // The board shows the manager on the plot and in the detail view.
+    Tap(Normal().tabCompany);
+    ASSERT_TRUE(board.IsShown());
+    EXPECT_TRUE(garden.imgChildIcon.IsShown());
+    Tap(garden.btnDetail);
+    EXPECT_EQ(board.industryDetail.txZhangguiName.GetText(), child->name);
+    Shot("industry_manager");
+    Tap(board.industryDetail.btnClose);
+
+    // The child's detail panel shows its post: the industry, its value and the manager's effect.
+    Tap(Normal().tabFere);
+    Tap(Family().tabChild);
+    auto& row = Family().childShow.rows[0];
+    if (!row.content.IsShown()) Tap(row.head.btn);
+    ASSERT_TRUE(row.content.objHost_Industry.IsShown());
+    EXPECT_FALSE(row.content.txTabEarn.GetText().empty());
+    ASSERT_NE(driver->Reach(row.content.txTabPayBack), nullptr);
+    Shot("child_manager");
 }
 
 TEST_F(FamilyWindowTest, ADateAndAWeddingFromTheEntertainmentButton) {

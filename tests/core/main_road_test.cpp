@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "core/ending/game_over_ui_controller.h"
 #include "core/hero/player.h"
@@ -85,6 +86,23 @@ TEST(MainRoad, AWholeLifeByTapsAndASecondLifeThatInheritsNothing) {
     EXPECT_FALSE(second.offer.fere_btn.IsShown());
     EXPECT_TRUE(second.offer.ad_btn.IsShown());
     test::ExpectNoFailures(game);
+}
+
+// The screen stays awake from the menu on, through the life and back: a year can sit on screen for
+// minutes while the player reads it.
+TEST(MainRoad, TheScreenIsKeptAwakeFromTheMenuOn) {
+    struct Awake final : engine::ScreenAwake {
+        explicit Awake(std::shared_ptr<bool> kept) : kept(std::move(kept)) {}
+        void Keep(bool on) override { *kept = on; }
+        std::shared_ptr<bool> kept;
+    };
+    auto kept = std::make_shared<bool>(false);
+    GameFixture game({.save = GameFixture::NamedPlayer(),
+                      .machine = [kept](engine::Ports& ports) { ports.awake = std::make_unique<Awake>(kept); }});
+    ASSERT_TRUE(game.WaitForMenu());
+    EXPECT_TRUE(*kept);
+    test::StartLife(game.Player());
+    EXPECT_TRUE(*kept);
 }
 
 }  // namespace

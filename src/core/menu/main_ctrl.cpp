@@ -37,6 +37,7 @@ MainCtrl::ProcessState& MainCtrl::Process() { return engine::Runtime::Current().
 
 MainCtrl::MainCtrl(engine::Node* parent) : engine::Panel(parent, "MainCtrl") {
     instance = this;
+    engine::Runtime::Current().GetPorts().awake->Keep(true);
     objClan.SetLayer(engine::layer::kPopup);
     objClan.SetModal(true);
     objAniMask.SetLayer(engine::layer::kOverlay);

@@ -109,6 +109,17 @@ public:
     }
 };
 
+class LocalScreenAwake final : public ScreenAwake {
+public:
+    void Keep(bool on) override {
+        if (on != m_on) Log().info("screen kept awake: {}", on);
+        m_on = on;
+    }
+
+private:
+    bool m_on = false;
+};
+
 class GrantingPermissions final : public Permissions {
 public:
     void Request(const std::vector<std::string>&, std::function<void(bool)> done) override {
@@ -125,5 +136,6 @@ std::unique_ptr<Reachability> MakeLocalReachability() { return std::make_unique<
 std::unique_ptr<ScreenCapture> MakeNoCapture() { return std::make_unique<NoCapture>(); }
 std::unique_ptr<UrlOpener> MakeNoUrlOpener() { return std::make_unique<NoUrlOpener>(); }
 std::unique_ptr<Permissions> MakeGrantingPermissions() { return std::make_unique<GrantingPermissions>(); }
+std::unique_ptr<ScreenAwake> MakeLocalScreenAwake() { return std::make_unique<LocalScreenAwake>(); }
 
 }  // namespace engine

@@ -18,5 +18,7 @@ std::unique_ptr<ScreenCapture> MakeNoCapture();
 /// Opens nothing; logs the address instead.
 std::unique_ptr<UrlOpener> MakeNoUrlOpener();
 std::unique_ptr<Permissions> MakeGrantingPermissions();
+/// Remembers whether it was asked to keep the screen awake, for a machine with no display of its own.
+std::unique_ptr<ScreenAwake> MakeLocalScreenAwake();
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The small services of the machine: reachability, screen capture, opening a link, permissions.
+// The small services of the machine: reachability, screen capture, opening a link, permissions, and
+// keeping the screen awake.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,14 @@ public:
     virtual ~UrlOpener() = default;
     /// Opens an http or https address in the browser; false for any other scheme.
     virtual bool Open(const std::string& url) = 0;
+};
+
+class ScreenAwake {
+public:
+    virtual ~ScreenAwake() = default;
+    /// Keeps the display from dimming and the machine from sleeping while `on`: a life is read, not
+    /// typed into, and a year can sit on screen for minutes.
+    virtual void Keep(bool on) = 0;
 };
 
 class Permissions {

@@ -23,6 +23,7 @@ struct Ports {
     std::unique_ptr<ScreenCapture> capture;
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<Permissions> permissions;
+    std::unique_ptr<ScreenAwake> awake;
 };
 
 }  // namespace engine

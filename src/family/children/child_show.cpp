@@ -172,7 +172,7 @@ void ChildItemContent::UpdateTab() {
         txTabPayBack.SetText(SignedPercentFloor(child->hostCoefficient_Industry) + "%");
     } else if (mode == ChildLifeMode::Host_Bank) {
         txTabTitle.SetText(engine::Format(life::Text("tx_code_childTabAsHostTitle"),
-                                          {life::Text(links::BankNameKey()) + life::Text("tx_ui_zongHao")}));
+                                          {links::BankName() + life::Text("tx_ui_zongHao")}));
         txTabPayBack.SetText(SignedPercentFloor(-child->hostCoefficient_Bank) + "%");
     }
 }
