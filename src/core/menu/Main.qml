@@ -159,17 +159,6 @@ Page {
     Panel { parent: root; ui: root.ui.Guid_Heirloom_Before; view: "ProgressionGuide" }
     Panel { parent: root; ui: root.ui.Guid_Heirloom; view: "ProgressionGuide" }
 
-    // The wheel's button floats over the water of the painting, where it covers no door at any window
-    // height, and under every panel and guide the menu opens.
-    Ad30_MoveHook {
-        parent: root
-        ui: root.ui.Ad30_MoveHook.ad_btn
-        visible: root.ui.Ad30_MoveHook.active
-        x: root.width - width - 3 * Theme.margin
-        y: root.body.y + root.sceneHeight - height - Theme.margin
-        z: 1
-    }
-
     Tappable {
         parent: root
         anchors.fill: parent
