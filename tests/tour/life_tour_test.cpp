@@ -352,6 +352,7 @@ TEST_P(LifeTour, ToTheEndScreen) {
     Look("end_screen", over);
     Tap(over.btnDetial);
     Look("end_details", over.detial_Obj);
+    EXPECT_FALSE(over.txDetialRecords.GetText().empty());
     Tap(over.btnCloseDetial);
     Tap(over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM);
     // Back in the menu, the talent guide points at the talents the life's points buy.

@@ -229,6 +229,7 @@ TEST_P(MenuTour, TheMenusNoticesTheDaysMissionAndThePort) {
     for (auto& item : port.rewards.tf_Content)
         if (!reward && item->getReward_btn.IsShown()) reward = &item->getReward_btn;
     ASSERT_NE(reward, nullptr);
+    driver->Reach(*reward);
     Tap(*reward);
     auto& got = *core::MainHintCtrl::instance->m_HookRewardTip;
     Look("port_reward_claimed", got);

@@ -188,7 +188,8 @@ void TourTest::StartLife() {
 }
 
 void TourTest::Look(const std::string& panel, engine::Node& node) {
-    driver->Wait(0.5);
+    // Dialogs fade in within a sixth of a second; the picture itself waits a quarter more.
+    driver->Wait(0.3);
     ASSERT_TRUE(node.IsShown()) << panel << " under " << test::ShownModals();
     EXPECT_NE(driver->Reach(node), nullptr) << panel;
     driver->Picture(std::string("tour_") + GetParam().name + "_" + panel);

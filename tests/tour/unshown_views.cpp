@@ -64,6 +64,7 @@ const std::map<std::string, std::string>& UnshownViews() {
         // Panels the tour does not reach yet: each needs its own prepared moment. Each line goes when the
         // tour opens its panel.
         {"BankHint", "not toured yet: a bank storm the hero cannot cover"},
+        {"SignInRewardAniCtrl", "not toured yet: a calendar day that gives an heirloom"},
     };
     return views;
 }

@@ -127,7 +127,9 @@ Page {
     Ad30_MoveHook {
         parent: root
         ui: root.ui.Ad30_MoveHook.ad_btn
+        // Only on the port's own screen: its rewards and its harbour open over the spot it floats on.
         visible: root.ui.Ad30_MoveHook.active && (root.ui.hookScreen?.active ?? false)
+                 && !(root.ui.hookScreen?.rewards?.active ?? false) && !(root.ui.hookScreen?.specialUp?.active ?? false)
         x: root.width - width - 3 * Theme.margin
         y: root.body.y + root.sceneHeight - height - Theme.margin
     }
