@@ -14,6 +14,9 @@
 #include "family/children/child_set_name.h"
 #include "family/children/family_ctrl.h"
 #include "family/dating/date_ctrl.h"
+#include "family/dating/date_fere_msg.h"
+#include "family/dating/fere_ctrl.h"
+#include "family/dating/fere_incident.h"
 #include "family/mood/entertain_ctrl.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
@@ -74,6 +77,15 @@ protected:
             Shot("greeting");
             Tap(Entertain().entertainmentHint_FirstIn.btnClose);
         }
+    }
+    /// A dialog shown as it stands, drawn and pictured, then closed again.
+    void ShowAndShoot(engine::Node& panel, const std::string& name) {
+        panel.SetActive(true);
+        driver->Settle();
+        ASSERT_TRUE(panel.IsShown()) << panel.Path();
+        Shot(name);
+        panel.SetActive(false);
+        driver->Settle();
     }
 };
 
@@ -252,6 +264,50 @@ TEST_F(FamilyWindowTest, ABanquetGuestIsWonByTaps) {
     EXPECT_TRUE(banquet.listAll[guest].tag_leave);
     Shot("guest_won");
     Read();
+}
+
+// The dialogs that no tap above reaches in one short life: each draws with every name its view asks for.
+TEST_F(FamilyWindowTest, TheOtherFamilyDialogsDrawTheirCaptions) {
+    StartNamedLife();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenEntertainment();
+    ASSERT_FALSE(HasFatalFailure());
+    ShowAndShoot(Entertain().drink, "drink");
+    ShowAndShoot(Entertain().talk, "talk");
+    ShowAndShoot(Entertain().bet, "bet");
+    ShowAndShoot(Entertain().m_tip, "mood_tip");
+
+    auto& dating = *Hub().dateCtrl;
+    Tap(Entertain().btnDate);
+    ASSERT_TRUE(dating.IsShown());
+    ShowAndShoot(dating.objRollFereAskTab, "roll_ask");
+    auto& date = dating.dateFereMsg;
+    Tap(dating.listDateItem.front()->btn);
+    ASSERT_TRUE(date.IsShown());
+    ShowAndShoot(date.objMarriageReject, "refusal");
+    ShowAndShoot(date.dateFereAssociate, "proposal");
+    ShowAndShoot(date.fereSpecialMarryAsk2006, "ask_2006");
+    Tap(date.btnClose);
+    Tap(dating.btnClose);
+    Tap(Entertain().btnClose);
+
+    ShowAndShoot(*Hub().fereIncident, "incident");
+    ShowAndShoot(Hub().fereIncident->fereAfterIncident, "after_incident");
+    ShowAndShoot(*Hub().childSetJobAsk, "job_ask");
+    ShowAndShoot(*Hub().childDelegate, "delegate");
+    Tap(Normal().tabFere);
+    ASSERT_TRUE(Family().IsShown());
+    Tap(Family().fereCtrl.listFereItem.front()->btn);
+    auto& detail = Family().fereCtrl.fereMsg;
+    Tap(detail.btnBreakUp);
+    ASSERT_TRUE(detail.fereBreakUp.IsShown());
+    Shot("break_up");
+    Tap(detail.fereBreakUp.btnBgBt);
+    EXPECT_FALSE(detail.fereBreakUp.IsShown());
+    Tap(detail.btnBack);
+    Tap(Family().tabChild);
+    ShowAndShoot(Family().childShow.childBeBackAsk, "call_home");
+    ShowAndShoot(Family().childShow.childChangeCharacter, "change_trait");
 }
 
 }  // namespace
