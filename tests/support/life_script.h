@@ -18,6 +18,7 @@
 #include "core/run/global.h"
 #include "core/scenes/game_scene.h"
 #include "core/scenes/scene_loading_ctrl.h"
+#include "economy/asset/asset_level.h"
 #include "engine/runtime.h"
 #include "events/scenarios/drama_ctrl.h"
 #include "family/banquets/banquet_panels.h"
@@ -141,6 +142,8 @@ inline int ReadMessages(Driver& player, int most = 100) {
         if (auto* popup = hints.heirloomHint_Game) add(popup->IsShown(), popup->btnClose);
         if (auto* popup = hints.heirloomTaste) add(popup->IsShown(), popup->btnClose);
         if (auto* popup = hints.heirloomTaste_After) add(popup->IsShown(), popup->btnClose);
+        // A new grade of fortune, read and put away.
+        if (auto* grade = hints.assetLvHint) add(grade->IsShown() && grade->btnHide.IsInteractable(), grade->btnHide);
         // The age-milestone gift stops the chain; declining it lets the chain go on.
         if (auto* gift = hints.watchADAddMoneyNew) add(gift->IsShown(), gift->btnClose);
         add(scene.modEventTip.IsShown(), scene.modEventTip.btnOk);
@@ -181,6 +184,9 @@ inline void NextYear(Driver& player) {
     // A life whose chain opened late still asks for its first spouse before its first year.
     MarryTheFirstOffered(player);
     ReadMessages(player);
+    // A popup on its way out, such as a fortune grade flying away, lets go of the screen when its clip ends.
+    WaitUntil(
+        player, [] { return engine::Runtime::Current().CanTap(core::GameCtrl::instance->btnNextYear); }, 5);
     ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear))
         << "the next-year button is covered by " << ShownModals();
     ReadMessages(player);
