@@ -74,9 +74,11 @@ inline int ReadYear(GameFixture& game) {
         closed += ReadMessages(game.Player());
         economy::AssetLvHint* badge = core::GameHintCtrl::instance->assetLvHint;
         if (!badge || !badge->IsShown()) break;
-        // It flies away before the next message comes.
-        EXPECT_TRUE(game.WaitUntil([&] { return game.Runtime().CanTap(badge->btnHide); }, 5));
-        EXPECT_TRUE(game.Tap(badge->btnHide));
+        // The messages put it away once it can be tapped; it flies away before the next message comes.
+        EXPECT_TRUE(game.WaitUntil([&] { return !badge->IsShown() || game.Runtime().CanTap(badge->btnHide); }, 5));
+        if (badge->IsShown()) {
+            EXPECT_TRUE(game.Tap(badge->btnHide));
+        }
         EXPECT_TRUE(game.WaitUntil([badge] { return !badge->IsShown(); }, 5));
         ++closed;
     }
