@@ -1,6 +1,6 @@
 import QtQuick
 
-// A guide of the progression: a dimming with the lifted target showing through, the step's words in a
+// A guide of the progression: a dimming with a hole over the lifted target, the step's words in a
 // box, and, when the guide talks, a card with its words and a button that goes on.
 Item {
     id: guide
@@ -9,10 +9,10 @@ Item {
     readonly property var spot: guide.ui?.spot ?? null
     readonly property var words: guide.ui?.txStep_LU ?? guide.spot?.txStep ?? null
 
-    Dimming {
+    HoleMask {
         anchors.fill: parent
-        ui: guide.ui
-        lifted: true
+        ui: guide.ui?.mask ?? guide.spot?.mask ?? null
+        followLifted: true
     }
 
     Rectangle {

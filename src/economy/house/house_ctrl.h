@@ -12,6 +12,7 @@
 #include "economy/house/house_data.h"
 #include "economy/house/house_skill.h"
 #include "engine/widgets.h"
+#include "foundation/widgets/move_item.h"
 
 namespace economy {
 
@@ -43,6 +44,11 @@ public:
 
     engine::List<HouseUpGradeItem> tfContent{this, "tfContent"};
     engine::Button btnClose{this, "btnClose"};
+    /// The houses side by side, one chosen at a time: each is a large painting, so they read better
+    /// one by one than as a list.
+    MoveItem carousel{this, "carousel"};
+    engine::Button btnLeft{&carousel, "btnLeft"};
+    engine::Button btnRight{&carousel, "btnRight"};
 
     /// The sons of `house` that may be bought; a refusal message when none may.
     void Init(const HouseData& house);
