@@ -42,13 +42,14 @@ class HouseUpdate : public engine::Panel {
 public:
     HouseUpdate(engine::Node* parent, HouseCtrl& houses);
 
-    engine::List<HouseUpGradeItem> tfContent{this, "tfContent"};
-    engine::Button btnClose{this, "btnClose"};
     /// The houses side by side, one chosen at a time: each is a large painting, so they read better
-    /// one by one than as a list.
+    /// one by one than as a list. Its arrows come before the houses, which are what a step of the
+    /// tutorial asks for.
     MoveItem carousel{this, "carousel"};
     engine::Button btnLeft{&carousel, "btnLeft"};
     engine::Button btnRight{&carousel, "btnRight"};
+    engine::List<HouseUpGradeItem> tfContent{this, "tfContent"};
+    engine::Button btnClose{this, "btnClose"};
 
     /// The sons of `house` that may be bought; a refusal message when none may.
     void Init(const HouseData& house);
