@@ -1,12 +1,15 @@
 // The profile archive in the window: opened from the menu by taps, it pages through its lanterns, holds
 // the goods page while fewer than eight goods are chosen, clears the goods dot when that page shows,
 // and always opens again on the partner album.
+#include <algorithm>
+
 #include "core/menu/archive_ctrl.h"
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/global.h"
 #include "core/scenes/main_scene.h"
 #include "economy/archive/archive_market.h"
+#include "family/dating/archive_fere.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
@@ -78,6 +81,40 @@ TEST_F(ArchiveWindowTest, PagesThroughItsLanternsAndHoldsAnUnfinishedGoodsChoice
     EXPECT_TRUE(Archive().archive_HeirloomCtrl->IsShown());
     Tap(Archive().btnClose);
     EXPECT_FALSE(Archive().IsShown());
+}
+
+// A partner married in some life shows how often, in the married colours, and opens; one never married
+// keeps the locked colours and stays shut.
+TEST_F(ArchiveWindowTest, TheAlbumColoursAMarriedPartnerApartFromTheOthers) {
+    BootNamedPlayer();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& record = PlayerPrfsTools::PlayData();
+    auto& married = record.fereSex == ::Sex::Female ? record.fereMarriedList.FemaleFereMarriedList
+                                                    : record.fereMarriedList.MaleFereMarriedList;
+    married.push_back({1001, 2});
+    Tap(core::MainCtrl::instance->btnArchive);
+    auto& album = static_cast<family::Archive_FereCtrl&>(*Archive().archive_FereCtrl);
+    ASSERT_TRUE(album.IsShown());
+    const auto entry = [&album](int id) {
+        const auto found = std::find_if(album.FereBtn_List.begin(), album.FereBtn_List.end(),
+                                        [id](const auto* button) { return button->fereID == id; });
+        return found == album.FereBtn_List.end() ? nullptr : *found;
+    };
+    auto* wed = entry(1001);
+    auto* single = entry(1002);
+    ASSERT_TRUE(wed && single) << album.FereBtn_List.size() << " entries";
+    EXPECT_EQ(wed->Text_MarriedCount.GetText().rfind("2", 0), 0u) << wed->Text_MarriedCount.GetText();
+    EXPECT_EQ(wed->Text_Name.Text("color"), album.colorName_Married);
+    EXPECT_EQ(wed->Text_MarriedCount.Text("color"), album.colorMsg_Married);
+    EXPECT_EQ(single->Text_Name.Text("color"), album.colorName_Lock);
+    EXPECT_EQ(single->Text_MarriedCount.Text("color"), album.colorMsg_Lock);
+    EXPECT_NE(album.colorMsg_Married, album.colorMsg_Lock);
+    Shot("fere_married");
+    Tap(*wed);
+    EXPECT_TRUE(album.Msg.IsShown());
+    Shot("fere_detail");
+    Tap(album.btnCloseMsg);
+    EXPECT_FALSE(album.Msg.IsShown());
 }
 
 }  // namespace

@@ -1,17 +1,22 @@
 // The family in the window, by clicks: the life screen's family tab opens the family panel; a spouse's
-// love brings a child that the naming dialog names; the entertainment button leads to the dating cards,
-// a date and a wedding; the banquet wins a guest. Each screen is drawn with no QML warning and no name
-// its view lacks, and a picture of it is left under build/screens.
+// love brings a child that the naming dialog names; a grown child becomes the manager of an industry;
+// the entertainment button leads to the dating cards, a date and a wedding; the banquet wins a guest. Each screen is
+// drawn with no QML warning and no name its view lacks, and a picture of it is left under build/screens.
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
 #include "core/scenes/game_scene.h"
+#include "economy/industry/industry_ctrl.h"
 #include "economy/spend/spend_ctrl.h"
 #include "family/banquets/banquet_ctrl.h"
+#include "family/children/child_careers.h"
 #include "family/children/child_ctrl.h"
 #include "family/children/child_set_name.h"
 #include "family/children/family_ctrl.h"
 #include "family/dating/date_ctrl.h"
+#include "family/dating/date_fere_msg.h"
+#include "family/dating/fere_ctrl.h"
+#include "family/dating/fere_incident.h"
 #include "family/mood/entertain_ctrl.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
@@ -40,6 +45,25 @@ protected:
     static family::EntertainCtrl& Entertain() { return *Hub().entertainCtrl; }
     void Tap(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << " under " << test::ShownModals(); }
     void Read() { test::ReadMessages(*driver); }
+    /// A spouse's love that must succeed, and the baby named by the next year turn.
+    family::ChildEntity* BearAndNameAChild() {
+        Tap(Normal().tabFere);
+        auto& detail = Family().fereCtrl.fereMsg;
+        Tap(Family().fereCtrl.listFereItem.front()->btn);
+        Hub().childCtrl->tag_mustPregnent = true;
+        Tap(detail.btnLove);
+        Read();
+        Tap(detail.btnBack);
+        auto& naming = *test::LifeScene().hints.childSetName;
+        Tap(Hub().btnNextYear);
+        for (int i = 0; i < 20 && !naming.IsShown(); ++i) Read();
+        EXPECT_TRUE(naming.IsShown()) << test::ShownModals();
+        EXPECT_TRUE(driver->Type(naming.tfContent[0].iFd, "沈长庚"));
+        Tap(naming.btnAffirm);
+        Read();
+        const auto children = Hub().childCtrl->Children();
+        return children.empty() ? nullptr : children.front();
+    }
     void Shot(const std::string& name) {
         driver->Wait(0.3);
         driver->Picture("family_" + name);
@@ -53,6 +77,15 @@ protected:
             Shot("greeting");
             Tap(Entertain().entertainmentHint_FirstIn.btnClose);
         }
+    }
+    /// A dialog shown as it stands, drawn and pictured, then closed again.
+    void ShowAndShoot(engine::Node& panel, const std::string& name) {
+        panel.SetActive(true);
+        driver->Settle();
+        ASSERT_TRUE(panel.IsShown()) << panel.Path();
+        Shot(name);
+        panel.SetActive(false);
+        driver->Settle();
     }
 };
 
@@ -108,6 +141,61 @@ TEST_F(FamilyWindowTest, TheFamilyTabOpensThePanelAndAChildIsBornAndNamed) {
     if (!row.content.IsShown()) Tap(row.head.btn);
     EXPECT_TRUE(row.content.IsShown());
     Shot("children");
+}
+
+TEST_F(FamilyWindowTest, AGrownChildBecomesTheManagerOfAnIndustry) {
+    StartNamedLife();
+    ASSERT_FALSE(HasFatalFailure());
+    Hero().money = 1e9;
+    // The tea garden on the first plot, from the industry tab's chooser.
+    Tap(Normal().tabCompany);
+    auto& board = *Hub().industryCtrl;
+    auto& garden = board.tf_Content[0];
+    Tap(garden.btnChoose);
+    Tap(board.m_Choose_ctrl.m_Choose_ItemDic.at("tx_industry_name_1002")->choose_Btn);
+    Tap(board.m_Choose_ctrl.btnBuild);
+    ASSERT_NE(garden.GetData(), nullptr);
+
+    auto* child = BearAndNameAChild();
+    ASSERT_NE(child, nullptr);
+    // Ten years on, the year the child comes of age asks what it should do.
+    auto& ask = *Hub().childSetJobAsk;
+    for (int year = 0; year < child->adultAge && !ask.IsShown(); ++year) {
+        Tap(Hub().btnNextYear);
+        for (int i = 0; i < 20 && !ask.IsShown(); ++i) Read();
+    }
+    ASSERT_TRUE(ask.IsShown()) << test::ShownModals();
+    EXPECT_EQ(child->age, child->adultAge);
+    Tap(ask.btnSelectHost);
+    auto& choice = *Hub().childDelegate;
+    ASSERT_TRUE(choice.IsShown());
+    ASSERT_EQ(choice.industryButtons.Size(), 1u);
+    Shot("manager_choice");
+    Tap(choice.industryButtons[0].btn);
+    EXPECT_FALSE(choice.IsShown());
+    EXPECT_FALSE(ask.IsShown());
+    Read();
+    EXPECT_EQ(child->lifeMode, family::ChildLifeMode::Host_Industry);
+    EXPECT_EQ(garden.GetData()->childEntity.get(), child);
+
+    // The board shows the manager on the plot and in the detail view.
+    Tap(Normal().tabCompany);
+    ASSERT_TRUE(board.IsShown());
+    EXPECT_TRUE(garden.imgChildIcon.IsShown());
+    Tap(garden.btnDetail);
+    EXPECT_EQ(board.industryDetail.txZhangguiName.GetText(), child->name);
+    Shot("industry_manager");
+    Tap(board.industryDetail.btnClose);
+
+    // The child's detail panel shows its post: the industry, its value and the manager's effect.
+    Tap(Normal().tabFere);
+    Tap(Family().tabChild);
+    auto& row = Family().childShow.rows[0];
+    if (!row.content.IsShown()) Tap(row.head.btn);
+    ASSERT_TRUE(row.content.objHost_Industry.IsShown());
+    EXPECT_FALSE(row.content.txTabEarn.GetText().empty());
+    ASSERT_NE(driver->Reach(row.content.txTabPayBack), nullptr);
+    Shot("child_manager");
 }
 
 TEST_F(FamilyWindowTest, ADateAndAWeddingFromTheEntertainmentButton) {
@@ -176,6 +264,50 @@ TEST_F(FamilyWindowTest, ABanquetGuestIsWonByTaps) {
     EXPECT_TRUE(banquet.listAll[guest].tag_leave);
     Shot("guest_won");
     Read();
+}
+
+// The dialogs that no tap above reaches in one short life: each draws with every name its view asks for.
+TEST_F(FamilyWindowTest, TheOtherFamilyDialogsDrawTheirCaptions) {
+    StartNamedLife();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenEntertainment();
+    ASSERT_FALSE(HasFatalFailure());
+    ShowAndShoot(Entertain().drink, "drink");
+    ShowAndShoot(Entertain().talk, "talk");
+    ShowAndShoot(Entertain().bet, "bet");
+    ShowAndShoot(Entertain().m_tip, "mood_tip");
+
+    auto& dating = *Hub().dateCtrl;
+    Tap(Entertain().btnDate);
+    ASSERT_TRUE(dating.IsShown());
+    ShowAndShoot(dating.objRollFereAskTab, "roll_ask");
+    auto& date = dating.dateFereMsg;
+    Tap(dating.listDateItem.front()->btn);
+    ASSERT_TRUE(date.IsShown());
+    ShowAndShoot(date.objMarriageReject, "refusal");
+    ShowAndShoot(date.dateFereAssociate, "proposal");
+    ShowAndShoot(date.fereSpecialMarryAsk2006, "ask_2006");
+    Tap(date.btnClose);
+    Tap(dating.btnClose);
+    Tap(Entertain().btnClose);
+
+    ShowAndShoot(*Hub().fereIncident, "incident");
+    ShowAndShoot(Hub().fereIncident->fereAfterIncident, "after_incident");
+    ShowAndShoot(*Hub().childSetJobAsk, "job_ask");
+    ShowAndShoot(*Hub().childDelegate, "delegate");
+    Tap(Normal().tabFere);
+    ASSERT_TRUE(Family().IsShown());
+    Tap(Family().fereCtrl.listFereItem.front()->btn);
+    auto& detail = Family().fereCtrl.fereMsg;
+    Tap(detail.btnBreakUp);
+    ASSERT_TRUE(detail.fereBreakUp.IsShown());
+    Shot("break_up");
+    Tap(detail.fereBreakUp.btnBgBt);
+    EXPECT_FALSE(detail.fereBreakUp.IsShown());
+    Tap(detail.btnBack);
+    Tap(Family().tabChild);
+    ShowAndShoot(Family().childShow.childBeBackAsk, "call_home");
+    ShowAndShoot(Family().childShow.childChangeCharacter, "change_trait");
 }
 
 }  // namespace

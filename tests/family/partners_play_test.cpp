@@ -1,5 +1,6 @@
 // A partner's way through a life, by taps: the first marriage, a roll that meets someone, dates, a second
 // wedding, a jealous year, pacifying and divorce.
+#include "economy/house/house_ctrl.h"
 #include "family/dating/fere_ctrl.h"
 #include "family/family_fixture.h"
 #include "family/partners/fere_ps_3007.h"
@@ -31,10 +32,11 @@ TEST_F(FamilyLife, AFullHouseRefusesTheWeddingAndTheTutorialGoesOnAfterTheMessag
     auto* other = Hub().fereBeginMarry->fere2.get();
     ChooseFirstSpouse();
     ASSERT_NE(other, nullptr);
-    // In a house that holds one spouse, the partner left over from the first marriage, dated to the last
-    // step before the wedding, is refused without pay; in the first life the dating panel closes and the
-    // tutorial waits for the message.
-    Hero().adjFereLimit = 1;
+    // In the first house, which holds one spouse, the partner left over from the first marriage, dated to
+    // the last step before the wedding, is refused without pay; in the first life the dating panel closes
+    // and the tutorial waits for the message.
+    Hero().adjFereLimit = 0;
+    ASSERT_EQ(Hub().houseCtrl->FereLimit(), 1);
     other->curGoodFeeling = 99;
     OpenDating();
     ASSERT_TRUE(Tap(Card(*other).btn));

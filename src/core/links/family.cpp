@@ -74,5 +74,6 @@ CORE_UNTIL_LANDED void GameHintCtrl::BanquetChainRanEmpty() {}
 CORE_UNTIL_LANDED void GameHintCtrl::GetPregnentFere() {}
 CORE_UNTIL_LANDED bool MainHintCtrl::OpenFereHint(const HintWithFereEvent&) { return false; }
 CORE_UNTIL_LANDED bool MainHintCtrl::OpenFereSexChoice() { return false; }
+CORE_UNTIL_LANDED void MainCtrl::PartnerAlbumInit() {}
 
 }  // namespace core

@@ -122,20 +122,20 @@ Page {
         target: (root.ui.hookScreen?.active ?? false) ? null : hookDoor
         to: Qt.point(root.width - 150, 44)
     }
+    // The port's floating wheel button: out on the port screen only, over its sea, under the offers it
+    // and the port open.
+    Ad30_MoveHook {
+        parent: root
+        ui: root.ui.Ad30_MoveHook.ad_btn
+        visible: root.ui.Ad30_MoveHook.active && (root.ui.hookScreen?.active ?? false)
+        x: root.width - width - 3 * Theme.margin
+        y: root.body.y + root.sceneHeight - height - Theme.margin
+    }
     // The idle port. Siblings of one layer take `parent: root` last line first, so the port is written after
     // its video offers to lie under them, as its node lies before theirs.
     Panel { parent: root; ui: root.ui.hookScreen; view: "HookScreen" }
     Panel { parent: root; ui: root.ui.hookOfflineTip; view: "HookOfflineTip" }
     Panel { parent: root; ui: root.ui.hookGetRewardTip; view: "HookGetRewardTip" }
-    Ad30_MoveHook {
-        parent: root
-        ui: root.ui.Ad30_MoveHook.ad_btn
-        visible: root.ui.Ad30_MoveHook.active
-        // It floats over the water of the painting, where it covers no door at any window height.
-        x: root.width - width - 3 * Theme.margin
-        y: root.body.y + root.sceneHeight - height - Theme.margin
-        z: 120
-    }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
     Panel { parent: root; ui: root.ui.ArchiveCtrl; view: "ArchiveWindow" }

@@ -61,6 +61,7 @@ void ArchiveCtrl::Init() {
                                           &archive_ChallengeCtrl, &archive_HeirloomCtrl};
     for (std::size_t i = 0; i < kPageNames.size(); ++i) *slots[i] = &TakePage(menu, i);
     lastSelectLantern = img_fere;
+    if (auto* main = MainCtrl::instance.get()) main->PartnerAlbumInit();
     if (m_market) m_market->Init(*this);
     const auto lanterns = Lanterns();
     const auto pagesInOrder = Pages();

@@ -204,6 +204,8 @@ public:
     void HeirloomLotteryUpdate();
     void HookInit();
     void ArchiveInit();
+    /// The archive's partner page builds its entries, once the archive has taken its pages.
+    void PartnerAlbumInit();
     void DailyMissionsInit();
     void TalentGuide();
     void StartGuide();

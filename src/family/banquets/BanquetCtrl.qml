@@ -6,19 +6,19 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "宴席"
+    title: root.ui?.tx_ui_banquet?.text ?? ""
 
     Row {
         spacing: Theme.gap * 2
         anchors.horizontalCenter: parent.horizontalCenter
         Row {
             spacing: 6
-            Label { text: "宴席等级"; color: Theme.fadedInk }
+            Label { text: root.ui?.tx_ui_banquetLevel?.text ?? ""; color: Theme.fadedInk }
             Label { ui: root.ui?.text_level ?? null; font.bold: true }
         }
         Row {
             spacing: 6
-            Label { text: "声望上限"; color: Theme.fadedInk }
+            Label { text: root.ui?.tx_ui_banquetMaxReputation?.text ?? ""; color: Theme.fadedInk }
             Label { ui: root.ui?.text_MaxReputation ?? null; font.bold: true }
         }
     }
@@ -28,8 +28,9 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
 
         Repeater {
-            model: [{ name: "BanquetBtn0", caption: "下席" }, { name: "BanquetBtn1", caption: "平席" },
-                    { name: "BanquetBtn2", caption: "上席" }]
+            model: [{ name: "BanquetBtn0", caption: root.ui?.tx_ui_banquetLow?.text ?? "" },
+                    { name: "BanquetBtn1", caption: root.ui?.tx_ui_banquetSame?.text ?? "" },
+                    { name: "BanquetBtn2", caption: root.ui?.tx_ui_banquetHigh?.text ?? "" }]
 
             Tappable {
                 id: seat
@@ -73,7 +74,7 @@ Dialog {
                 Label {
                     visible: seat.empty
                     anchors.centerIn: parent
-                    text: "空席"
+                    text: root.ui?.tx_ui_banquetSeatEmpty?.text ?? ""
                     color: Theme.fadedInk
                 }
             }

@@ -13,5 +13,5 @@ Dialog {
     }
     Label { ui: root.ui?.Text_Decs ?? null; width: parent.width; lineHeight: 1.2; color: Theme.jade }
     Label { ui: root.ui?.text_LobbyCost ?? null; width: parent.width; color: Theme.fadedInk }
-    Button { ui: root.ui?.btnNegotiate ?? null; text: "敬酒结交"; tone: "vermilion"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui?.btnNegotiate ?? null; text: root.ui?.tx_ui_banquetNegotiate?.text ?? ""; tone: "vermilion"; anchors.horizontalCenter: parent.horizontalCenter }
 }

@@ -14,6 +14,7 @@
 #include "family/banquets/banquet_data.h"
 #include "family/banquets/banquet_panels.h"
 #include "family/banquets/banquet_skill.h"
+#include "foundation/language/replace.h"
 #include "tsl/ordered_map.h"
 
 namespace family {
@@ -48,6 +49,13 @@ public:
 
     engine::Label text_level{this, "text_level"};
     engine::Label text_MaxReputation{this, "text_MaxReputation"};
+    TextReplace tx_ui_banquet{this, "tx_ui_banquet"};
+    TextReplace tx_ui_banquetLevel{this, "tx_ui_banquetLevel"};
+    TextReplace tx_ui_banquetMaxReputation{this, "tx_ui_banquetMaxReputation"};
+    TextReplace tx_ui_banquetLow{this, "tx_ui_banquetLow"};
+    TextReplace tx_ui_banquetSame{this, "tx_ui_banquetSame"};
+    TextReplace tx_ui_banquetHigh{this, "tx_ui_banquetHigh"};
+    TextReplace tx_ui_banquetSeatEmpty{this, "tx_ui_banquetSeatEmpty"};
     engine::Button btnClose{this, "btnClose"};
     std::array<std::unique_ptr<BanquetBtn>, 3> m_BanquetBtns;
     BanquetSelectTap m_BanquetSelectTap{this, *this};

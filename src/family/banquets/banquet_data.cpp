@@ -1,33 +1,34 @@
 #include "family/banquets/banquet_data.h"
 
 #include "family/partners/fere_person_base.h"
+#include "foundation/tables/row_reader.h"
 
 namespace family {
 
 BanquetValueData BanquetValueDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    const ReadExcel::RowReader col(parse);
     BanquetValueData row;
-    row.ID = Util::ToInt(parse.GetFieldValue("ID"));
-    row.grade = Util::ToInt(parse.GetFieldValue("grade"));
-    row.maxReputation = Util::ToInt(parse.GetFieldValue("maxReputation"));
-    row.minReputation = Util::ToInt(parse.GetFieldValue("minReputation"));
+    row.ID = col.Int("ID");
+    row.grade = col.Int("grade");
+    row.maxReputation = col.Int("maxReputation");
+    row.minReputation = col.Int("minReputation");
     return row;
 }
 
 BanquetData BanquetDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
-    using namespace Util;
-    const auto text = [&](const char* column) { return ToText(parse.GetFieldValue(column)); };
+    const ReadExcel::RowReader col(parse);
     BanquetData row;
-    row.ID = ToInt(parse.GetFieldValue("ID"));
-    row.grade = ToInt(parse.GetFieldValue("grade"));
-    row.fereID = ToInt(parse.GetFieldValue("fereID"));
-    row.skillID = ToInt(parse.GetFieldValue("skillID"));
-    row.cost = ToDouble(parse.GetFieldValue("cost"));
-    row.awardValue = ToDouble(parse.GetFieldValue("awardValue"));
-    row.awardDescribe = text("awardDescribe");
-    row.failureDescribe = text("failureDescribe");
-    row.lobbyDescribe = text("lobbyDescribe");
-    row.lobbyHeadDescribe = text("lobbyHeadDescribe");
-    row.skillWithoutItemDes = text("skillWithoutItemDes");
+    row.ID = col.Int("ID");
+    row.grade = col.Int("grade");
+    row.fereID = col.Int("fereID");
+    row.skillID = col.Int("skillID");
+    row.cost = col.Double("cost");
+    row.awardValue = col.Double("awardValue");
+    row.awardDescribe = col.Text("awardDescribe");
+    row.failureDescribe = col.Text("failureDescribe");
+    row.lobbyDescribe = col.Text("lobbyDescribe");
+    row.lobbyHeadDescribe = col.Text("lobbyHeadDescribe");
+    row.skillWithoutItemDes = col.Text("skillWithoutItemDes");
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -36,6 +37,7 @@ public:
     engine::Label Text_Decs{this, "Text_Decs"};
     engine::Label text_LobbyCost{this, "text_LobbyCost"};
     engine::Button btnNegotiate{this, "btnNegotiate"};
+    TextReplace tx_ui_banquetNegotiate{this, "tx_ui_banquetNegotiate"};
     engine::Button btnClose{this, "btnClose"};
     /// The slot being lobbied.
     int curSelectBanquetBtn = -1;

@@ -4,8 +4,8 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "叫回家"
+    title: root.ui?.tx_ui_childBeBack?.text ?? ""
 
     Label { ui: root.ui?.txTitle ?? null; width: parent.width; lineHeight: 1.2 }
-    Button { ui: root.ui?.btnOk ?? null; text: "叫回来"; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui?.btnOk ?? null; text: root.ui?.tx_ui_childBeBackSure?.text ?? ""; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
 }

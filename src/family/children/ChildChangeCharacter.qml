@@ -6,7 +6,7 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "改性格"
+    title: root.ui?.tx_ui_childChangeCharacter?.text ?? ""
 
     Label { ui: root.ui?.txCount ?? null; width: parent.width }
     Repeater {
@@ -25,8 +25,8 @@ Dialog {
                 anchors.fill: parent
                 radius: Theme.radius
                 color: trait.turning ? Theme.gold : Theme.paper
-                border.color: trait.modelData?.bg?.grade === "High" ? Theme.vermilion
-                            : trait.modelData?.bg?.grade === "Mid" ? Theme.jade : Theme.edge
+                border.color: trait.modelData?.bg?.grade === "high" ? Theme.vermilion
+                            : trait.modelData?.bg?.grade === "mid" ? Theme.jade : Theme.edge
                 border.width: 3
             }
             Label { ui: trait.modelData?.txName ?? null; anchors.centerIn: parent; font.bold: true }

@@ -5,7 +5,7 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "选个铺面"
+    title: root.ui?.tx_ui_childDelegateTitle?.text ?? ""
 
     component Post: Tappable {
         id: post

@@ -26,7 +26,8 @@ Rectangle {
             spacing: Theme.gap
             RadarChart {
                 values: root.ui?.radarMap?.points ?? []
-                labels: ["商", "士", "农", "工"]
+                labels: [root.ui?.tx_ui_merchant?.text ?? "", root.ui?.tx_ui_scholar?.text ?? "",
+                         root.ui?.tx_ui_farmer?.text ?? "", root.ui?.tx_ui_artisan?.text ?? ""]
                 width: 220
                 height: 220
             }
@@ -34,19 +35,45 @@ Rectangle {
                 spacing: 6
                 width: body.width - 220 - Theme.gap
                 Label { ui: root.ui?.txParentName ?? null; color: Theme.fadedInk; width: parent.width; shrink: true }
+                Row {
+                    spacing: 6
+                    Picture { ui: root.ui?.iconBuff ?? null; width: 36; height: 36 }
+                    Picture { ui: root.ui?.iconBuff_gui ?? null; width: 36; height: 36 }
+                }
+                // A shown trait sits on the tint of its grade; a hidden one tells the age that shows it.
                 Repeater {
                     model: [1, 2, 3]
-                    Label {
+                    Item {
                         id: trait
                         required property int modelData
-                        readonly property bool masked: root.ui?.["objCharacterMask" + trait.modelData]?.active ?? true
+                        readonly property var mask: root.ui?.["objCharacterMask" + trait.modelData] ?? null
+                        readonly property var name: root.ui?.["txCharacter" + trait.modelData] ?? null
+                        readonly property bool masked: trait.mask?.active ?? true
+                        readonly property string grade: trait.name?.grade ?? ""
+                        readonly property bool strong: trait.grade === "high" || trait.grade === "mid"
                         width: parent.width
-                        text: trait.masked ? "？？" : (root.ui?.["txCharacter" + trait.modelData]?.text ?? "")
-                        color: trait.masked ? Theme.disabledInk : Theme.ink
-                        font.bold: !trait.masked
+                        height: chip.height
+                        Rectangle {
+                            id: chip
+                            width: Math.min(trait.width, traitText.implicitWidth + 2 * Theme.gap)
+                            height: traitText.implicitHeight + 8
+                            radius: Theme.radius
+                            color: trait.masked ? "transparent"
+                                 : trait.grade === "high" ? Theme.vermilion
+                                 : trait.grade === "mid" ? Theme.jade : Theme.track
+                            Label {
+                                id: traitText
+                                anchors.centerIn: parent
+                                width: Math.min(implicitWidth, trait.width - 2 * Theme.gap)
+                                text: trait.masked ? (trait.mask?.text ?? "") : (trait.name?.text ?? "")
+                                color: trait.masked ? Theme.disabledInk : trait.strong ? Theme.card : Theme.ink
+                                font.bold: !trait.masked
+                                shrink: true
+                            }
+                        }
                     }
                 }
-                Button { ui: root.ui?.objBtnChangeCharacter ?? null; text: "改性格"; tone: "gold" }
+                Button { ui: root.ui?.objBtnChangeCharacter ?? null; text: root.ui?.tx_ui_childChangeCharacter?.text ?? ""; tone: "gold" }
             }
         }
         GrowUpChoice { ui: root.ui?.objGrowUp?.growUpToggles ?? null; visible: root.ui?.objGrowUp?.active ?? false; width: parent.width }
@@ -55,16 +82,24 @@ Rectangle {
             visible: !(root.ui?.objGrowUp?.active ?? false)
             width: parent.width
             Label { ui: root.ui?.txTabTitle ?? null; width: parent.width; font.bold: true }
-            Label { ui: root.ui?.txTabEarn ?? null; width: parent.width; color: Theme.jade }
-            Label { ui: root.ui?.txTabPayBack ?? null; width: parent.width; color: Theme.fadedInk }
+            Row {
+                spacing: Theme.gap
+                Label { ui: root.ui?.txTabEarnCaption ?? null; color: Theme.fadedInk }
+                Label { ui: root.ui?.txTabEarn ?? null; color: Theme.jade; font.bold: true }
+            }
+            Row {
+                spacing: Theme.gap
+                Label { ui: root.ui?.txTabPayBackCaption ?? null; color: Theme.fadedInk }
+                Label { ui: root.ui?.txTabPayBack ?? null; color: Theme.jade; font.bold: true }
+            }
         }
         Flow {
             width: parent.width
             spacing: Theme.gap
-            Button { ui: root.ui?.btnWorkBySelf ?? null; text: "出去做事"; tone: "jade" }
-            Button { ui: root.ui?.btnAsHost ?? null; text: "当掌柜"; tone: "gold" }
-            Button { ui: root.ui?.btnCallBackHome ?? null; text: "叫回家"; tone: "paper" }
-            Button { ui: root.ui?.btnPickUp ?? null; text: "收起"; tone: "paper" }
+            Button { ui: root.ui?.btnWorkBySelf ?? null; text: root.ui?.tx_ui_childWorkBySelf?.text ?? ""; tone: "jade" }
+            Button { ui: root.ui?.btnAsHost ?? null; text: root.ui?.tx_ui_childAsHost?.text ?? ""; tone: "gold" }
+            Button { ui: root.ui?.btnCallBackHome ?? null; text: root.ui?.tx_ui_childBeBack?.text ?? ""; tone: "paper" }
+            Button { ui: root.ui?.btnPickUp ?? null; text: root.ui?.tx_ui_childPickUp?.text ?? ""; tone: "paper" }
         }
     }
 }

@@ -4,12 +4,13 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "长大成人"
+    title: root.ui?.tx_ui_childSetJobTitle?.text ?? ""
 
     Label { ui: root.ui?.txTitle ?? null; width: parent.width; lineHeight: 1.2 }
     RadarChart {
         values: root.ui?.radarMap?.points ?? []
-        labels: ["商", "士", "农", "工"]
+        labels: [root.ui?.tx_ui_merchant?.text ?? "", root.ui?.tx_ui_scholar?.text ?? "", root.ui?.tx_ui_farmer?.text ?? "",
+                 root.ui?.tx_ui_artisan?.text ?? ""]
         width: 260
         height: 260
         anchors.horizontalCenter: parent.horizontalCenter
@@ -17,7 +18,7 @@ Dialog {
     Row {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
-        Button { ui: root.ui?.btnSelectJob ?? null; text: "出去做事"; tone: "jade" }
-        Button { ui: root.ui?.btnSelectHost ?? null; text: "当掌柜"; tone: "gold" }
+        Button { ui: root.ui?.btnSelectJob ?? null; text: root.ui?.tx_ui_childWorkBySelf?.text ?? ""; tone: "jade" }
+        Button { ui: root.ui?.btnSelectHost ?? null; text: root.ui?.tx_ui_childAsHost?.text ?? ""; tone: "gold" }
     }
 }

@@ -25,9 +25,11 @@ Dialog {
 
             width: parent.width
             height: babyBody.implicitHeight + 2 * Theme.gap
+            readonly property bool girl: baby.modelData?.bg?.girl ?? false
+
             radius: Theme.radius
-            color: Theme.paper
-            border.color: Theme.edge
+            color: baby.girl ? Theme.card : Theme.paper
+            border.color: baby.girl ? Theme.vermilion : Theme.edge
             border.width: Theme.rule
 
             Column {
@@ -39,14 +41,15 @@ Dialog {
 
                 Row {
                     spacing: Theme.gap
+                    Picture { ui: baby.modelData?.imgSex ?? null; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
                     Label { ui: baby.modelData?.txSex ?? null; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-                    TextField { ui: baby.modelData?.iFd ?? null; width: babyBody.width - 200 }
-                    Button { ui: baby.modelData?.btnRoll ?? null; text: "掷名"; tone: "gold"; width: 110 }
+                    TextField { ui: baby.modelData?.iFd ?? null; width: babyBody.width - 240 }
+                    Button { ui: baby.modelData?.btnRoll ?? null; text: root.ui?.tx_ui_childNameRoll?.text ?? ""; tone: "gold"; width: 110 }
                 }
                 GrowUpChoice { ui: baby.modelData?.growUpToggles ?? null; width: parent.width }
             }
         }
     }
 
-    Button { ui: root.ui?.btnAffirm ?? null; text: "就叫这个名字"; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui?.btnAffirm ?? null; text: root.ui?.tx_ui_childNameAffirm?.text ?? ""; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
 }

@@ -12,7 +12,7 @@ Card {
     property var heirloomButton: null
     readonly property var tabs: root.ui?.tabCtrl_Normal_redPoint ?? null
 
-    title: "家宅"
+    title: root.ui?.tx_ui_house?.text ?? ""
     visible: root.ui?.active ?? false
 
     Row {
@@ -21,8 +21,8 @@ Card {
         spacing: 6
 
         Repeater {
-            model: [{ name: "tabFere", caption: "配偶" }, { name: "tabHouse", caption: "宅院" },
-                    { name: "tabChild", caption: "子女" }, { name: "tabHeirloom", caption: "传家宝" }]
+            model: [{ name: "tabFere", caption: root.ui?.tx_ui_familyFere?.text ?? "" }, { name: "tabHouse", caption: root.ui?.tx_ui_familyHouse?.text ?? "" },
+                    { name: "tabChild", caption: root.ui?.tx_ui_familyChild?.text ?? "" }, { name: "tabHeirloom", caption: root.ui?.tx_ui_heirloom?.text ?? "" }]
 
             Tappable {
                 id: tab
@@ -68,10 +68,10 @@ Card {
         visible: root.tabs?.tabHeirloom?.selected ?? false
         width: parent.width
         spacing: Theme.gap
-        Label { width: parent.width; text: "祖上传下的宝物，佩戴在身，一生受用。"; color: Theme.fadedInk }
+        Label { width: parent.width; text: root.ui?.tx_ui_familyHeirloomTip?.text ?? ""; color: Theme.fadedInk }
         Button {
             ui: root.heirloomButton
-            text: "看传家宝"
+            text: root.ui?.tx_ui_familyHeirloomShow?.text ?? ""
             tone: "gold"
             anchors.horizontalCenter: parent.horizontalCenter
         }

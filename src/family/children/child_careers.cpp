@@ -82,6 +82,7 @@ void ChildSetJobAsk::Close() {
 
 ChildDelegateItemBtn::ChildDelegateItemBtn(engine::Node* list, ChildDelegate& owner, const void* slot, bool isBank)
     : engine::Node(list, ""), data(slot), bank(isBank), m_owner(owner) {
+    txZhanggui.SetText(life::Text("tx_ui_noManager"));
     btn.onClick.Add([this] { Choose(); });
     UpdateUI();
 }
@@ -89,7 +90,7 @@ ChildDelegateItemBtn::ChildDelegateItemBtn(engine::Node* list, ChildDelegate& ow
 void ChildDelegateItemBtn::UpdateUI() {
     engine::Ref<ChildEntity> manager;
     if (bank) {
-        txName.SetText(life::Text(links::BankNameKey()));
+        txName.SetText(links::BankName());
         txIndustryProperty.SetText(life::Text("tx_ui_merchant"));
         manager = links::BankManager();
     } else {
@@ -120,7 +121,8 @@ void ChildDelegateItemBtn::Choose() {
 }
 
 ChildDelegate::ChildDelegate(engine::Node* parent) : engine::Panel(parent, "ChildDelegate", false) {
-    SetLayer(engine::layer::kPopup);
+    // It opens over the adulthood question, which stays open behind it.
+    SetLayer(engine::layer::kPopupOver);
     SetModal(true);
     txIndustryTitle.SetText("");
     btnClose.onClick.Add([this] {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -23,6 +24,13 @@ public:
     engine::Label txTitle{this, "txTitle"};
     engine::Button btnSelectJob{this, "btnSelectJob"};
     engine::Button btnSelectHost{this, "btnSelectHost"};
+    TextReplace tx_ui_childSetJobTitle{this, "tx_ui_childSetJobTitle"};
+    TextReplace tx_ui_merchant{this, "tx_ui_merchant"};
+    TextReplace tx_ui_scholar{this, "tx_ui_scholar"};
+    TextReplace tx_ui_farmer{this, "tx_ui_farmer"};
+    TextReplace tx_ui_artisan{this, "tx_ui_artisan"};
+    TextReplace tx_ui_childWorkBySelf{this, "tx_ui_childWorkBySelf"};
+    TextReplace tx_ui_childAsHost{this, "tx_ui_childAsHost"};
     engine::Button btnClose{this, "btnClose"};
     ChildDelegate* childDelegate = nullptr;
 
@@ -64,6 +72,7 @@ public:
     engine::Panel bankSection{this, "bankSection", false};
     engine::Label txBankTitle{&bankSection, "txTitle"};
     engine::List<ChildDelegateItemBtn> bankButtons{&bankSection, "tfContent"};
+    TextReplace tx_ui_childDelegateTitle{this, "tx_ui_childDelegateTitle"};
     engine::Button btnClose{this, "btnClose"};
     ChildSetJobAsk* childSetJobAsk = nullptr;
 
@@ -79,6 +88,8 @@ public:
     engine::Ref<ChildEntity> entity;
     engine::Label txTitle{this, "txTitle"};
     engine::Button btnOk{this, "btnOk"};
+    TextReplace tx_ui_childBeBack{this, "tx_ui_childBeBack"};
+    TextReplace tx_ui_childBeBackSure{this, "tx_ui_childBeBackSure"};
     engine::Button btnClose{this, "btnClose"};
 
     void Init(ChildEntity& child);

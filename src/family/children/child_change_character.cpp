@@ -22,15 +22,6 @@ const CharacterData* Trait(std::int32_t id) {
     return found == index.end() ? nullptr : found->second;
 }
 
-std::string GradeName(CharacterLvType type) {
-    switch (type) {
-        case CharacterLvType::Low: return "low";
-        case CharacterLvType::Mid: return "mid";
-        case CharacterLvType::High: return "high";
-        default: return "";
-    }
-}
-
 }  // namespace
 
 ChildChangeCharacterItem::ChildChangeCharacterItem(engine::Node* list, ChildChangeCharacter& owner, int index)
@@ -40,7 +31,7 @@ ChildChangeCharacterItem::ChildChangeCharacterItem(engine::Node* list, ChildChan
 
 void ChildChangeCharacterItem::UpdateUI(const CharacterData& trait) {
     txName.SetText(trait.name.empty() ? std::string() : life::Text(trait.name));
-    bg.Set("grade", GradeName(trait.characterLvType));
+    bg.Set("grade", CharacterGradeWord(trait.characterLvType));
 }
 
 void ChildChangeCharacterItem::Click() {

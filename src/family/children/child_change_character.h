@@ -7,6 +7,7 @@
 
 #include "engine/clip.h"
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -54,6 +55,7 @@ public:
     int curRound = 0;
     engine::Ref<ChildEntity> entity;
     engine::Label txCount{this, "txCount"};
+    TextReplace tx_ui_childChangeCharacter{this, "tx_ui_childChangeCharacter"};
     engine::List<ChildChangeCharacterItem> tfContent{this, "tfContent"};
     engine::Button btnClose{this, "btnClose"};
     ChildChangeCharacterAni childChangeCharacterAni{this};

@@ -1,14 +1,16 @@
 #include "family/children/child_evaluate.h"
 
 #include "family/children/child_formulas.h"
+#include "foundation/tables/row_reader.h"
 
 namespace family {
 
 ChildEvaluate ChildEvaluateDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    const ReadExcel::RowReader col(parse);
     ChildEvaluate row;
-    row.ID = Util::ToInt(parse.GetFieldValue("ID"));
-    row.evaluate = Util::ToText(parse.GetFieldValue("evaluate"));
-    row.childNameType = Util::ToInt(parse.GetFieldValue("childNameType"));
+    row.ID = col.Int("ID");
+    row.evaluate = col.Text("evaluate");
+    row.childNameType = col.Int("childNameType");
     return row;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/widgets.h"
 #include "family/children/grow_up_toggles.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -45,6 +46,8 @@ public:
     engine::Image icon{this, "icon"};
     engine::List<ChildSetNameItem> tfContent{this, "tfContent"};
     engine::Button btnAffirm{this, "btnAffirm"};
+    TextReplace tx_ui_childNameRoll{this, "tx_ui_childNameRoll"};
+    TextReplace tx_ui_childNameAffirm{this, "tx_ui_childNameAffirm"};
     engine::Panel* objChildRedPoint = nullptr;
     engine::Panel* objFamilyRedPoint = nullptr;
 

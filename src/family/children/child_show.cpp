@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kHouse1007 = 1007;
 constexpr int kHouse1012 = 1012;
+/// The mark of a banquet guest's gift to the children: a wine cup.
+constexpr const char* kBanquetBuffSprite = "badge/goods_wine";
 
 std::string JobName(const ChildEntity& child) {
     return child.curJobData && !child.curJobData->name.empty() ? life::Text(child.curJobData->name) : std::string();
@@ -32,13 +34,26 @@ bool Working(ChildLifeMode mode) {
 }
 bool Managing(ChildLifeMode mode) { return mode == ChildLifeMode::Host_Industry || mode == ChildLifeMode::Host_Bank; }
 
-std::string GradeName(CharacterLvType type) {
-    switch (type) {
-        case CharacterLvType::Low: return "low";
-        case CharacterLvType::Mid: return "mid";
-        case CharacterLvType::High: return "high";
-        default: return "";
-    }
+/// What the two figures of a child's tab are.
+void SetTabCaptions(ChildLifeMode mode, engine::Label& earn, engine::Label& payBack) {
+    struct Captions {
+        ChildLifeMode mode;
+        const char* earn;
+        const char* payBack;
+    };
+    static constexpr Captions kCaptions[] = {
+        {ChildLifeMode::CarveOut_Scholar, "tx_ui_childEarnReputation", "tx_ui_childPayBackReputation"},
+        {ChildLifeMode::CarveOut_NotScholar, "tx_ui_childEarnSalary", "tx_ui_childPayBackMoney"},
+        {ChildLifeMode::Host_Industry, "tx_ui_childHostTakings", "tx_ui_childHostBonus"},
+        {ChildLifeMode::Host_Bank, "", "tx_ui_childHostBankRisk"},
+    };
+    earn.SetText("");
+    payBack.SetText("");
+    for (const auto& captions : kCaptions)
+        if (captions.mode == mode) {
+            if (*captions.earn) earn.SetText(life::Text(captions.earn));
+            payBack.SetText(life::Text(captions.payBack));
+        }
 }
 
 }  // namespace
@@ -91,6 +106,7 @@ ChildItemContent::ChildItemContent(engine::Node* row, ChildShow& owner, ChildEnt
     btnCallBackHome.onClick.Add([this] { CallBackHome(); });
     objBtnChangeCharacter.onClick.Add([this] { ShowChangeCharacterTab(); });
     child.pfItemContent = this;
+    iconBuff_gui.SetSprite(kBanquetBuffSprite);
     const auto* spouse = child.parent.get();
     txParentName.SetText((spouse ? spouse->GetName() : std::string()) + life::Text("tx_ui_suochu"));
     const int ages[3] = {child.openCharacterAge1, child.openCharacterAge2, child.openCharacterAge3};
@@ -113,7 +129,7 @@ void ChildItemContent::RefreshTraits() {
     const auto traits = child->GetCharacterList();
     for (std::size_t i = 0; i < 3; ++i) {
         txCharacter[i]->SetText(traits[i]->name.empty() ? std::string() : life::Text(traits[i]->name));
-        txCharacter[i]->Set("grade", GradeName(traits[i]->characterLvType));
+        txCharacter[i]->Set("grade", CharacterGradeWord(traits[i]->characterLvType));
     }
 }
 
@@ -151,6 +167,7 @@ void ChildItemContent::UpdateTab() {
     txTabTitle.SetText("");
     txTabEarn.SetText("");
     txTabPayBack.SetText("");
+    SetTabCaptions(mode, txTabEarnCaption, txTabPayBackCaption);
     if (Working(mode) && hasJob) {
         txTabTitle.SetText(engine::Format(life::Text("tx_ui_childCarveOutDiscribe"), {JobName(*child)}));
         if (mode == ChildLifeMode::CarveOut_Scholar) {
@@ -172,7 +189,7 @@ void ChildItemContent::UpdateTab() {
         txTabPayBack.SetText(SignedPercentFloor(child->hostCoefficient_Industry) + "%");
     } else if (mode == ChildLifeMode::Host_Bank) {
         txTabTitle.SetText(engine::Format(life::Text("tx_code_childTabAsHostTitle"),
-                                          {life::Text(links::BankNameKey()) + life::Text("tx_ui_zongHao")}));
+                                          {links::BankName() + life::Text("tx_ui_zongHao")}));
         txTabPayBack.SetText(SignedPercentFloor(-child->hostCoefficient_Bank) + "%");
     }
 }

@@ -10,6 +10,7 @@
 #include "family/children/child_careers.h"
 #include "family/children/child_change_character.h"
 #include "family/children/grow_up_toggles.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -60,9 +61,22 @@ public:
     engine::Label txTabTitle{this, "txTabTitle"};
     engine::Label txTabEarn{this, "txTabEarn"};
     engine::Label txTabPayBack{this, "txTabPayBack"};
+    /// What the two figures of the open tab are: a salary and what is sent home, an industry's takings and
+    /// the manager's bonus, the bank's risk.
+    engine::Label txTabEarnCaption{this, "txTabEarnCaption"};
+    engine::Label txTabPayBackCaption{this, "txTabPayBackCaption"};
     engine::Button btnWorkBySelf{this, "btnWorkBySelf", false};
     engine::Button btnAsHost{this, "btnAsHost", false};
     engine::Button btnCallBackHome{this, "btnCallBackHome", false};
+    TextReplace tx_ui_merchant{this, "tx_ui_merchant"};
+    TextReplace tx_ui_scholar{this, "tx_ui_scholar"};
+    TextReplace tx_ui_farmer{this, "tx_ui_farmer"};
+    TextReplace tx_ui_artisan{this, "tx_ui_artisan"};
+    TextReplace tx_ui_childChangeCharacter{this, "tx_ui_childChangeCharacter"};
+    TextReplace tx_ui_childWorkBySelf{this, "tx_ui_childWorkBySelf"};
+    TextReplace tx_ui_childAsHost{this, "tx_ui_childAsHost"};
+    TextReplace tx_ui_childBeBack{this, "tx_ui_childBeBack"};
+    TextReplace tx_ui_childPickUp{this, "tx_ui_childPickUp"};
 
     void UpdateUI();
     void RefreshTraits();

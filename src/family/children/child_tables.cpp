@@ -2,6 +2,7 @@
 
 #include "core/run/game_data_controller.h"
 #include "family/children/child_entity.h"
+#include "foundation/tables/row_reader.h"
 
 namespace family {
 
@@ -31,6 +32,15 @@ std::optional<ChildPropertyType> PropertyTypeFromName(std::string_view name) {
     if (name == "Artisan") return ChildPropertyType::Artisan;
     if (name == "Merchant") return ChildPropertyType::Merchant;
     return std::nullopt;
+}
+
+std::string CharacterGradeWord(CharacterLvType type) {
+    switch (type) {
+        case CharacterLvType::Low: return "low";
+        case CharacterLvType::Mid: return "mid";
+        case CharacterLvType::High: return "high";
+        default: return "";
+    }
 }
 
 double CharacterInfluenceValue::Apply(double mid) const {
@@ -63,43 +73,51 @@ double CharacterData::InitBonus(ChildPropertyType type) const {
     }
 }
 
+namespace {
+
+/// The four property columns and the roll range that a grow-up type and a job both carry.
+template <class Row>
+void ReadPropertyColumns(const ReadExcel::RowReader& col, Row& row) {
+    row.scholar = col.Double("scholar");
+    row.farmer = col.Double("farmer");
+    row.artisan = col.Double("artisan");
+    row.merchant = col.Double("merchant");
+    row.rollMin = col.Double("rollMin");
+    row.rollMax = col.Double("rollMax");
+}
+
+}  // namespace
+
 GrowUpData GrowUpDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
-    using namespace Util;
+    const ReadExcel::RowReader col(parse);
     GrowUpData row;
-    row.ID = ToInt(parse.GetFieldValue("ID"));
-    row.name = ToText(parse.GetFieldValue("name"));
-    row.growUpTypeName = ToText(parse.GetFieldValue("growUpTypeName"));
-    row.scholar = ToDouble(parse.GetFieldValue("scholar"));
-    row.farmer = ToDouble(parse.GetFieldValue("farmer"));
-    row.artisan = ToDouble(parse.GetFieldValue("artisan"));
-    row.merchant = ToDouble(parse.GetFieldValue("merchant"));
-    row.rollMin = ToDouble(parse.GetFieldValue("rollMin"));
-    row.rollMax = ToDouble(parse.GetFieldValue("rollMax"));
-    row.cost = ToDouble(parse.GetFieldValue("cost"));
+    row.ID = col.Int("ID");
+    row.name = col.Text("name");
+    row.growUpTypeName = col.Text("growUpTypeName");
+    ReadPropertyColumns(col, row);
+    row.cost = col.Double("cost");
     return row;
 }
 
 CharacterData CharacterDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
-    using namespace Util;
-    const auto number = [&](const char* column) { return ToDouble(parse.GetFieldValue(column)); };
-    const auto text = [&](const char* column) { return ToText(parse.GetFieldValue(column)); };
+    const ReadExcel::RowReader col(parse);
     CharacterData row;
-    row.ID = ToInt(parse.GetFieldValue("ID"));
-    row.characterID = ToInt(parse.GetFieldValue("characterID"));
-    row.name = text("name");
-    row.characterLvTypeName = text("characterLvTypeName");
-    row.scholar_init = number("scholar_init");
-    row.farmer_init = number("farmer_init");
-    row.artisan_init = number("artisan_init");
-    row.merchant_init = number("merchant_init");
-    row.scholar_changeType = text("scholar_changeType");
-    row.farmer_changeType = text("farmer_changeType");
-    row.artisan_changeType = text("artisan_changeType");
-    row.merchant_changeType = text("merchant_changeType");
-    row.scholar_change = number("scholar_change");
-    row.farmer_change = number("farmer_change");
-    row.artisan_change = number("artisan_change");
-    row.merchant_change = number("merchant_change");
+    row.ID = col.Int("ID");
+    row.characterID = col.Int("characterID");
+    row.name = col.Text("name");
+    row.characterLvTypeName = col.Text("characterLvTypeName");
+    row.scholar_init = col.Double("scholar_init");
+    row.farmer_init = col.Double("farmer_init");
+    row.artisan_init = col.Double("artisan_init");
+    row.merchant_init = col.Double("merchant_init");
+    row.scholar_changeType = col.Text("scholar_changeType");
+    row.farmer_changeType = col.Text("farmer_changeType");
+    row.artisan_changeType = col.Text("artisan_changeType");
+    row.merchant_changeType = col.Text("merchant_changeType");
+    row.scholar_change = col.Double("scholar_change");
+    row.farmer_change = col.Double("farmer_change");
+    row.artisan_change = col.Double("artisan_change");
+    row.merchant_change = col.Double("merchant_change");
     return row;
 }
 
@@ -121,22 +139,16 @@ void CharacterDataDBModel::Init() {
 }
 
 JobData JobDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
-    using namespace Util;
-    const auto number = [&](const char* column) { return ToDouble(parse.GetFieldValue(column)); };
+    const ReadExcel::RowReader col(parse);
     JobData row;
-    row.ID = ToInt(parse.GetFieldValue("ID"));
-    row.jobID = ToInt(parse.GetFieldValue("jobID"));
-    row.name = ToText(parse.GetFieldValue("name"));
-    row.jobType = ToText(parse.GetFieldValue("jobType"));
-    row.scholar = number("scholar");
-    row.farmer = number("farmer");
-    row.artisan = number("artisan");
-    row.merchant = number("merchant");
-    row.rollMin = number("rollMin");
-    row.rollMax = number("rollMax");
-    row.earning = number("earning");
-    row.levelSection = number("levelSection");
-    row.levelType = ToText(parse.GetFieldValue("levelType"));
+    row.ID = col.Int("ID");
+    row.jobID = col.Int("jobID");
+    row.name = col.Text("name");
+    row.jobType = col.Text("jobType");
+    ReadPropertyColumns(col, row);
+    row.earning = col.Double("earning");
+    row.levelSection = col.Double("levelSection");
+    row.levelType = col.Text("levelType");
     return row;
 }
 

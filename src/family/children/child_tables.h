@@ -93,6 +93,8 @@ public:
 /// The names as the tables write them; nothing for another text.
 std::optional<CalType> CalTypeFromName(std::string_view name);
 std::optional<CharacterLvType> CharacterLvFromName(std::string_view name);
+/// The word the views tint a trait by: "low", "mid", "high", or empty for a trait of no grade.
+std::string CharacterGradeWord(CharacterLvType type);
 std::optional<core::ChildPropertyType> PropertyTypeFromName(std::string_view name);
 
 }  // namespace family

@@ -4,6 +4,7 @@
 #include "engine/widgets.h"
 #include "family/children/child_show.h"
 #include "family/dating/fere_ctrl.h"
+#include "foundation/language/replace.h"
 #include "foundation/tabs/tab_ctrl_red_point.h"
 
 namespace family {
@@ -24,6 +25,13 @@ public:
     engine::Panel redHouse{&tabHouse, "objRedPoint", false};
     engine::Panel redChild{&tabChild, "objRedPoint", false};
     engine::Panel redHeirloom{&tabHeirloom, "objRedPoint", false};
+    TextReplace tx_ui_house{this, "tx_ui_house"};
+    TextReplace tx_ui_familyFere{this, "tx_ui_familyFere"};
+    TextReplace tx_ui_familyHouse{this, "tx_ui_familyHouse"};
+    TextReplace tx_ui_familyChild{this, "tx_ui_familyChild"};
+    TextReplace tx_ui_heirloom{this, "tx_ui_heirloom"};
+    TextReplace tx_ui_familyHeirloomTip{this, "tx_ui_familyHeirloomTip"};
+    TextReplace tx_ui_familyHeirloomShow{this, "tx_ui_familyHeirloomShow"};
     /// The spouse and children tabs' contents; the house and heirloom tabs show other features' panels.
     FereCtrl fereCtrl{this};
     ChildShow childShow{this};

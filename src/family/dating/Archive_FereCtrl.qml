@@ -57,7 +57,6 @@ Item {
                     x: 4
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
-                    color: Theme.fadedInk
                     font.pixelSize: Theme.small
                     shrink: true
                 }

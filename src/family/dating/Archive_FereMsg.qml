@@ -11,7 +11,7 @@ Dialog {
     Row {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
-        Button { ui: root.ui?.btnPlaySound ?? null; text: "听听声音"; tone: "jade" }
-        Button { ui: root.ui?.btnCloseMsg ?? null; text: "合上"; tone: "paper" }
+        Button { ui: root.ui?.btnPlaySound ?? null; text: root.ui?.tx_ui_archivePlaySound?.text ?? ""; tone: "jade" }
+        Button { ui: root.ui?.btnCloseMsg ?? null; text: root.ui?.tx_ui_archiveCloseMsg?.text ?? ""; tone: "paper" }
     }
 }

@@ -6,14 +6,14 @@ import QtQuick
 Dialog {
     id: root
 
-    title: root.ui?.txTitle?.text || "良缘"
+    title: root.ui?.tx_ui_dateTitle?.text ?? ""
 
     Label { ui: root.ui?.txFereNone ?? null; width: parent.width; color: Theme.fadedInk }
     // The roll stands above the cards: most of them are masked, and the list runs far below the screen.
     Row {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
-        CostButton { ui: root.ui?.roll_btn ?? null; text: "寻访"; price: root.ui?.roll_btn?.txRollCost?.text ?? "" }
+        CostButton { ui: root.ui?.roll_btn ?? null; text: root.ui?.tx_ui_rollFere?.text ?? ""; price: root.ui?.roll_btn?.txRollCost?.text ?? "" }
         VideoButton { ui: root.ui?.ad_Refesh ?? null; text: root.ui?.ad_Refesh?.txAdTime?.text ?? "" }
     }
     Grid {
@@ -45,7 +45,7 @@ Dialog {
                 Label {
                     visible: card.masked
                     anchors.centerIn: parent
-                    text: "缘分未到"
+                    text: root.ui?.tx_ui_dateCardMasked?.text ?? ""
                     color: Theme.paper
                 }
                 // The mask takes the taps of a card not yet met.
@@ -85,7 +85,7 @@ Dialog {
                         spacing: 4
                         Label { text: "♥"; color: Theme.vermilion }
                         Label { ui: card.modelData?.txGoodfeeling ?? null; font.bold: true }
-                        Label { visible: card.modelData?.imgIgnore?.active ?? false; text: "免"; color: Theme.jade; font.bold: true }
+                        Label { visible: card.modelData?.imgIgnore?.active ?? false; text: root.ui?.tx_ui_dateCardWaived?.text ?? ""; color: Theme.jade; font.bold: true }
                     }
                 }
             }

@@ -4,9 +4,9 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "提亲"
+    title: root.ui?.tx_ui_propose?.text ?? ""
 
     Portrait { ui: root.ui?.icon ?? null; width: 140; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
     Label { ui: root.ui?.txAsk ?? null; width: parent.width; lineHeight: 1.2 }
-    Button { ui: root.ui?.btnOk ?? null; text: "成亲"; tone: "vermilion"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui?.btnOk ?? null; text: root.ui?.tx_ui_marry?.text ?? ""; tone: "vermilion"; anchors.horizontalCenter: parent.horizontalCenter }
 }

@@ -38,8 +38,8 @@ Dialog {
     Row {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
-        Button { ui: root.ui?.btnAssociate ?? null; text: "约会"; available: root.ui?.btnAssociate?.btn_child?.active ?? true }
-        Button { ui: root.ui?.btnShowAssociateTab ?? null; text: "提亲"; tone: "gold" }
+        Button { ui: root.ui?.btnAssociate ?? null; text: root.ui?.tx_ui_date?.text ?? ""; available: root.ui?.btnAssociate?.btn_child?.active ?? true }
+        Button { ui: root.ui?.btnShowAssociateTab ?? null; text: root.ui?.tx_ui_propose?.text ?? ""; tone: "gold" }
     }
     Column {
         visible: root.ui?.objMarriageReject?.active ?? false
@@ -50,7 +50,7 @@ Dialog {
             spacing: Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
             Button { ui: root.ui?.objMarriageReject?.btnExplainReject ?? null; text: root.ui?.objMarriageReject?.btnExplainReject?.txRejectExplainBtn?.text ?? ""; tone: "gold" }
-            Button { ui: root.ui?.objMarriageReject?.btnCloseReject ?? null; text: "知道了"; tone: "paper" }
+            Button { ui: root.ui?.objMarriageReject?.btnCloseReject ?? null; text: root.ui?.tx_ui_fereRejectClose?.text ?? ""; tone: "paper" }
         }
     }
 

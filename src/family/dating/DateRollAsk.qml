@@ -4,13 +4,13 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "寻访"
+    title: root.ui?.tx_ui_rollFere?.text ?? ""
 
     Label { ui: root.ui?.txRollFereAsk ?? null; width: parent.width; lineHeight: 1.2 }
     Row {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
-        Button { ui: root.ui?.btnRollCancel ?? null; text: "算了"; tone: "paper" }
-        Button { ui: root.ui?.btnRollSure ?? null; text: "去寻访"; tone: "jade" }
+        Button { ui: root.ui?.btnRollCancel ?? null; text: root.ui?.tx_ui_cancel?.text ?? ""; tone: "paper" }
+        Button { ui: root.ui?.btnRollSure ?? null; text: root.ui?.tx_ui_rollFereSure?.text ?? ""; tone: "jade" }
     }
 }

@@ -4,7 +4,7 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "风波过后"
+    title: root.ui?.tx_ui_afterIncidentTitle?.text ?? ""
 
     Label { ui: root.ui?.txContent ?? null; width: parent.width; lineHeight: 1.2 }
 }

@@ -25,7 +25,8 @@ Column {
                 color: (node?.grey ?? true) ? Theme.track : Theme.jade
                 Label {
                     anchors.centerIn: parent
-                    text: ({ imgHeaven: "天", imgEarth: "地", imgMan: "人" })[parent.modelData]
+                    text: ({ imgHeaven: root.ui?.tx_code_heaven?.text, imgEarth: root.ui?.tx_code_earth?.text,
+                             imgMan: root.ui?.tx_code_man?.text })[parent.modelData] ?? ""
                     color: Theme.card
                     font.bold: true
                 }
@@ -73,7 +74,7 @@ Column {
                 Label {
                     visible: (slot.modelData?.icon?.sprite ?? "") === ""
                     anchors.centerIn: parent
-                    text: "虚位以待"
+                    text: root.ui?.tx_ui_fereSeatEmpty?.text ?? ""
                     color: Theme.fadedInk
                 }
                 Label {

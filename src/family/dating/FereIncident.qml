@@ -5,7 +5,7 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "家中起了风波"
+    title: root.ui?.tx_ui_fereIncidentTitle?.text ?? ""
 
     Label { ui: root.ui?.txAside ?? null; width: parent.width; lineHeight: 1.2 }
     Label { ui: root.ui?.txTip2 ?? null; width: parent.width; color: Theme.fadedInk }
@@ -34,7 +34,7 @@ Dialog {
                 }
                 Label {
                     visible: spouse.modelData?.hasPacify?.active ?? false
-                    text: "已哄好"
+                    text: root.ui?.tx_ui_fereIncidentPacified?.text ?? ""
                     color: Theme.jade
                     font.bold: true
                     anchors.verticalCenter: parent.verticalCenter
@@ -42,12 +42,12 @@ Dialog {
                 CostButton {
                     ui: spouse.modelData?.btnPacify ?? null
                     visible: !(spouse.modelData?.hasPacify?.active ?? false)
-                    text: "哄一哄"
+                    text: root.ui?.tx_ui_fereIncidentPacify?.text ?? ""
                     price: spouse.modelData?.txCost?.text ?? ""
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
         }
     }
-    Button { ui: root.ui?.btnIgnore ?? null; text: "随他们去"; tone: "paper"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui?.btnIgnore ?? null; text: root.ui?.tx_ui_fereIncidentIgnore?.text ?? ""; tone: "paper"; anchors.horizontalCenter: parent.horizontalCenter }
 }

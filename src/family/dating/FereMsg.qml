@@ -36,7 +36,7 @@ Dialog {
     Row {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
-        Button { ui: root.ui?.btnBack ?? null; text: "回去"; tone: "paper" }
-        Button { ui: root.ui?.btnBreakUp ?? null; text: "和离"; tone: "gold" }
+        Button { ui: root.ui?.btnBack ?? null; text: root.ui?.tx_ui_fereMsgBack?.text ?? ""; tone: "paper" }
+        Button { ui: root.ui?.btnBreakUp ?? null; text: root.ui?.tx_ui_breakUp?.text ?? ""; tone: "gold" }
     }
 }

@@ -33,5 +33,5 @@ Dialog {
         Option { ui: root.ui?.btn2 ?? null; face: root.ui?.btn2?.icon2 ?? null; name: root.ui?.btn2?.txName2 ?? null; mark: root.ui?.btn1?.iconTag1 ?? null }
     }
     Label { ui: root.ui?.txSkill ?? null; width: parent.width; lineHeight: 1.2 }
-    Button { ui: root.ui?.btnOk ?? null; text: "就是此人"; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+    Button { ui: root.ui?.btnOk ?? null; text: root.ui?.tx_ui_chooseThisOne?.text ?? ""; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
 }

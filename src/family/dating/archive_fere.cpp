@@ -56,6 +56,8 @@ void Archive_FereBtn::ShowMsg(bool remake) {
     const bool hookLocked = row && row->tag_BelongOnHook && curFere->tag_BelongOnHook;
     const bool signInLocked = links::SignInRewardsFere(fereID) && !links::SignInFereUnlocked(fereID);
     const auto locked = [this](const std::string& key) {
+        Text_Name.SetColor(m_owner.colorName_Lock);
+        Text_MarriedCount.SetColor(m_owner.colorMsg_Lock);
         Img_Head.SetSilhouette(true);
         Set("married", false);
         Text_MarriedCount.SetText(life::Text(key));
@@ -75,6 +77,8 @@ void Archive_FereBtn::ShowMsg(bool remake) {
         return;
     }
     Text_MarriedCount.SetText(std::to_string(found->marriedCount) + life::Text("tx_code_Married"));
+    Text_Name.SetColor(m_owner.colorName_Married);
+    Text_MarriedCount.SetColor(m_owner.colorMsg_Married);
     Img_Head.SetSilhouette(false);
     Set("married", true);
     SetInteractable(true);
@@ -94,6 +98,8 @@ void Archive_FereBtn::Btn_ShoweMsg() {
 // --- The page ------------------------------------------------------------------------------------------------
 
 Archive_FereCtrl::Archive_FereCtrl(engine::Node* parent) : engine::Panel(parent, "Archive_FereCtrl", false) {
+    // Drawn over the archive window, in the space it keeps below its lanterns.
+    SetLayer(engine::layer::kPopup);
     btnPlaySound.onClick.Add([this] { Btn_PlaySound(); });
     btnCloseMsg.onClick.Add([this] { Btn_CloseMag(); });
 }

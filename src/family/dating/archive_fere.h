@@ -4,11 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/messages/hint_event.h"
 #include "engine/widgets.h"
 #include "family/partners/fere_person_base.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -35,6 +37,10 @@ private:
 
 class Archive_FereCtrl : public engine::Panel {
 public:
+    static constexpr const char* kInk = "#33261D";
+    static constexpr const char* kJade = "#3D7F68";
+    static constexpr const char* kFaded = "#8A7D69";
+
     explicit Archive_FereCtrl(engine::Node* parent);
     ~Archive_FereCtrl() override;
 
@@ -48,6 +54,11 @@ public:
     engine::Image Img_Fere{&Msg, "Img_Fere"};
     engine::Button btnPlaySound{&Msg, "btnPlaySound"};
     engine::Button btnCloseMsg{&Msg, "btnCloseMsg"};
+    TextReplace tx_ui_archivePlaySound{&Msg, "tx_ui_archivePlaySound"};
+    TextReplace tx_ui_archiveCloseMsg{&Msg, "tx_ui_archiveCloseMsg"};
+    /// Name and count colours of an entry married in some life, and of one locked or never married.
+    std::string colorName_Married = kInk, colorName_Lock = kFaded;
+    std::string colorMsg_Married = kJade, colorMsg_Lock = kFaded;
     FerePersonBase* curFere = nullptr;
     SoundType curPlayFereSound = SoundType::None;
     bool isInit = false;

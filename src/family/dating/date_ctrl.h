@@ -13,6 +13,7 @@
 #include "family/dating/date_fere_msg.h"
 #include "family/dating/date_item.h"
 #include "family/partners/fere_person_base.h"
+#include "foundation/language/replace.h"
 #include "tsl/ordered_map.h"
 
 namespace family {
@@ -45,9 +46,12 @@ public:
     bool tag_testIgnoreSignIn = false;
 
     // --- Panels and widgets ----------------------------------------------------------------------------------
-    engine::Label txTitle{this, "txTitle"};
+    TextReplace tx_ui_dateTitle{this, "tx_ui_dateTitle"};
     engine::List<DateItem> tfContent{this, "tfContent"};
     engine::Label txFereNone{this, "txFereNone", false};
+    TextReplace tx_ui_rollFere{this, "tx_ui_rollFere"};
+    TextReplace tx_ui_dateCardMasked{this, "tx_ui_dateCardMasked"};
+    TextReplace tx_ui_dateCardWaived{this, "tx_ui_dateCardWaived"};
     engine::Button roll_btn{this, "roll_btn"};
     engine::Image roll_Image{&roll_btn, "roll_Image"};
     engine::Panel roll_child{&roll_btn, "roll_child"};
@@ -61,6 +65,9 @@ public:
     engine::Label txRollFereAsk{&objRollFereAskTab, "txRollFereAsk"};
     engine::Button btnRollSure{&objRollFereAskTab, "btnRollSure"};
     engine::Button btnRollCancel{&objRollFereAskTab, "btnRollCancel"};
+    TextReplace tx_ui_rollAskTitle{&objRollFereAskTab, "tx_ui_rollFere"};
+    TextReplace tx_ui_rollFereSure{&objRollFereAskTab, "tx_ui_rollFereSure"};
+    TextReplace tx_ui_cancel{&objRollFereAskTab, "tx_ui_cancel"};
     /// A question of the life scene that this panel only hides.
     engine::Panel objAskSex{this, "objAskSex", false};
     DateFereMsg dateFereMsg{this};

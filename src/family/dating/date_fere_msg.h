@@ -7,6 +7,7 @@
 #include "engine/clip.h"
 #include "engine/widgets.h"
 #include "family/partners/fere_person_base.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -23,6 +24,8 @@ public:
     engine::Button btnOk{this, "btnOk"};
     engine::Button btnClose{this, "btnClose"};
     engine::Ref<FerePersonBase> curPerson;
+    TextReplace tx_ui_propose{this, "tx_ui_propose"};
+    TextReplace tx_ui_marry{this, "tx_ui_marry"};
     DateFereMsg* m_FereMsg = nullptr;
 
     void Init(FerePersonBase& fere, DateFereMsg& panel);
@@ -39,6 +42,9 @@ public:
     engine::Label txAsk{this, "txAsk"};
     engine::Button btnAccept{this, "btnAccept"};
     engine::Button btnReject{this, "btnReject"};
+    TextReplace tx_ui_marry{this, "tx_ui_marry"};
+    TextReplace tx_ui_marryRefuse{this, "tx_ui_marryRefuse"};
+    TextReplace tx_ui_marryAccept{this, "tx_ui_marryAccept"};
 
     void Init();
     void Accept();
@@ -75,6 +81,9 @@ public:
     engine::Button btnExplainReject{&objMarriageReject, "btnExplainReject"};
     engine::Label txRejectExplainBtn{&btnExplainReject, "txRejectExplainBtn"};
     engine::Button btnCloseReject{&objMarriageReject, "btnCloseReject"};
+    TextReplace tx_ui_date{this, "tx_ui_date"};
+    TextReplace tx_ui_propose{this, "tx_ui_propose"};
+    TextReplace tx_ui_fereRejectClose{this, "tx_ui_fereRejectClose"};
     DateFereAssociate dateFereAssociate{this};
     FereSpecialMarryAsk2006 fereSpecialMarryAsk2006{this, *this};
 

@@ -4,6 +4,7 @@
 
 #include "engine/widgets.h"
 #include "family/partners/fere_person_base.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -24,6 +25,7 @@ public:
     engine::Image iconTag2{&btn2, "iconTag2", false};
     engine::Label txSkill{this, "txSkill"};
     engine::Button btnOk{this, "btnOk", false};
+    TextReplace tx_ui_chooseThisOne{this, "tx_ui_chooseThisOne"};
     int fereIndex = 0;
 
     /// Fills both options and shows the panel with no choice made.

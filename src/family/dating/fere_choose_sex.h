@@ -7,6 +7,7 @@
 
 #include "engine/widgets.h"
 #include "family/partners/fere_person_base.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -25,6 +26,7 @@ public:
     engine::Image icon2{&btn2, "icon2"};
     engine::Image iconTag2{&btn2, "iconTag2", false};
     engine::Button btnOk{this, "btnOk", false};
+    TextReplace tx_ui_chooseThisOne{this, "tx_ui_chooseThisOne"};
     engine::Label txTip{this, "txTip", false};
     /// 0 men, 1 women.
     int fereIndex = 0;

@@ -100,6 +100,8 @@ void FereItem::ShowFamilyFereMsg() {
 
 FereBreakUp::FereBreakUp(engine::Node* parent, FereCtrl& owner)
     : engine::Panel(parent, "FereBreakUp", false), m_owner(owner) {
+    // It opens over the spouse's detail, which would otherwise cover it.
+    SetLayer(engine::layer::kPopupOver);
     SetModal(true);
     btnBreakUpPress.onClick.Add([this] { BreakUp(); });
     const auto close = [this] {

@@ -6,6 +6,7 @@
 
 #include "engine/widgets.h"
 #include "family/partners/fere_person_base.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -48,6 +49,10 @@ public:
     engine::Button btnBgBt{this, "btnBgBt"};
     engine::Button btnBreakUpPress{this, "btnBreakUpPress"};
     engine::Image imgPress{&btnBreakUpPress, "imgPress"};
+    TextReplace tx_ui_breakUp{this, "tx_ui_breakUp"};
+    TextReplace tx_ui_breakUpCancel{this, "tx_ui_breakUpCancel"};
+    TextReplace tx_ui_breakUpDone{this, "tx_ui_breakUpDone"};
+    TextReplace tx_ui_breakUpPress{this, "tx_ui_breakUpPress"};
     engine::Ref<FerePersonBase> curPerson;
     double btnPressShowTime = kPressShowTime;
     double btnPressCurShowTime = 0;
@@ -91,6 +96,8 @@ public:
     engine::Label txLoveTime{this, "txLoveTime"};
     engine::Button btnBreakUp{this, "btnBreakUp"};
     engine::Button btnBack{this, "btnBack"};
+    TextReplace tx_ui_fereMsgBack{this, "tx_ui_fereMsgBack"};
+    TextReplace tx_ui_breakUp{this, "tx_ui_breakUp"};
     std::vector<std::unique_ptr<engine::Image>> listFlowers;
     engine::Panel listCurtain{this, "listCurtain"};
     FereBreakUp fereBreakUp;
@@ -120,6 +127,10 @@ public:
     engine::Label txHarmony{this, "txHarmony"};
     engine::Label txFereCount{this, "txFereCount"};
     engine::Label txNoFerePlace{this, "txNoFerePlace", false};
+    TextReplace tx_code_heaven{this, "tx_code_heaven"};
+    TextReplace tx_code_earth{this, "tx_code_earth"};
+    TextReplace tx_code_man{this, "tx_code_man"};
+    TextReplace tx_ui_fereSeatEmpty{this, "tx_ui_fereSeatEmpty"};
     engine::Panel objFereList{this, "objFereList"};
     engine::List<FereItem> tfContent{&objFereList, "tfContent"};
     engine::Panel objRedPoint{this, "objRedPoint", false};

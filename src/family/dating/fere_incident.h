@@ -6,6 +6,7 @@
 
 #include "engine/widgets.h"
 #include "family/partners/fere_person_base.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -37,6 +38,7 @@ public:
 
     engine::Label txContent{this, "txContent"};
     engine::Button btnClose{this, "btnClose"};
+    TextReplace tx_ui_afterIncidentTitle{this, "tx_ui_afterIncidentTitle"};
 
     void Init(const std::vector<engine::Ref<FerePersonBase>>& annoyed);
     void Close();
@@ -54,6 +56,10 @@ public:
     engine::Label txAside{this, "txAside"};
     engine::List<FereIncidentItem> tfContent{this, "tfContent"};
     engine::Button btnIgnore{this, "btnIgnore"};
+    TextReplace tx_ui_fereIncidentTitle{this, "tx_ui_fereIncidentTitle"};
+    TextReplace tx_ui_fereIncidentPacified{this, "tx_ui_fereIncidentPacified"};
+    TextReplace tx_ui_fereIncidentPacify{this, "tx_ui_fereIncidentPacify"};
+    TextReplace tx_ui_fereIncidentIgnore{this, "tx_ui_fereIncidentIgnore"};
     FereAfterIncident fereAfterIncident;
     /// This year's annoyed spouses, in marriage order.
     std::vector<engine::Ref<FerePersonBase>> listFere;

@@ -10,6 +10,7 @@
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
 #include "core/links/links.h"
+#include "core/menu/main_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
@@ -56,6 +57,7 @@ FamilyPopups& Popups() { return engine::Runtime::Current().Single<FamilyPopups>(
 struct MenuPopups {
     engine::Ref<family::FereChooseSex> chooseSex;
     engine::Ref<family::HintWithFere_Main> fereHint;
+    engine::Ref<family::Archive_FereCtrl> album;
 };
 
 MenuPopups& MenuParts() { return engine::Runtime::Current().Single<MenuPopups>(); }
@@ -116,8 +118,8 @@ void AddFamilyGameParts(GameScene& scene) {
 void AddFamilyMainParts(MainScene& scene) {
     auto& chooseSex = scene.Add<family::FereChooseSex>(&scene);
     auto& fereHint = scene.Add<family::HintWithFere_Main>(&scene);
-    scene.Add<family::Archive_FereCtrl>(&scene);
-    MenuParts() = {&chooseSex, &fereHint};
+    auto& album = scene.Add<family::Archive_FereCtrl>(&scene);
+    MenuParts() = {&chooseSex, &fereHint, &album};
 }
 
 void AddFamilyLoadSteps(FileCtrlSteps& steps) {
@@ -414,6 +416,10 @@ bool MainHintCtrl::OpenFereSexChoice() {
     if (!popup) return false;
     popup->Init();
     return true;
+}
+
+void MainCtrl::PartnerAlbumInit() {
+    if (auto* album = MenuParts().album.get()) album->Init();
 }
 
 }  // namespace core

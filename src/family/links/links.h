@@ -70,7 +70,8 @@ void SetIndustryManager(const void* slot, ChildEntity* child);
 /// The head bank: 0 none, 1 waiting, 2 building, 3 built.
 int BankState();
 inline constexpr int kBankBuilt = 3;
-std::string BankNameKey();
+/// The head bank's shown name.
+std::string BankName();
 engine::Ref<ChildEntity> BankManager();
 /// The bank's manager (null to clear); the head-bank panel and its danger display follow.
 void SetBankManager(ChildEntity* child);

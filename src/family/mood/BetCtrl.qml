@@ -4,18 +4,18 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "斗鸡"
+    title: root.ui?.tx_ui_bet?.text ?? ""
 
     Label { ui: root.ui?.content_text ?? null; width: parent.width; lineHeight: 1.2 }
     Row {
         spacing: Theme.gap
-        Label { text: "赢了得"; color: Theme.fadedInk }
+        Label { text: root.ui?.tx_ui_betWin?.text ?? ""; color: Theme.fadedInk }
         Label { ui: root.ui?.win_text ?? null; font.bold: true; color: Theme.jade }
-        Label { visible: root.ui?.objRateUp?.active ?? false; text: "今年手气旺"; color: Theme.vermilion; font.bold: true }
+        Label { visible: root.ui?.objRateUp?.active ?? false; text: root.ui?.tx_ui_betRateUp?.text ?? ""; color: Theme.vermilion; font.bold: true }
     }
     CostButton {
         ui: root.ui?.btnCost ?? null
-        text: "下注"
+        text: root.ui?.tx_ui_betStake?.text ?? ""
         price: root.ui?.cost_text?.text ?? ""
         anchors.horizontalCenter: parent.horizontalCenter
     }

@@ -2,5 +2,7 @@ import QtQuick
 
 // A drink with friends: the mood rises.
 MoodSpendPanel {
-    title: "小酌"
+    id: drink
+
+    title: drink.ui?.tx_ui_drink?.text ?? ""
 }

@@ -5,7 +5,7 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "闲暇时光"
+    title: root.ui?.tx_ui_entertainTitle?.text ?? ""
 
     Label { ui: root.ui?.money_text ?? null; width: parent.width; color: Theme.fadedInk }
     SpendCtrl { ui: root.ui?.SpendCtrl ?? null; width: parent.width }
@@ -26,8 +26,8 @@ Dialog {
             Picture { sprite: "kit/partner"; width: 72; height: 72 }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                Label { text: "结识佳偶"; color: Theme.card; font.pixelSize: Theme.title; font.bold: true }
-                Label { text: "看看城里的良缘，约上一面"; color: Theme.paper }
+                Label { text: root.ui?.tx_ui_meetFere?.text ?? ""; color: Theme.card; font.pixelSize: Theme.title; font.bold: true }
+                Label { text: root.ui?.tx_ui_meetFereTip?.text ?? ""; color: Theme.paper }
             }
         }
         Rectangle {

@@ -4,7 +4,7 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "心情"
+    title: root.ui?.tx_ui_mood?.text ?? ""
 
     Label { ui: root.ui?.contentText ?? null; width: parent.width; lineHeight: 1.2 }
     Label {

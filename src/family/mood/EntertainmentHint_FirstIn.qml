@@ -4,7 +4,7 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "消遣"
+    title: root.ui?.tx_ui_entertain?.text ?? ""
 
     Label { ui: root.ui?.txContent ?? null; width: parent.width; lineHeight: 1.2 }
 }

@@ -4,17 +4,16 @@ import QtQuick
 Dialog {
     id: root
 
-    title: "消遣"
 
     Label { ui: root.ui?.content_text ?? null; width: parent.width; lineHeight: 1.2 }
     Row {
         spacing: Theme.gap
-        Label { text: "心情"; color: Theme.fadedInk }
+        Label { text: root.ui?.tx_ui_mood?.text ?? ""; color: Theme.fadedInk }
         Label { ui: root.ui?.mood_text ?? null; font.bold: true }
     }
     CostButton {
         ui: root.ui?.btnCost ?? null
-        text: "就这么办"
+        text: root.ui?.tx_ui_moodSpendSure?.text ?? ""
         price: root.ui?.cost_text?.text ?? ""
         anchors.horizontalCenter: parent.horizontalCenter
     }

@@ -2,5 +2,7 @@ import QtQuick
 
 // A talk with the sages: the mood settles.
 MoodSpendPanel {
-    title: "清谈"
+    id: talk
+
+    title: talk.ui?.tx_ui_talk?.text ?? ""
 }

@@ -4,6 +4,7 @@
 
 #include "core/hero/player.h"
 #include "family/life.h"
+#include "foundation/tables/row_reader.h"
 
 namespace family {
 
@@ -24,17 +25,17 @@ bool EntertainBase::CalcuteWhetherWin() const {
 }
 
 EntertainBase EntertainBaseDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
-    using namespace Util;
+    const ReadExcel::RowReader col(parse);
     EntertainBase row;
-    row.ID = ToInt(parse.GetFieldValue("ID"));
-    row.betN = ToLong(parse.GetFieldValue("betN"));
-    row.betP = ToFloat(parse.GetFieldValue("betP"));
-    row.betRate = ToFloat(parse.GetFieldValue("betRate"));
-    row.betWinP = ToDouble(parse.GetFieldValue("betWinP"));
-    row.talkWillN = ToLong(parse.GetFieldValue("talkWillN"));
-    row.talkWillP = ToFloat(parse.GetFieldValue("talkWillP"));
-    row.drinkN = ToLong(parse.GetFieldValue("drinkN"));
-    row.drinkP = ToFloat(parse.GetFieldValue("drinkP"));
+    row.ID = col.Int("ID");
+    row.betN = col.Long("betN");
+    row.betP = col.Float("betP");
+    row.betRate = col.Float("betRate");
+    row.betWinP = col.Double("betWinP");
+    row.talkWillN = col.Long("talkWillN");
+    row.talkWillP = col.Float("talkWillP");
+    row.drinkN = col.Long("drinkN");
+    row.drinkP = col.Float("drinkP");
     return row;
 }
 

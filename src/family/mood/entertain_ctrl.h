@@ -7,6 +7,7 @@
 
 #include "engine/widgets.h"
 #include "family/dating/date_ctrl.h"
+#include "foundation/language/replace.h"
 
 namespace family {
 
@@ -20,6 +21,7 @@ public:
     engine::Label contentText{this, "contentText"};
     engine::Label result_mood{this, "result_mood"};
     engine::Image bg_img{this, "bg_img"};
+    TextReplace tx_ui_mood{this, "tx_ui_mood"};
     engine::Button btnClose{this, "btnClose"};
 
     void Init(int moodChange, const std::string& tipKey);
@@ -32,6 +34,7 @@ public:
 
     engine::Label txContent{this, "txContent"};
     engine::Button btnClose{this, "btnClose"};
+    TextReplace tx_ui_entertain{this, "tx_ui_entertain"};
 
     void Show(const std::string& text);
 };
@@ -56,17 +59,24 @@ public:
     void OnClickClose();
 
 private:
+    TextReplace tx_ui_mood{this, "tx_ui_mood"};
+    TextReplace tx_ui_moodSpendSure{this, "tx_ui_moodSpendSure"};
+
     bool m_drinking;
 };
 
 class DrinksanhuaCtrl : public MoodSpendPanel {
 public:
     explicit DrinksanhuaCtrl(engine::Node* parent) : MoodSpendPanel(parent, "DrinksanhuaCtrl", true) {}
+
+    TextReplace tx_ui_drink{this, "tx_ui_drink"};
 };
 
 class TalkWillCtrl : public MoodSpendPanel {
 public:
     explicit TalkWillCtrl(engine::Node* parent) : MoodSpendPanel(parent, "TalkWillCtrl", false) {}
+
+    TextReplace tx_ui_talk{this, "tx_ui_talk"};
 };
 
 class BetCtrl : public engine::Panel {
@@ -82,6 +92,10 @@ public:
     engine::Label cost_text{this, "cost_text"};
     engine::Label win_text{this, "win_text"};
     engine::Image objRateUp{this, "objRateUp", false};
+    TextReplace tx_ui_bet{this, "tx_ui_bet"};
+    TextReplace tx_ui_betWin{this, "tx_ui_betWin"};
+    TextReplace tx_ui_betRateUp{this, "tx_ui_betRateUp"};
+    TextReplace tx_ui_betStake{this, "tx_ui_betStake"};
     engine::Button btnCost{this, "btnCost"};
     engine::Button btnClose{this, "btnClose"};
 
@@ -101,6 +115,9 @@ public:
     engine::Label money_text{this, "money_text"};
     engine::Button btnDate{this, "btnDate"};
     engine::Panel objRedPoint_date{&btnDate, "objRedPoint_date", false};
+    TextReplace tx_ui_entertainTitle{this, "tx_ui_entertainTitle"};
+    TextReplace tx_ui_meetFere{this, "tx_ui_meetFere"};
+    TextReplace tx_ui_meetFereTip{this, "tx_ui_meetFereTip"};
     engine::Button btnClose{this, "btnClose"};
     DateCtrl dateCtrl{this};
     DrinksanhuaCtrl drink{this};

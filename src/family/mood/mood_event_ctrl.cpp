@@ -9,15 +9,17 @@
 #include "family/life.h"
 #include "family/links/links.h"
 #include "foundation/format/num_conver_fun_tool.h"
+#include "foundation/tables/row_reader.h"
 
 namespace family {
 
 MoodTriggerData MoodTriggerDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    const ReadExcel::RowReader col(parse);
     MoodTriggerData row;
-    row.ID = Util::ToInt(parse.GetFieldValue("ID"));
-    row.triggerSection = Util::ToInt(parse.GetFieldValue("triggerSection"));
-    row.triggerRate = Util::ToFloat(parse.GetFieldValue("triggerRate"));
-    row.specialEventID = Util::ToInt(parse.GetFieldValue("specialEventID"));
+    row.ID = col.Int("ID");
+    row.triggerSection = col.Int("triggerSection");
+    row.triggerRate = col.Float("triggerRate");
+    row.specialEventID = col.Int("specialEventID");
     return row;
 }
 

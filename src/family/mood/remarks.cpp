@@ -1,15 +1,17 @@
 #include "family/mood/remarks.h"
 
 #include "core/run/game_data_controller.h"
+#include "foundation/tables/row_reader.h"
 
 namespace family {
 
 Remark_Condition_data Remark_Condition_dataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    const ReadExcel::RowReader col(parse);
     Remark_Condition_data row;
-    row.ID = Util::ToInt(parse.GetFieldValue("ID"));
-    row.property = Util::ToText(parse.GetFieldValue("property"));
-    row.scope = Util::ToText(parse.GetFieldValue("scope"));
-    row.key = Util::ToText(parse.GetFieldValue("key"));
+    row.ID = col.Int("ID");
+    row.property = col.Text("property");
+    row.scope = col.Text("scope");
+    row.key = col.Text("key");
     return row;
 }
 
@@ -20,10 +22,11 @@ void Remark_Condition_dataDBModel::Init() {
 }
 
 Remark_Content_data Remark_Content_dataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    const ReadExcel::RowReader col(parse);
     Remark_Content_data row;
-    row.ID = Util::ToInt(parse.GetFieldValue("ID"));
-    row.reputarion = Util::ToText(parse.GetFieldValue("reputarion"));
-    row.comment = Util::ToText(parse.GetFieldValue("comment"));
+    row.ID = col.Int("ID");
+    row.reputarion = col.Text("reputarion");
+    row.comment = col.Text("comment");
     return row;
 }
 

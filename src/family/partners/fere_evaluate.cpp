@@ -1,15 +1,17 @@
 #include "family/partners/fere_evaluate.h"
 
 #include "family/partners/fere_person_base.h"
+#include "foundation/tables/row_reader.h"
 
 namespace family {
 
 FereEvaluate FereEvaluateDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
+    const ReadExcel::RowReader col(parse);
     FereEvaluate row;
-    row.ID = Util::ToInt(parse.GetFieldValue("ID"));
-    row.fereContent = Util::ToText(parse.GetFieldValue("fereContent"));
-    row.divorceContent = Util::ToText(parse.GetFieldValue("divorceContent"));
-    row.canfereContent = Util::ToText(parse.GetFieldValue("canfereContent"));
+    row.ID = col.Int("ID");
+    row.fereContent = col.Text("fereContent");
+    row.divorceContent = col.Text("divorceContent");
+    row.canfereContent = col.Text("canfereContent");
     return row;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "family/partners/fere_person_base.h"
 #include "foundation/sound/sound_type.h"
+#include "foundation/tables/row_reader.h"
 
 namespace family {
 
@@ -16,50 +17,49 @@ SoundType VoiceOf(const std::string& name) { return SoundTypeFromName(name).valu
 }  // namespace
 
 FerePersonData FerePersonDataDBModel::MakeEntity(ReadExcel::GameDataTableParser& parse) {
-    using namespace Util;
-    const auto text = [&](const char* column) { return ToText(parse.GetFieldValue(column)); };
+    const ReadExcel::RowReader col(parse);
     FerePersonData row;
-    row.ID = ToInt(parse.GetFieldValue("ID"));
-    row.name_male = text("name_male");
-    row.name_female = text("name_female");
-    row.appearWords = text("appearWords");
-    row.marryConditionLogic = text("marryConditionLogic");
-    row.desc_2 = text("desc_2");
-    row.skillParamsCount = ToInt(parse.GetFieldValue("skillParamsCount"));
-    row.skillParamsLevel = text("skillParamsLevel");
-    row.tag_showSPropertyLogic = ToBool(parse.GetFieldValue("tag_showSPropertyLogic"));
-    row.sPropertyLogic = text("sPropertyLogic");
-    row.rejectionWords_male = text("rejectionWords_male");
-    row.rejectionWords_female = text("rejectionWords_female");
-    row.afterMarriageWords_male = text("afterMarriageWords_male");
-    row.afterMarriageWords_female = text("afterMarriageWords_female");
-    row.associateCost = ToDouble(parse.GetFieldValue("associateCost"));
-    row.goodFeeling_Max = ToInt(parse.GetFieldValue("goodFeeling_Max"));
-    row.goodFeeling_Min = ToInt(parse.GetFieldValue("goodFeeling_Min"));
-    row.strSpritePath_male = text("strSpritePath_male");
-    row.strSpritePath_female = text("strSpritePath_female");
-    row.strHalfSpritePath_male = text("strHalfSpritePath_male");
-    row.strHalfSpritePath_female = text("strHalfSpritePath_female");
-    row.iconHeadPath_male = text("iconHeadPath_male");
-    row.iconHeadPath_female = text("iconHeadPath_female");
-    row.rollWeight = ToFloat(parse.GetFieldValue("rollWeight"));
-    row.meetWords_male = text("meetWords_male");
-    row.meetWords_female = text("meetWords_female");
+    row.ID = col.Int("ID");
+    row.name_male = col.Text("name_male");
+    row.name_female = col.Text("name_female");
+    row.appearWords = col.Text("appearWords");
+    row.marryConditionLogic = col.Text("marryConditionLogic");
+    row.desc_2 = col.Text("desc_2");
+    row.skillParamsCount = col.Int("skillParamsCount");
+    row.skillParamsLevel = col.Text("skillParamsLevel");
+    row.tag_showSPropertyLogic = col.Bool("tag_showSPropertyLogic");
+    row.sPropertyLogic = col.Text("sPropertyLogic");
+    row.rejectionWords_male = col.Text("rejectionWords_male");
+    row.rejectionWords_female = col.Text("rejectionWords_female");
+    row.afterMarriageWords_male = col.Text("afterMarriageWords_male");
+    row.afterMarriageWords_female = col.Text("afterMarriageWords_female");
+    row.associateCost = col.Double("associateCost");
+    row.goodFeeling_Max = col.Int("goodFeeling_Max");
+    row.goodFeeling_Min = col.Int("goodFeeling_Min");
+    row.strSpritePath_male = col.Text("strSpritePath_male");
+    row.strSpritePath_female = col.Text("strSpritePath_female");
+    row.strHalfSpritePath_male = col.Text("strHalfSpritePath_male");
+    row.strHalfSpritePath_female = col.Text("strHalfSpritePath_female");
+    row.iconHeadPath_male = col.Text("iconHeadPath_male");
+    row.iconHeadPath_female = col.Text("iconHeadPath_female");
+    row.rollWeight = col.Float("rollWeight");
+    row.meetWords_male = col.Text("meetWords_male");
+    row.meetWords_female = col.Text("meetWords_female");
     for (std::size_t i = 0; i < FerePersonData::kCharacterCount; ++i)
-        row.listCharacterNum[i] = ToInt(parse.GetFieldValue("listCharacterNum_" + std::to_string(i)));
-    row.tag_belongHeirloom = ToBool(parse.GetFieldValue("tag_belongHeirloom"));
-    row.tag_BelongOnHook = ToBool(parse.GetFieldValue("tag_BelongOnHook"));
-    row.onHookLockWord = text("onHookLockWord");
-    row.onHookUnlockWord = text("onHookUnlockWord");
-    row.sound_beforeMgName_male = text("sound_beforeMgName_male");
-    row.sound_AfterMgName_male = text("sound_AfterMgName_male");
-    row.sound_rejectName_male = text("sound_rejectName_male");
-    row.sound_welcomeName_male = text("sound_welcomeName_male");
-    row.sound_beforeMgName_female = text("sound_beforeMgName_female");
-    row.sound_AfterMgName_female = text("sound_AfterMgName_female");
-    row.sound_rejectName_female = text("sound_rejectName_female");
-    row.sound_welcomeName_female = text("sound_welcomeName_female");
-    row.rateWarmMul = ToFloat(parse.GetFieldValue("rateWarmMul"));
+        row.listCharacterNum[i] = col.Int("listCharacterNum_" + std::to_string(i));
+    row.tag_belongHeirloom = col.Bool("tag_belongHeirloom");
+    row.tag_BelongOnHook = col.Bool("tag_BelongOnHook");
+    row.onHookLockWord = col.Text("onHookLockWord");
+    row.onHookUnlockWord = col.Text("onHookUnlockWord");
+    row.sound_beforeMgName_male = col.Text("sound_beforeMgName_male");
+    row.sound_AfterMgName_male = col.Text("sound_AfterMgName_male");
+    row.sound_rejectName_male = col.Text("sound_rejectName_male");
+    row.sound_welcomeName_male = col.Text("sound_welcomeName_male");
+    row.sound_beforeMgName_female = col.Text("sound_beforeMgName_female");
+    row.sound_AfterMgName_female = col.Text("sound_AfterMgName_female");
+    row.sound_rejectName_female = col.Text("sound_rejectName_female");
+    row.sound_welcomeName_female = col.Text("sound_welcomeName_female");
+    row.rateWarmMul = col.Float("rateWarmMul");
     return row;
 }
 
