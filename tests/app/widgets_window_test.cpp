@@ -65,6 +65,15 @@ protected:
 
 double Y(const engine::Node& node) { return NodeGeometry::Position(node)[1]; }
 
+/// A named player past the tutorial who has lived this many lives.
+LocalSelfJsonData Veteran(int lives) {
+    LocalSelfJsonData save;
+    save.name = "沈守拙";
+    save.tag_FirstTimeIn = false;
+    save.allRound = lives;
+    return save;
+}
+
 TEST_F(WidgetsWindowTest, TheHousesCarouselAndTheBurstOverAnUpgradedPlot) {
     ASSERT_NO_FATAL_FAILURE(BootAtMenu());
     ASSERT_NO_FATAL_FAILURE(StartLife());
@@ -134,11 +143,7 @@ TEST_F(WidgetsWindowTest, OnATallScreenTheLifeScreensFiguresMoveDown) {
 
 TEST_F(WidgetsWindowTest, TheTalentPointsOfALifeCountUpToTheAward) {
     // Past the first life, whose end is a guide of its own.
-    LocalSelfJsonData save;
-    save.name = "沈守拙";
-    save.tag_FirstTimeIn = false;
-    save.allRound = 3;
-    StoreSave(save);
+    StoreSave(Veteran(3));
     BootAndOpen();
     ASSERT_TRUE(test::WaitForMenu(*driver)) << test::ShownModals();
     ASSERT_NO_FATAL_FAILURE(StartLife());
@@ -192,10 +197,8 @@ TEST_F(WidgetsWindowTest, TheAnnouncementSheetKeepsItsFloorAndGrowsWithTheNotice
 }
 
 TEST_F(WidgetsWindowTest, TheScenarioStripCentresAndChoosesTheCardADragLeaves) {
-    LocalSelfJsonData save;
-    save.name = "沈守拙";
-    save.tag_FirstTimeIn = false;
-    save.allRound = 12;
+    // The picker opens from the third ranked tier.
+    LocalSelfJsonData save = Veteran(12);
     save.m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::Huangjin;
     save.m_CurQualifyingMsg.curIntegral = 180;
     StoreSave(save);
