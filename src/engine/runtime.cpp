@@ -9,6 +9,7 @@
 #include "engine/ports/local.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
+#include "engine/tap_reach.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 
@@ -233,34 +234,7 @@ void Runtime::NodeDestroyed(Node& node) {
 void Runtime::WantUpdates(Node& node) { m_updating.push_back(&node); }
 void Runtime::WantFixedUpdates(Node& node) { m_fixedUpdating.push_back(&node); }
 
-namespace {
-
-struct DrawPlace {
-    int layer;
-    std::size_t order;
-    auto operator<=>(const DrawPlace&) const = default;
-};
-
-void CollectPlaces(const Node& node, std::size_t& counter, const Node& target, DrawPlace& targetPlace,
-                   std::vector<std::pair<const Node*, DrawPlace>>& modals) {
-    if (!node.IsShown()) return;
-    const DrawPlace place{node.Layer(), counter++};
-    if (&node == &target) targetPlace = place;
-    if (node.IsModal()) modals.emplace_back(&node, place);
-    for (const Node* child : node.Children()) CollectPlaces(*child, counter, target, targetPlace, modals);
-}
-
-}  // namespace
-
-bool Runtime::IsCoveredByModal(const Node& target) const {
-    std::size_t counter = 0;
-    DrawPlace targetPlace{0, 0};
-    std::vector<std::pair<const Node*, DrawPlace>> modals;
-    for (const Node* root : m_roots) CollectPlaces(*root, counter, target, targetPlace, modals);
-    return std::any_of(modals.begin(), modals.end(), [&](const auto& modal) {
-        return !target.IsDescendantOf(*modal.first) && targetPlace < modal.second;
-    });
-}
+bool Runtime::IsCoveredByModal(const Node& node) const { return engine::IsCoveredByModal(*this, node); }
 
 bool Runtime::CanTap(const Node& node) const {
     if (!node.IsShown() || m_paused) return false;

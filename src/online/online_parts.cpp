@@ -101,6 +101,8 @@ void AddOnlineMainParts(MainScene& scene) {
     auto& announce = scene.Add<online::AnnouncementManager>(&scene);
     hub.qualifyEnter = &enter;
     hub.guid_Qualify = &guide;
+    // The talent panel, where the level that opens ranked play is bought, gives way to the guide.
+    guide.objClan = &hub.objClan;
     hub.ranklistCtrl = &ranklist;
     scene.hints.m_announceTip = &announce;
     // The link and the server's version live as long as the process; the first menu starts them.

@@ -10,16 +10,22 @@ Item {
     readonly property var words: guide.ui?.txStep_LU ?? guide.spot?.txStep ?? null
 
     HoleMask {
+        id: mask
         anchors.fill: parent
         ui: guide.ui?.mask ?? guide.spot?.mask ?? null
         followLifted: true
     }
 
     Rectangle {
+        // The words stand below what the guide points at, or above it when there is no room below, so
+        // that they never cover it.
+        readonly property var target: mask.hole.width > 0 ? mask.hole : null
+        readonly property real below: target ? target.y + target.height + Theme.gap : parent.height * 0.62
+
         visible: (guide.words?.text ?? "") !== "" && (guide.spot?.bgTx?.active ?? true)
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
-        y: parent.height * 0.62
+        y: target && below + height > parent.height - Theme.margin ? Math.max(Theme.margin, target.y - height - Theme.gap) : below
         height: stepText.implicitHeight + 2 * Theme.margin
         radius: Theme.radius
         color: Theme.card

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene.h"
+#include "engine/tap_reach.h"
 #include "engine/widgets.h"
 #include "support/engine_fixture.h"
 
@@ -100,6 +101,36 @@ TEST_F(NodeTest, LiftedNodeAnswersAboveTheDimming) {
     screen().popupOk.SetLifted(true);
     EXPECT_TRUE(runtime->CanTap(screen().popupOk));
     EXPECT_FALSE(runtime->CanTap(screen().under));
+}
+
+// The whole screen judged in one walk must agree with asking node by node, through modals, the guide's
+// dimming, lifted nodes, a disabled ancestor and a pause.
+TEST_F(NodeTest, WholeScreenIsJudgedAsNodeByNode) {
+    const auto agree = [&](const char* what) {
+        std::vector<const Node*> byNode;
+        std::vector<const Node*> walk;
+        for (Node* node : engine::TapReachable(*runtime)) walk.push_back(node);
+        const std::function<void(const Node&)> ask = [&](const Node& node) {
+            if (runtime->CanTap(node)) byNode.push_back(&node);
+            for (const Node* child : node.Children()) ask(*child);
+        };
+        for (const Node* root : runtime->Roots()) ask(*root);
+        EXPECT_EQ(walk, byNode) << what;
+        return walk.size();
+    };
+    const std::size_t all = agree("nothing over the screen");
+    screen().popup.SetModal(true);
+    screen().popup.SetActive(true);
+    EXPECT_LT(agree("a modal popup"), all);
+    screen().dimming.SetLayer(engine::layer::kGuide);
+    screen().dimming.SetModal(true);
+    screen().dimming.SetActive(true);
+    screen().popupOk.SetLifted(true);
+    agree("the dimming, with the popup's button lifted above it");
+    screen().popup.SetInteractable(false);
+    agree("a disabled popup");
+    runtime->Pause();
+    EXPECT_EQ(agree("paused"), 0u);
 }
 
 TEST_F(NodeTest, ActionsReplacedWhileFiringTakeEffectNextTap) {

@@ -146,7 +146,7 @@ TEST(PreferenceStore, AWriteIsQuick) {
     const double each =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kWrites;
     RecordProperty("milliseconds_per_write", std::to_string(each));
-    std::printf("a durable write of 6 kB takes %.3f ms\n", each);
+    std::printf("a write of 6 kB takes %.3f ms\n", each);
     // Generous, so that a busy machine does not fail it; a frame is 16 ms.
     EXPECT_LT(each, 8.0);
 }

@@ -1,6 +1,7 @@
 // A partner's way through a life, by taps: the first marriage, a roll that meets someone, dates, a second
 // wedding, a jealous year, pacifying and divorce.
 #include "economy/house/house_ctrl.h"
+#include "economy/house/house_data.h"
 #include "family/dating/fere_ctrl.h"
 #include "family/family_fixture.h"
 #include "family/partners/fere_ps_3007.h"
@@ -50,6 +51,37 @@ TEST_F(FamilyLife, AFullHouseRefusesTheWeddingAndTheTutorialGoesOnAfterTheMessag
     EXPECT_FALSE(other->tag_Marry);
     EXPECT_EQ(Hero().listFere.size(), 1u);
     PlayerPrfsTools::PlayData().tag_FirstTimeIn = false;
+    Read();
+}
+
+TEST_F(FamilyLife, TheHouseItselfGivesRoomForSpouses) {
+    // With no heirloom bonus the starting house still holds its own spouse, and a house with room for two
+    // takes a second spouse at the wedding.
+    Hero().adjFereLimit = 0;
+    auto& houses = *Hub().houseCtrl;
+    const auto& start = *houses.curHouse;
+    ASSERT_GT(start.fereLimit, 0);
+    auto& spouses = *Hub().fereCtrl;
+    spouses.ClearFereItem();
+    spouses.CreateFereItem();
+    EXPECT_FALSE(spouses.txNoFerePlace.IsShown());
+    EXPECT_EQ(static_cast<int>(spouses.listFereItem.size()), start.fereLimit);
+
+    auto* other = Hub().fereBeginMarry->fere2.get();
+    ChooseFirstSpouse();
+    ASSERT_NE(other, nullptr);
+    economy::HouseData* roomy = nullptr;
+    for (auto& house : houses.listCurHouse)
+        if (house.fereLimit >= 2) roomy = &house;
+    ASSERT_NE(roomy, nullptr);
+    houses.curHouse = roomy;
+    other->curGoodFeeling = 99;
+    Dating().tag_ignoreMarryCondition = true;
+    OpenDating();
+    ASSERT_TRUE(Tap(Card(*other).btn));
+    ASSERT_TRUE(Tap(Dating().dateFereMsg.btnAssociate));
+    EXPECT_TRUE(other->tag_Marry);
+    EXPECT_EQ(Hero().listFere.size(), 2u);
     Read();
 }
 

@@ -66,10 +66,11 @@ struct OnlineGame {
     GameFixture game;
 };
 
-/// A named player who has reached the ranked mode: five talent levels.
+/// A named player who has reached the ranked mode: five talent levels, in the house discount, which
+/// leaves a life's money as a plain start has it.
 inline LocalSelfJsonData RankedPlayer(int integral = 0) {
     auto save = GameFixture::NamedPlayer();
-    save.talentSave.allLeaves.push_back({1001, 5});
+    save.talentSave.allLeaves.push_back({1011, 5});
     save.m_CurQualifyingMsg.curIntegral = integral;
     return save;
 }

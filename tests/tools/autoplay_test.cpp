@@ -12,10 +12,18 @@
 #include "autoplay/screen.h"
 #include "autoplay/session.h"
 #include "core/game/game_ctrl.h"
+#include "core/hero/player.h"
+#include "core/run/game_data_controller.h"
+#include "core/run/global.h"
 #include "core/scenes/game_scene.h"
 #include "engine/node.h"
+#include "events/army/army_ctrl.h"
+#include "events/poetry/poetry_ctrl.h"
+#include "events/salt_mines/bbc_salina_ctrl.h"
+#include "events/salt_mines/salina_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "progression/heirloom/heirloom_ctrl.h"
+#include "progression/heirloom/heirloom_entity.h"
 #include "progression/talent/talent_show.h"
 
 namespace {
@@ -113,6 +121,62 @@ TEST(AutoplayCareful, BetweenLivesWearsAnHeirloomAndThenPlaysARankedLife) {
     })) << "the day's free box was opened and what it gave is worn";
     EXPECT_TRUE(second.figures.ranked) << "once the ladder is open the second life of each turn is ranked";
     EXPECT_TRUE(session.Runtime().Failures().empty());
+}
+
+TEST(AutoplayCareful, BetweenLivesOpensAGrooveAndFeedsLesserHeirloomsToABetterOne) {
+    autoplay::Session session(9, true);
+    autoplay::Hands hands(session);
+    auto policy = autoplay::MakeCareful(9);
+    const auto first = autoplay::PlayLife(session, hands, *policy, 4000);
+    ASSERT_TRUE(first.failure.empty()) << first.failure << "\n" << hands.Last();
+    // Three of one common heirloom at the first star, and diamonds enough for a groove.
+    auto& registry = progression::HeirloomCtrl::Instance();
+    auto* pool = registry.GetRollBox(HeirloomQuality::N);
+    ASSERT_TRUE(pool && !pool->empty());
+    for (int copy = 0; copy < 3; ++copy) ASSERT_NE(registry.AddHeirloomEntity(pool->front(), true), nullptr);
+    auto& save = PlayerPrfsTools::PlayData();
+    save.diamond = 200;
+    const auto second = autoplay::PlayLife(session, hands, *policy, 4000);
+    ASSERT_TRUE(second.failure.empty()) << second.failure << "\n" << hands.Last();
+    EXPECT_EQ(save.heirloomEquipGrooveUnlockSave.listUnlock[1], 1) << "the diamonds opened the second groove";
+    const auto& owned = registry.listCurHeirloom;
+    EXPECT_TRUE(std::any_of(owned.begin(), owned.end(), [](auto* entity) { return entity->Star() > 0; }))
+        << "two heirlooms of the first star were fed to a third";
+    EXPECT_TRUE(session.Runtime().Failures().empty());
+}
+
+TEST(AutoplayCareful, ARichLifeWorksSaltMinesTheArmyAFamilyAndPoetry) {
+    autoplay::Session session(11, true);
+    autoplay::Hands hands(session);
+    auto policy = autoplay::MakeCareful(11);
+    auto& runtime = session.Runtime();
+    const auto inLife = [] {
+        return core::GameCtrl::instance && core::Global::Instance().isGameStart && core::GameCtrl::instance->armyCtrl;
+    };
+    for (int step = 0; step < 2000 && !inLife(); ++step)
+        if (!policy->Step(hands)) session.Wait(0.25);
+    ASSERT_TRUE(inLife()) << hands.Last();
+    policy->LifeStarted();
+    auto& hub = *core::GameCtrl::instance;
+    // A fortune past the bank and army's threshold, as a late life has.
+    core::Player::Instance().money = 5e9;
+    const int from = core::GameDataController::Instance().year;
+    for (int step = 0; step < 6000 && core::GameDataController::Instance().year < from + 15; ++step) {
+        if (!policy->Step(hands)) session.Wait(0.25);
+        session.Wait(0.1);
+    }
+    ASSERT_GE(core::GameDataController::Instance().year, from + 15) << hands.Last();
+    EXPECT_TRUE(runtime.Failures().empty());
+
+    const auto& mines = hub.bbc_salinaCtrl->m_SalinaList;
+    EXPECT_TRUE(std::any_of(mines.begin(), mines.end(), [](auto* mine) { return mine->GetData().tag_buy; }))
+        << "a salt mine was bought";
+    const auto& areas = hub.armyCtrl->listAreas;
+    EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [](const auto& area) {
+        return !area->listFightRecord.empty();
+    })) << "the army marched";
+    EXPECT_GE(core::Player::Instance().listFere.size(), 2u) << "a larger house took a second spouse";
+    EXPECT_GT(hub.m_PoetryCtrl->FinishedGrades(), 0) << "a poetry grade was won";
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // A life's screens: the market and the warehouse with their dialogs, the industries, the house, the
-// bank and the business bar, the worn heirlooms, the life's offers, and the road to the end screen.
+// bank and the business bar, the worn heirlooms, the life's offers, a year's summary with the life's
+// menu, and the road to the end screen.
+#include <algorithm>
+#include <utility>
+
+#include "core/game/game_menu_ctrl.h"
 #include "core/game/game_sys_btn_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
 #include "core/run/game_data_controller.h"
+#include "economy/asset/asset_level.h"
 #include "economy/bank/bank_panels.h"
 #include "economy/house/house_ctrl.h"
 #include "economy/industry/industry_ctrl.h"
@@ -11,7 +17,13 @@
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
 #include "economy/warehouse/goods_pack.h"
+#include "family/children/child_ctrl.h"
+#include "family/children/child_entity.h"
+#include "family/children/child_show.h"
 #include "family/children/family_ctrl.h"
+#include "family/mood/mood_event_ctrl.h"
+#include "progression/achievement/achievement_show.h"
+#include "progression/heirloom/heirloom_ctrl.h"
 #include "progression/heirloom/heirloom_game.h"
 #include "services/offers/industry_ad_ask.h"
 #include "services/offers/mod_ad_result_tip.h"
@@ -110,11 +122,44 @@ TEST_P(LifeTour, TheMarketTheIndustriesTheHouseAndTheBank) {
     Tap(bank.bankRiskAsk->btnYes);
 }
 
-TEST_P(LifeTour, TheWornHeirloomsAndTheLifesOffers) {
-    Boot(SeasonedPlayer());
+TEST_P(LifeTour, TheHeirloomsOfALifeAndItsOffers) {
+    // The second life is offered the trial of an heirloom of the top quality.
+    LocalSelfJsonData save = SeasonedPlayer();
+    save.allRound = 1;
+    Boot(save);
     ASSERT_FALSE(HasFatalFailure());
-    StartLife();
-    ASSERT_FALSE(HasFatalFailure());
+    Tap(Menu().btnStart);
+    ASSERT_TRUE(WaitFor([] { return core::GameCtrl::instance && core::GameCtrl::instance->intrduce_Obj.IsShown(); }));
+    test::QuietYearlyEvents();
+    ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
+    Tap(Hub().btnCloseIntrduce);
+    auto& hints = Life().hints;
+    auto& trial = *hints.heirloomTaste;
+    // The first spouse is chosen before it.
+    for (int i = 0; i < 10 && !trial.IsShown(); ++i) {
+        if (test::FirstSpouseChoice())
+            test::MarryTheFirstOffered(*driver);
+        else if (test::ReadMessages(*driver, 1) == 0)
+            break;
+    }
+    Look("heirloom_trial", trial);
+    Tap(trial.btnYes);
+    auto& taken = *hints.heirloomTaste_After;
+    ASSERT_TRUE(WaitFor([&] { return taken.IsShown(); }, 3)) << test::ShownModals();
+    Look("heirloom_trial_taken", taken);
+    Tap(taken.btnClose);
+    ReadMessages();
+    test::MarryTheFirstOffered(*driver);
+    ReadMessages();
+
+    // A worn heirloom's skill acts, and says so.
+    auto& registry = progression::HeirloomCtrl::Instance();
+    ASSERT_FALSE(registry.dicEquipEntity.empty());
+    registry.heirloomSkill.OnlyShowHint(registry.dicEquipEntity.begin()->first);
+    hints.ShowHintText();
+    Look("heirloom_acts", *hints.heirloomHint_Game);
+    Tap(hints.heirloomHint_Game->btnClose);
+
     auto& worn = *Hub().heirloomShow_Game;
     Tap(worn.btnOpen);
     Look("worn_heirlooms", worn);
@@ -146,8 +191,115 @@ TEST_P(LifeTour, TheWornHeirloomsAndTheLifesOffers) {
     CloseAll();
 }
 
-TEST_P(LifeTour, ToTheEndScreen) {
+TEST_P(LifeTour, AYearsSummaryAndTheLifesMenu) {
     Boot(SeasonedPlayer());
+    ASSERT_FALSE(HasFatalFailure());
+    StartLife();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& hero = core::Player::Instance();
+    hero.money = 5e9;
+    hero.SetReputationToTarget(1200);
+
+    // A grown child who has made a name as a scholar, so that the year brings a line of each kind.
+    ASSERT_FALSE(hero.listFere.empty());
+    auto& spouse = *hero.listFere.front();
+    auto& children = *Hub().childCtrl;
+    children.SetBornChild(spouse);
+    children.AdoptBabies(spouse);
+    Hub().childShow->CreateItem();
+    ASSERT_FALSE(children.Children().empty());
+    family::ChildEntity& child = *children.Children().front();
+    child.age = child.adultAge;
+    child.lifeMode = family::ChildLifeMode::CarveOut_Scholar;
+    child.annualReputation = 400;
+
+    // An industry, and the question of its manager.
+    Tap(Normal().tabCompany);
+    auto& board = *Hub().industryCtrl;
+    Tap(board.tf_Content[0].btnChoose);
+    Tap(board.m_Choose_ctrl.m_Choose_ItemDic.at("tx_industry_name_1002")->choose_Btn);
+    Tap(board.m_Choose_ctrl.btnBuild);
+    Tap(board.tf_Content[0].btnDetail);
+    Tap(board.industryDetail.btnFindHost);
+    Look("industry_manager", board.industryChangeHost);
+    Tap(board.industryChangeHost.btnTurnCancel);
+    CloseAll();
+
+    // A bank, the question of its manager and its sale.
+    Hub().SwitchSysBtn();
+    driver->Settle();
+    Tap(Business().tabBank);
+    auto& bank = *Hub().bankCtrl;
+    Tap(bank.bankArea_Main.btnBuild);
+    Tap(bank.bankBuildMainBank.btnOk);
+    Tap(bank.bankArea_Main.btnDetail);
+    Tap(bank.bankAreaDetail_Main.btnFindHost);
+    Look("bank_manager", bank.bankChangeHost);
+    Tap(bank.bankChangeHost.btnTurnCancel);
+    CloseAll();
+    Tap(bank.bankArea_Main.btnDetail);
+    Tap(bank.bankAreaDetail_Main.btnSeal);
+    Look("bank_sell", bank.bankSealEnsure);
+    CloseAll();
+    Hub().ChangeSysBtnState();
+    driver->Settle();
+
+    // The year turns: its summary opens first, then the fortune's new grade (the first three grades
+    // have a message).
+    const double holdings = hero.GetTotalMoney() - hero.money;
+    constexpr double kThirdGradeFortune = 8e8;
+    ASSERT_LT(holdings, kThirdGradeFortune);
+    hero.money = kThirdGradeFortune - holdings;
+    Tap(Hub().btnNextYear);
+    auto& summary = Life().summary;
+    ASSERT_TRUE(WaitFor([&] { return summary.IsShown(); }, 5)) << test::ShownModals();
+    Look("year_summary", summary);
+    Tap(summary.btnClose);
+    auto& grade = *Life().hints.assetLvHint;
+    for (int i = 0; i < 10 && !grade.IsShown(); ++i)
+        if (test::ReadMessages(*driver, 1) == 0) break;
+    Look("fortune_grade", grade);
+    Tap(grade.btnHide);
+    ASSERT_TRUE(WaitFor([&] { return !grade.IsShown(); }, 3));
+    ReadMessages();
+    // Shown again from the life's screen, as it was built.
+    Tap(Hub().btnSummary);
+    Shot("year_summary_again");
+    CloseAll();
+
+    // A badge reached, and a mood so high that it costs a fifth of the cash.
+    auto& hints = Life().hints;
+    hints.ShowAchievementHint(1012);
+    hints.ShowHintText();
+    Look("badge_reached", *hints.achievementHint);
+    Tap(hints.achievementHint->btnClose);
+    family::MoodEventSkill::LoseMoney2001();
+    hints.ShowHintText();
+    Look("mood_event", Life().modEventTip);
+    Tap(Life().modEventTip.btnOk);
+    ReadMessages();
+
+    // The life's menu: its help, its about and the question before retiring early.
+    auto& menu = Life().menu;
+    Tap(Hub().btnMenu);
+    Look("life_menu", menu);
+    Tap(menu.btnHelp);
+    Look("life_help", menu.help_obj);
+    Tap(menu.help_obj.btnClose);
+    Tap(menu.btnAbout);
+    Look("life_about", menu.about_obj);
+    Tap(menu.about_obj.btnClose);
+    Tap(menu.btnRetire);
+    Look("life_retire_question", menu.retire_obj);
+    Tap(menu.retire_obj.btnCancel);
+    CloseAll();
+}
+
+TEST_P(LifeTour, ToTheEndScreen) {
+    // The first life ends with the end screen's own guide.
+    LocalSelfJsonData save = SeasonedPlayer();
+    save.allRound = 0;
+    Boot(save);
     ASSERT_FALSE(HasFatalFailure());
     StartLife();
     ASSERT_FALSE(HasFatalFailure());
@@ -173,15 +325,42 @@ TEST_P(LifeTour, ToTheEndScreen) {
     auto& over = scene.gameOver;
     ASSERT_TRUE(over.IsShown());
     Look("end_story", over);
-    // Two taps close together show the whole story at once; the life's talent points come over it.
+    // Two taps close together show the whole story at once. The first life's guide then walks through
+    // the story, the award and the way out, and the life's talent points come over the screen.
     Tap(over.btnScreen);
     Tap(over.btnScreen);
-    ASSERT_TRUE(WaitFor([&] { return scene.talentPoints.IsShown(); }, 5));
-    Look("end_talent_points", scene.talentPoints);
-    Tap(scene.talentPoints.objBtn_GetAtOnce);
-    ReadMessages();
+    bool guided = false;
+    bool awarded = false;
+    for (int step = 0; step < 20; ++step) {
+        driver->Wait(0.3);
+        if (scene.talentPoints.IsShown()) {
+            if (!std::exchange(awarded, true)) Look("end_talent_points", scene.talentPoints);
+            Tap(scene.talentPoints.objBtn_GetAtOnce);
+            continue;
+        }
+        const auto guide = std::ranges::find_if(over.guid_list, [](auto* one) { return one->btnNext.IsShown(); });
+        if (guide != over.guid_list.end()) {
+            if (!std::exchange(guided, true)) Look("end_guide", **guide);
+            Tap((*guide)->btnNext);
+            continue;
+        }
+        if (guided && awarded) break;
+        ReadMessages();
+    }
+    EXPECT_TRUE(guided);
+    EXPECT_TRUE(awarded);
     Look("end_screen", over);
+    Tap(over.btnDetial);
+    Look("end_details", over.detial_Obj);
+    EXPECT_FALSE(over.txDetialRecords.GetText().empty());
+    Tap(over.btnCloseDetial);
     Tap(over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM);
+    // Back in the menu, the talent guide points at the talents the life's points buy.
+    ASSERT_TRUE(WaitFor([] {
+        auto menu = core::MainCtrl::instance;
+        return menu && menu->guid_Talent && menu->guid_Talent->IsShown() && !core::MainCtrl::Process().duringLoad;
+    })) << test::ShownModals();
+    Look("talent_guide", *Menu().guid_Talent);
     test::FollowMenuGuides(*driver);
     ASSERT_FALSE(HasFatalFailure());
     Shot("menu_after_a_life");

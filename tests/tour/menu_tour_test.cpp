@@ -1,9 +1,29 @@
 // The menu between lives, every door it opens and the panels behind them, and the platform's panels
 // over it.
+#include <algorithm>
+
 #include "core/menu/archive_ctrl.h"
+#include "core/menu/main_loading.h"
+#include "core/menu/main_menu_ctrl.h"
+#include "core/messages/main_hint_ctrl.h"
+#include "economy/archive/archive_market.h"
 #include "economy/store/store_ctrl.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "foundation/stream/time_tool.h"
+#include "idleport/hook_ctrl.h"
+#include "idleport/rewards/hook_get_reward_tip.h"
+#include "idleport/rewards/hook_reward.h"
+#include "idleport/screen/hook_offline_tip.h"
+#include "idleport/screen/hook_screen.h"
+#include "online/announce/announcement_manager.h"
 #include "progression/achievement/achievement_show.h"
+#include "progression/achievement/archive_achievement.h"
+#include "progression/heirloom/archive_heirloom.h"
+#include "progression/heirloom/heirloom_ctrl.h"
+#include "progression/heirloom/heirloom_equip.h"
 #include "progression/heirloom/heirloom_show.h"
+#include "progression/heirloom/heirloom_up_star.h"
+#include "progression/mission/daily_mission_ctrl.h"
 #include "progression/signin/signin_show.h"
 #include "progression/talent/talent_show.h"
 #include "progression/talent/talent_upgrade_tab.h"
@@ -71,10 +91,33 @@ TEST_P(MenuTour, TheTalentsTheHeirloomsAndTheArchive) {
     ASSERT_GE(all.tfContent.Size(), 2u);
     Tap(all.tfContent[1].btn);
     Look("heirloom_item", show.heirloomEquipItemMsg);
+    Tap(show.heirloomEquipItemMsg.btnClose);
+    // The second slot opens for diamonds.
+    auto& slot = *show.heirloomEquip.listHeirloomEquipGrooves_New[1];
+    Tap(slot.btnUnlock);
+    Look("heirloom_slot_unlock", show.heirloomEquip.heirloomUnlockGroove_Equip);
+    Tap(show.heirloomEquip.heirloomUnlockGroove_Equip.btnClose);
     CloseAll();
     Tap(menu.btnHeirloom);
     Tap(show.TabButton(progression::ShowTab::UpStar));
     Shot("heirloom_star_up");
+    // Two heirlooms and the worn one go in, all of star 0: the first is raised, the others are eaten.
+    auto& up = show.heirloomUpStar;
+    auto& registry = progression::HeirloomCtrl::Instance();
+    const int worn = registry.listEquip[0];
+    std::vector<int> placed;
+    for (const int markID : {0, 1, 2, 3})
+        if (markID != worn && placed.size() < 2) placed.push_back(markID);
+    placed.push_back(worn);
+    for (const int markID : placed) Tap(registry.Find(markID)->item_upStar_all->btn);
+    Tap(up.btnUpStar);
+    Look("heirloom_eat_worn", up.objCostEquipedItemAskTab);
+    Tap(up.btnAskOK);
+    driver->Wait(0.3);
+    Shot("heirloom_star_up_effect");
+    ASSERT_TRUE(WaitFor([&] { return up.heirloomUpStarHint.IsShown(); }, 5));
+    Look("heirloom_star_up_result", up.heirloomUpStarHint);
+    Tap(up.heirloomUpStarHint.btnClose);
     CloseAll();
 
     Tap(menu.btnArchive);
@@ -88,7 +131,137 @@ TEST_P(MenuTour, TheTalentsTheHeirloomsAndTheArchive) {
         Tap(*lantern);
         Shot(name);
     }
+    // A badge and an heirloom of the book, each told at length.
+    auto& hints = *core::MainHintCtrl::instance;
+    Tap(archive.lanternChallenge);
+    auto& badges = static_cast<progression::Archive_ChallengeCtrl&>(*archive.archive_ChallengeCtrl);
+    Tap(badges.content[1].btn);
+    Look("archive_badge", *hints.archive_Challenge_Hint);
+    Tap(hints.archive_Challenge_Hint->btnClose);
+    Tap(archive.lanternHeirloom);
+    auto& book = static_cast<progression::Archive_HeirloomCtrl&>(*archive.archive_HeirloomCtrl);
+    Tap(book.SSR_Content[0].btn);
+    Look("archive_heirloom", *hints.archive_Heirloom_Hint);
+    Tap(hints.archive_Heirloom_Hint->btnClose);
+    // Goods taken off the market's list, and the page left short of its eight: the saved choice is offered.
+    Tap(archive.lanternMarket);
+    auto& goods = static_cast<economy::Archive_MarketCtrl&>(*archive.archive_MarketCtrl);
+    ASSERT_FALSE(goods.sellArea.empty());
+    Tap(*goods.sellArea.front());
+    Tap(archive.lanternChallenge);
+    Look("archive_goods_restore", *hints.archive_Market_Hint);
+    Tap(hints.archive_Market_Hint->btnYes);
     CloseAll();
+}
+
+TEST_P(MenuTour, TheMenusNoticesTheDaysMissionAndThePort) {
+    // A port grown far enough to have rewards waiting.
+    LocalSelfJsonData save = SeasonedPlayer();
+    save.hookSave.hook_Lv = 12;
+    save.hookSave.ship_countLv = 6;
+    timeAnswers = true;
+    Boot(save);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& menu = Menu();
+    auto& loading = *menu.mainLoading;
+    Tap(loading.btnAgeTip);
+    Look("age_tip", loading.ageTipPanel);
+    Tap(loading.btnCloseAgeTip);
+
+    Tap(menu.btnMenu);
+    auto& settings = *menu.objMenu;
+    Tap(settings.btnAbout);
+    Look("about", settings.about_obj);
+    Tap(settings.btnCloseAbout);
+    Tap(settings.btnAnnounce);
+    auto& notice = *core::MainHintCtrl::instance->m_announceTip;
+    Look("announcement", notice.panel);
+    Tap(notice.btnClose);
+    CloseAll();
+
+    // The calendar: a day's rewards told at length, and today's claimed.
+    Tap(menu.btnSignIn);
+    auto& calendar = *menu.signInRewardShow_7;
+    ASSERT_TRUE(WaitFor([&] { return calendar.IsShown() && !calendar.objLoading.IsShown(); }, 5));
+    const auto open = std::ranges::find_if(
+        calendar.listItems_30, [](const auto* day) { return day->state == progression::SignInState::Open; });
+    ASSERT_NE(open, calendar.listItems_30.end());
+    Tap((*open)->btnDetail);
+    Look("calendar_day", *calendar.signInRewardDetail_7);
+    Tap(calendar.signInRewardDetail_7->btnClose);
+    Tap((*open)->btn);
+    ASSERT_TRUE(WaitFor([&] { return calendar.signInRewardGetHint_7->IsShown(); }, 3)) << test::ShownModals();
+    Look("calendar_claimed", *calendar.signInRewardGetHint_7);
+    Tap(calendar.signInRewardGetHint_7->btnClose);
+    Tap(calendar.btnClose);
+
+    // The day's first mission is done: its award, doubled by a video.
+    auto& mission = *menu.dailyMissionCtrl;
+    PlayerPrfsTools::PlayData().dailyMissionData.isEligibleForAward = true;
+    mission.UpdateUI();
+    Tap(mission.btnSelect);
+    auto& claim = *core::MainHintCtrl::instance->dailyMissionHint;
+    Look("mission_claim", claim);
+    Tap(claim.btnAD);
+    auto& video = dynamic_cast<standins::StandInVideo&>(*services::Platform().video);
+    ASSERT_TRUE(WaitFor([&] { return video.Screen() && video.Screen()->btnClose.IsShown(); }, 8));
+    Tap(video.Screen()->btnClose);
+    auto& doubled = *mission.dailyMissionAwardHint;
+    ASSERT_TRUE(WaitFor([&] { return doubled.IsShown(); }, 3)) << test::ShownModals();
+    Look("mission_doubled", doubled);
+    Tap(doubled.btnClose);
+
+    // The store's talent points for diamonds.
+    Tap(*runtime->Scenes().Current()->Find("btnStore"));
+    auto& store = *menu.storeCtrl;
+    Tap(store.tabTalent);
+    ASSERT_GT(store.storeTalent.tfContent.Size(), 0u);
+    Tap(store.storeTalent.tfContent[0]);
+    Look("store_exchange", store.storeTalent.storeExchangeTalent);
+    CloseAll();
+
+    // The port's rewards, one claimed, and its harbour.
+    Tap(menu.btnHook);
+    auto& port = *idleport::HookCtrl::Instance().Screen();
+    Tap(port.ui.btnReward);
+    Look("port_rewards", port.rewards);
+    engine::Button* reward = nullptr;
+    for (auto& item : port.rewards.tf_Content)
+        if (!reward && item->getReward_btn.IsShown()) reward = &item->getReward_btn;
+    ASSERT_NE(reward, nullptr);
+    driver->Reach(*reward);
+    Tap(*reward);
+    auto& got = *core::MainHintCtrl::instance->m_HookRewardTip;
+    Look("port_reward_claimed", got);
+    Tap(got.btnClose);
+    Tap(port.rewards.btnClose);
+    Tap(port.ui.btnSpecialUp);
+    Look("port_harbour", port.specialUp);
+    Tap(port.specialUp.btnClose);
+    CloseAll();
+}
+
+TEST_P(MenuTour, ThePortsTakingsWhileAway) {
+    LocalSelfJsonData save = SeasonedPlayer();
+    save.hookSave.ship_countLv = 4;
+    save.hookSave.incomeTime = TimeTool::FormatDateTime(TimeTool::ChinaNow() - std::chrono::hours{3});
+    Launch(save);
+    ASSERT_FALSE(HasFatalFailure());
+    // The menu's tables load under its bar.
+    ASSERT_TRUE(WaitFor([] { return core::MainCtrl::instance && core::MainCtrl::instance->mainLoading; }, 10));
+    ASSERT_TRUE(Menu().mainLoading->bar.IsShown());
+    driver->Picture(std::string("tour_") + GetParam().name + "_menu_loading");
+    auto* tip = core::MainHintCtrl::instance ? core::MainHintCtrl::instance->m_HookOfflineTip : nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        return tip || (core::MainHintCtrl::instance && (tip = core::MainHintCtrl::instance->m_HookOfflineTip));
+    }));
+    ASSERT_TRUE(WaitFor([&] { return tip->IsShown() && !Menu().mainLoading->bar.IsShown(); }, 10))
+        << test::ShownModals();
+    // A partner's message of the day may stand over it, and is read first.
+    for (int i = 0; i < 5 && !runtime->CanTap(tip->btnClose); ++i)
+        if (auto* close = test::MenuMessageClose(); close && runtime->CanTap(*close)) Tap(*close);
+    Look("port_time_away", *tip);
+    Tap(tip->btnClose);
 }
 
 TEST_P(MenuTour, ThePlatformsPanels) {

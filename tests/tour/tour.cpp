@@ -1,15 +1,20 @@
 #include "tour/tour.h"
 
 #include <QDir>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "core/menu/main_loading.h"
 #include "core/messages/main_hint_ctrl.h"
+#include "engine/ports/machine.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
 #include "standins/platform_stand_ins.h"
+#include "support/fake_time_service.h"
 #include "support/shifted_clock.h"
 #include "tour/unshown_views.h"
 
@@ -103,27 +108,61 @@ LocalSelfJsonData SeasonedPlayer() {
     return save;
 }
 
-void TourTest::Boot(const LocalSelfJsonData& save, int dayOfMarch) {
-    // A second boot in one test starts over with a new runtime and window.
-    driver.reset();
-    window.reset();
-    runtime.reset();
+namespace {
+
+/// A runtime as the game's program makes it, on a day of March 2027, with its files under `data`.
+std::unique_ptr<engine::Runtime> MakeRuntime(int dayOfMarch, const std::filesystem::path& data,
+                                             std::function<QQuickWindow*()> view) {
     engine::Runtime::Config config;
     config.seed = 4242;
     config.strict = true;
     config.clock = std::make_unique<test::ShiftedClock>(test::MarchDay(dayOfMarch));
-    config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), dir.Path() / "data");
-    config.ports.capture =
-        window::MakeWindowCapture([this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
-    runtime = std::make_unique<engine::Runtime>(std::move(config));
+    config.ports.files = std::make_unique<engine::DiskFiles>(window::ContentDir(), data);
+    config.ports.capture = window::MakeWindowCapture(std::move(view));
+    return std::make_unique<engine::Runtime>(std::move(config));
+}
+
+}  // namespace
+
+void TourTest::Launch(const LocalSelfJsonData& save, int dayOfMarch) {
+    // A second boot in one test starts over with a new runtime and window.
+    driver.reset();
+    window.reset();
+    runtime.reset();
+    runtime = MakeRuntime(dayOfMarch, dir.Path() / "data",
+                          [this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
     runtime->GetPorts().prefs->SetString(PlayerPrfsTools::kLocalSaveData, SaveText::Encode(ToSaveJson(save)));
     test::PassStart(*runtime->GetPorts().prefs);
+    core::Settings settings;
+    if (timeAnswers) {
+        runtime->GetPorts().http =
+            std::make_unique<test::FakeTimeService>(std::make_shared<bool>(false), std::shared_ptr<bool>());
+        settings.timeService = "time.test";
+    }
     // The platform's stand-ins, as the game's program installs them.
     standins::InstallPlatformStandIns(*runtime, {});
-    core::Boot(*runtime, core::Settings{});
+    core::Boot(*runtime, settings);
     runtime->Frame();
     // The window opens on the scene the game started in.
     OpenWindow(GetParam().size);
+}
+
+void TourTest::LaunchNewPlayer() {
+    driver.reset();
+    window.reset();
+    runtime.reset();
+    runtime =
+        MakeRuntime(6, dir.Path() / "data", [this]() -> QQuickWindow* { return window ? &window->View() : nullptr; });
+    // The real-name check asks the stand-in's server over a socket.
+    runtime->GetPorts().http = engine::MakeCurlHttp();
+    standins::InstallPlatformStandIns(*runtime, {});
+    core::Boot(*runtime, core::Settings{});
+    runtime->Frame();
+    OpenWindow(GetParam().size);
+}
+
+void TourTest::Boot(const LocalSelfJsonData& save, int dayOfMarch) {
+    Launch(save, dayOfMarch);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(WaitFor([] { return core::MainCtrl::instance && !core::MainCtrl::Process().duringLoad; }))
         << runtime->Scenes().CurrentName() << " " << test::ShownModals();
@@ -149,7 +188,8 @@ void TourTest::StartLife() {
 }
 
 void TourTest::Look(const std::string& panel, engine::Node& node) {
-    driver->Wait(0.5);
+    // Dialogs fade in within a sixth of a second; the picture itself waits a quarter more.
+    driver->Wait(0.3);
     ASSERT_TRUE(node.IsShown()) << panel << " under " << test::ShownModals();
     EXPECT_NE(driver->Reach(node), nullptr) << panel;
     driver->Picture(std::string("tour_") + GetParam().name + "_" + panel);

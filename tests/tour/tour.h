@@ -37,8 +37,13 @@ class TourTest : public test::WindowTest, public ::testing::WithParamInterface<S
 protected:
     void TearDown() override { NoteShownViews(GetParam().name); }
 
-    /// Boots the game on this save on the given day of March 2027 (the 1st is a Monday) and waits for
-    /// the menu, its messages read.
+    /// Boots the game on this save on the given day of March 2027 (the 1st is a Monday) and opens the
+    /// window on its first scene, past the consent and the real-name check.
+    void Launch(const LocalSelfJsonData& save, int dayOfMarch = 6);
+    /// Boots the game for a player who has never played, consent and real-name check to come, with the
+    /// platform's stand-ins on real sockets, and opens the window.
+    void LaunchNewPlayer();
+    /// Launches on this save and waits for the menu, its messages read.
     void Boot(const LocalSelfJsonData& save, int dayOfMarch = 6);
     /// A life started from the menu, its introduction and first messages closed.
     void StartLife();
@@ -55,6 +60,10 @@ protected:
     void ReadMessages() { test::ReadMessages(*driver); }
 
     core::MainCtrl& Menu() { return *core::MainCtrl::instance; }
+
+    /// Whether the game may ask a time service, which answers with the clock's time; without one the
+    /// calendar waits for the day.
+    bool timeAnswers = false;
     core::GameCtrl& Hub() { return *core::GameCtrl::instance; }
     core::GameScene& Life() { return test::LifeScene(); }
 };

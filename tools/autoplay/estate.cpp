@@ -1,5 +1,7 @@
 #include "autoplay/estate.h"
 
+#include <utility>
+
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
@@ -8,6 +10,7 @@
 #include "economy/bank/bank_panels.h"
 #include "economy/house/house_ctrl.h"
 #include "economy/industry/industry_ctrl.h"
+#include "family/children/family_ctrl.h"
 
 namespace autoplay {
 namespace {
@@ -121,17 +124,23 @@ bool Estate::MoveHouse(Hands& hands) {
     if (!cheapest || economy::HouseCtrl::GetDiscountPrice(*cheapest) * kHouseReserve > Cash()) return false;
     auto& tabs = static_cast<core::NormalLifeTabs&>(*hub.m_systemController);
     if (!houses.IsShown()) hands.Tap(tabs.tabFere);
+    // The family tab opens the family panel, whose house tab shows the house.
+    if (!houses.IsShown() && hub.familyCtrl && hub.familyCtrl->IsShown()) hands.Tap(hub.familyCtrl->tabHouse);
     if (!houses.IsShown() || !hands.Tap(houses.btnUpgrade)) return true;
-    // Of the houses offered, the dearest that the same rule allows: reputation and room for a family.
+    // Of the houses offered that the same rule allows, the one with most room for a spouse, then the dearest
+    // (more reputation).
     economy::HouseUpGradeItem* best = nullptr;
-    double bestPrice = 0;
+    const economy::HouseData* bestHouse = nullptr;
     for (auto& row : houses.houseUpdate.tfContent) {
         const auto* house = houses.Find(row->houseId);
         if (!house || !hands.Runtime().CanTap(row->btnUpgrade)) continue;
         const double price = economy::HouseCtrl::GetDiscountPrice(*house);
-        if (price * kHouseReserve > Cash() || (best && price <= bestPrice)) continue;
+        if (price * kHouseReserve > Cash()) continue;
+        if (bestHouse && std::pair(house->fereLimit, price) <=
+                             std::pair(bestHouse->fereLimit, economy::HouseCtrl::GetDiscountPrice(*bestHouse)))
+            continue;
         best = row.get();
-        bestPrice = price;
+        bestHouse = house;
     }
     if (!best || !hands.Tap(best->btnUpgrade))
         if (houses.houseUpdate.IsShown()) hands.Tap(houses.houseUpdate.btnClose);

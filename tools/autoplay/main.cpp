@@ -108,8 +108,9 @@ public:
 
 private:
     /// Inputs a life may take; a random player spends most of its taps in the family's and the
-    /// entertainment's panels before a year passes.
-    std::size_t MostInputs() const { return m_options.policy == "careful" ? 4000 : 100000; }
+    /// entertainment's panels before a year passes, and a careful one in a late life works a house, a
+    /// family, salt mines, the bank and the army as well as trade and industries.
+    std::size_t MostInputs() const { return m_options.policy == "careful" ? 6000 : 100000; }
 
     Options m_options;
     autoplay::Session m_session;

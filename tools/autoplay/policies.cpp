@@ -3,9 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/business.h"
 #include "autoplay/estate.h"
+#include "autoplay/family.h"
 #include "autoplay/life_choice.h"
 #include "autoplay/menu_round.h"
+#include "autoplay/poetry.h"
 #include "autoplay/policy.h"
 #include "autoplay/talents.h"
 #include "core/game/game_ctrl.h"
@@ -61,6 +64,7 @@ public:
             m_lastLifted = engine::Ref<engine::Node>(lifted);
             return hands.Tap(*lifted);
         }
+        if (Family::PlaceChild(hands)) return true;
         for (auto name : kAnswers)
             if (auto* node = FindTappable(runtime, name)) return Answer(hands, *node);
         // The end screen: two taps complete the story at once.
@@ -76,6 +80,9 @@ public:
                 m_trades = 0;
                 m_tried.clear();
                 m_estate.NewYear();
+                m_business.NewYear();
+                m_family.NewYear();
+                m_poetry.NewYear();
             }
             // Every few years the year's summary and the news are read.
             if (m_trades == 0 && year % 7 == 0 && m_readYear != year) {
@@ -88,8 +95,10 @@ public:
                 return true;
             }
             m_trades = kTradesPerYear;
-            // What trade earned goes into land, industries, a house and the bank.
-            if (m_estate.Step(hands)) return true;
+            // What trade earned goes into land, industries, a house, the bank, salt mines, the army, a family and
+            // poetry.
+            if (m_estate.Step(hands) || m_business.Step(hands) || m_family.Step(hands) || m_poetry.Step(hands))
+                return true;
             if (!runtime.CanTap(*next)) return false;
             return hands.Tap(*next);
         }
@@ -243,6 +252,9 @@ private:
     std::size_t m_looked = 0;
     bool m_spent = false;
     Estate m_estate;
+    Business m_business;
+    Family m_family;
+    Poetry m_poetry;
     TalentBuyer m_talents;
     MenuRound m_menuRound;
     LifeChoice m_lifeChoice;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/runtime.h"
+#include "engine/tap_reach.h"
 #include "engine/text.h"
 #include "foundation/save/player_prfs_tools.h"
 
@@ -46,26 +47,25 @@ bool HasWord(std::string_view text, std::string_view word) {
 
 Reachable Collect(engine::Runtime& runtime) {
     Reachable found;
-    Visit(runtime, [&](engine::Node& node) {
-        if (!runtime.CanTap(node)) return true;
-        if (auto* slider = dynamic_cast<engine::Slider*>(&node)) {
+    for (engine::Node* node : engine::TapReachable(runtime)) {
+        if (auto* slider = dynamic_cast<engine::Slider*>(node)) {
             found.sliders.push_back(slider);
-        } else if (auto* field = dynamic_cast<engine::InputField*>(&node)) {
+        } else if (auto* field = dynamic_cast<engine::InputField*>(node)) {
             found.fields.push_back(field);
-        } else if (node.IsTappable()) {
-            found.taps.push_back(&node);
+        } else if (node->IsTappable()) {
+            found.taps.push_back(node);
         }
-        return true;
-    });
+    }
     return found;
 }
 
 engine::Node* FindTappable(engine::Runtime& runtime, std::string_view name) {
     engine::Node* found = nullptr;
     Visit(runtime, [&](engine::Node& node) {
+        if (node.Name() != name) return true;
         const bool usable =
             node.IsTappable() || dynamic_cast<engine::InputField*>(&node) || dynamic_cast<engine::Slider*>(&node);
-        if (node.Name() == name && usable && runtime.CanTap(node)) found = &node;
+        if (usable && runtime.CanTap(node)) found = &node;
         return found == nullptr;
     });
     return found;

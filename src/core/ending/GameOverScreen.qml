@@ -68,6 +68,37 @@ Rectangle {
                 }
             }
 
+            // The achievements reached in this life.
+            Card {
+                width: parent.width
+                visible: root.ui.Button_Obj.active && root.ui.Button_Obj.objBtns_ACM.active
+
+                Flow {
+                    width: parent.width
+                    spacing: Theme.gap
+
+                    Repeater {
+                        model: root.ui.Button_Obj.objBtns_ACM.tfACMContent?.rows ?? []
+
+                        Column {
+                            id: badge
+                            required property var modelData
+                            width: 96
+                            spacing: 4
+
+                            Picture { ui: badge.modelData?.icon ?? null; width: 64; height: 64; anchors.horizontalCenter: parent.horizontalCenter }
+                            Label {
+                                ui: badge.modelData?.txName ?? null
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                font.pixelSize: Theme.small
+                                shrink: true
+                            }
+                        }
+                    }
+                }
+            }
+
             Column {
                 width: parent.width
                 spacing: Theme.gap

@@ -82,6 +82,7 @@ GameOverUIController::GameOverUIController(engine::Node* parent)
     for (auto* back : {&objBackToQualifying, &objBackToQualifying2}) SetCaption(*back, "tx_ui_backToRanked");
     SetCaption(btnDetial, "tx_ui_lifeDetail");
     SetCaption(btnCloseDetial, "tx_ui_close");
+    txDetialTitle.SetText(Util::ToLanguageText("tx_ui_lifeDetail"));
     btnScreen.onClick.Add([this] { OnScreenTap(); });
     m_guideStory.btnNext.SetActive(true);
     m_guideStory.target = &m_guideStory.btnNext;
@@ -166,6 +167,7 @@ void GameOverUIController::CommonGameover() {
     ComposeChildren();
     recordList = m_Player->GetPlayerRecord();
     record_UI.SetText(Joined(recordList, static_cast<std::size_t>(curRecordNum + 1)));
+    txDetialRecords.SetText(Joined(recordList, 0));
     UpdateLocalSelfData();
     if (auto game = GameCtrl::instance) game->Achievement1005();
     SaveCumulationData();

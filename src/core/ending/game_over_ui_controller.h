@@ -80,6 +80,9 @@ public:
     engine::Button Share_Button{&objBtns_NoACM, "Share_Button"};
     engine::Button btnDetial{&Button_Obj, "btnDetial"};
     engine::Panel detial_Obj{this, "detial_Obj", false};
+    engine::Label txDetialTitle{&detial_Obj, "txDetialTitle"};
+    /// Every record line of the life, to read at leisure.
+    engine::Label txDetialRecords{&detial_Obj, "txDetialRecords"};
     engine::Button btnCloseDetial{&detial_Obj, "btnCloseDetial"};
     engine::Button objBackToQualifying{this, "objBackToQualifying", false};
     engine::Button objBackToQualifying2{this, "objBackToQualifying2", false};

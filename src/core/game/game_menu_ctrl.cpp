@@ -11,9 +11,10 @@ namespace {
 
 void Play(SoundType sound) { SoundCtrl::instance().Play(sound); }
 
-/// A panel of this menu: a modal popup that starts hidden.
-void MakePopup(engine::Panel& panel) {
-    panel.SetLayer(engine::layer::kPopup);
+/// A panel of this menu: a modal popup that starts hidden. The texts and the question it opens stand
+/// over the menu itself.
+void MakePopup(engine::Panel& panel, int layer = engine::layer::kPopup) {
+    panel.SetLayer(layer);
     panel.SetModal(true);
 }
 
@@ -21,7 +22,7 @@ void MakePopup(engine::Panel& panel) {
 
 GameMenuCtrl::TextPanel::TextPanel(engine::Node* parent, std::string name)
     : engine::Panel(parent, std::move(name), false) {
-    MakePopup(*this);
+    MakePopup(*this, engine::layer::kPopupOver);
     SetCaption(btnClose, "tx_ui_close");
     btnClose.onClick.Add([this] {
         Play(SoundType::Close);
@@ -31,7 +32,7 @@ GameMenuCtrl::TextPanel::TextPanel(engine::Node* parent, std::string name)
 
 GameMenuCtrl::RetirePanel::RetirePanel(engine::Node* parent, std::string name)
     : engine::Panel(parent, std::move(name), false) {
-    MakePopup(*this);
+    MakePopup(*this, engine::layer::kPopupOver);
     txText.SetText(Util::ToLanguageText("tx_code_aheadRetireAsk"));
     SetCaption(btnOk, "tx_ui_retireNow");
     SetCaption(btnCancel, "tx_ui_thinkAgain");

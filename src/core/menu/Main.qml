@@ -36,7 +36,7 @@ Page {
             columns: 3
             spacing: Theme.gap
 
-            MenuDoor { ui: root.hub.btnQualify; dot: root.hub.btnQualify.objRedPoint_qualify; lock: root.hub.btnQualify.imgQualifyBtnLock }
+            MenuDoor { id: rankedDoor; ui: root.hub.btnQualify; dot: root.hub.btnQualify.objRedPoint_qualify; lock: root.hub.btnQualify.imgQualifyBtnLock }
             MenuDoor { ui: root.hub.btnDrama; dot: root.hub.btnDrama.objRedPoint_drama; lock: root.hub.btnDrama.imgDramaBtnLock }
             MenuDoor { ui: root.hub.btnHeirloom; lock: root.hub.btnHeirloom.imgHeirloomBtnLock }
             MenuDoor { id: hookDoor; ui: root.hub.btnHook; dot: root.hub.btnHook.objRedPoint_hook; lock: root.hub.btnHook.imgHookBtnLock }
@@ -75,7 +75,7 @@ Page {
     Panel { parent: root; ui: root.ui.dramaShow_Main; view: "DramaPicker" }
 
     // Core's panels of the menu. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
-    Panel { parent: root; ui: root.hub.objClan; view: "ClanPanel" }
+    Panel { parent: root; ui: root.hub.objClan; view: "ClanPanel"; keep: true }
     Panel { parent: root; ui: root.ui.MainMenuCtrl; view: "MainSettings" }
     Panel { parent: root; ui: root.ui.menu_about_obj; view: "MenuAbout" }
     Panel { parent: root; ui: root.ui.SelfSummary; view: "CareerPanel" }
@@ -91,7 +91,7 @@ Page {
     Panel { parent: root; ui: root.ui.QualifyEnter; view: "QualifyEnter" }
     Panel { parent: root; ui: root.ui.QualifyingReward.table_Lv; view: "QualifySeasonLevel" }
     Panel { parent: root; ui: root.ui.QualifyingReward.table_reward; view: "QualifySeasonReward" }
-    Panel { parent: root; ui: root.ui.Guid_Qualify; view: "QualifyGuide" }
+    QualifyGuide { parent: root; ui: root.ui.Guid_Qualify; door: rankedDoor; anchors.fill: parent }
     Panel { parent: root; ui: root.ui.RanklistCtrl.window; view: "Ranklist" }
     Panel { parent: root; ui: root.ui.DramaRanklistCtrl.window; view: "DramaRanklist" }
     Panel { parent: root; ui: root.ui.AnnouncementManager.panel; view: "Announcement" }
@@ -127,7 +127,9 @@ Page {
     Ad30_MoveHook {
         parent: root
         ui: root.ui.Ad30_MoveHook.ad_btn
+        // Only on the port's own screen: its rewards and its harbour open over the spot it floats on.
         visible: root.ui.Ad30_MoveHook.active && (root.ui.hookScreen?.active ?? false)
+                 && !(root.ui.hookScreen?.rewards?.active ?? false) && !(root.ui.hookScreen?.specialUp?.active ?? false)
         x: root.width - width - 3 * Theme.margin
         y: root.body.y + root.sceneHeight - height - Theme.margin
     }

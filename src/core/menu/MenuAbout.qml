@@ -10,8 +10,9 @@ Dialog {
         lineHeight: 1.3
     }
 
-    CloseButton {
+    Button {
         ui: root.ui.btnCloseAbout
-        anchors.right: parent.right
+        tone: "paper"
+        anchors.horizontalCenter: parent.horizontalCenter
     }
 }

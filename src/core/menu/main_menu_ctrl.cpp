@@ -14,10 +14,10 @@ void Play(SoundType sound) { SoundCtrl::instance().Play(sound); }
 
 MainMenuCtrl::MainMenuCtrl(engine::Node* parent)
     : engine::Panel(parent, "MainMenuCtrl", false), about_obj(parent, "menu_about_obj", false) {
-    for (engine::Panel* popup : {static_cast<engine::Panel*>(this), &about_obj}) {
-        popup->SetLayer(engine::layer::kPopup);
-        popup->SetModal(true);
-    }
+    for (engine::Panel* popup : {static_cast<engine::Panel*>(this), &about_obj}) popup->SetModal(true);
+    SetLayer(engine::layer::kPopup);
+    // The about text opens from the settings and stands over them.
+    about_obj.SetLayer(engine::layer::kPopupOver);
     soundSwitch.InitState();
     bgSoundSwitch.InitState();
     txAbout.SetText(Util::ToLanguageText("tx_ui_about"));

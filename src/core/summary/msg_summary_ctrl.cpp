@@ -71,8 +71,9 @@ double MoneyOf(const Record& record) {
 
 }  // namespace
 
+// The rows are unnamed: the window lists a node's unnamed children as its rows, in order.
 MsgSummaryItem_Income::MsgSummaryItem_Income(engine::Node* parent, const IncomeHintEvent& record)
-    : engine::Panel(parent, "item") {
+    : engine::Panel(parent, "") {
     if (!record.ImgName.empty()) icon.SetSprite(Util::ToLanguageImg(record.ImgName));
     txProperty.SetText(record.textContent);
     if (!record.income_name.empty()) tx_Name.SetText(Util::ToLanguageText(record.income_name));
@@ -80,13 +81,13 @@ MsgSummaryItem_Income::MsgSummaryItem_Income(engine::Node* parent, const IncomeH
 }
 
 MsgSummaryItem_Fere::MsgSummaryItem_Fere(engine::Node* parent, const FereHintEvent& record)
-    : engine::Panel(parent, "item") {
+    : engine::Panel(parent, "") {
     icon.SetSprite(record.icon);
     txProperty.SetText(record.textContent);
 }
 
 MsgSummaryItem_Child::MsgSummaryItem_Child(engine::Node* parent, const ChildHintEvent& record)
-    : engine::Panel(parent, "item") {
+    : engine::Panel(parent, "") {
     txContent.SetText(record.strWords);
     if (auto game = GameCtrl::instance; game && record.entity) {
         txName.SetText(game->ChildName(*record.entity));
@@ -95,7 +96,7 @@ MsgSummaryItem_Child::MsgSummaryItem_Child(engine::Node* parent, const ChildHint
 }
 
 MsgSummaryItem_Heirloom::MsgSummaryItem_Heirloom(engine::Node* parent, const HeirloomHintEvent& record)
-    : engine::Panel(parent, "item") {
+    : engine::Panel(parent, "") {
     if (auto game = GameCtrl::instance; game && record.entity) game->FillHeirloomRow(*this, *record.entity);
 }
 

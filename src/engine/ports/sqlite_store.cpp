@@ -72,8 +72,11 @@ public:
             reason = "the store cannot use a write-ahead log (journal mode " + mode + ")";
             return OpenFailure::Unusable;
         }
-        // FULL syncs the log at every commit, so a write that returned true survives a power cut too.
-        for (const char* pragma : {"PRAGMA synchronous = FULL", "PRAGMA foreign_keys = OFF", kSchema}) {
+        // With a write-ahead log, NORMAL leaves a commit in the log without waiting for the disk: a write
+        // that returned true survives the game being killed or crashing, and the file is whole after a
+        // power cut too, which may only take back the last writes. FULL made every save wait for the
+        // disk on the frame of the tap that asked for it, up to a quarter of a second on a busy disk.
+        for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = OFF", kSchema}) {
             if (const int code = Exec(pragma); code != SQLITE_OK) return Fail(code, reason);
         }
         if (options.maxBytes > 0) {
@@ -135,7 +138,7 @@ private:
         return true;
     }
 
-    /// Runs one write in its own transaction; it is on disk when this returns true.
+    /// Runs one write in its own transaction; it outlives the process when this returns true.
     bool Run(sqlite3_stmt* statement, const std::string& key) {
         const int code = sqlite3_step(statement);
         sqlite3_reset(statement);

@@ -68,6 +68,8 @@ QualifyPKMsg::QualifyPKMsg(engine::Node* parent) : engine::Panel(parent, "Qualif
         popup->SetLayer(engine::layer::kPopup);
         popup->SetModal(true);
     }
+    // The last rival's retirement asks over the board, which stays open under the question.
+    objEnsureRetireTab.SetLayer(engine::layer::kPopupOver);
     Caption(board, "tx_ui_qualifyBoardTitle");
     Caption(objLoading, "tx_ui_qualifyMatching");
     Caption(objBtnOk, "tx_ui_qualifyBoardOk");

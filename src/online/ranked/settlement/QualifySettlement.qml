@@ -56,7 +56,13 @@ Dialog {
         }
     }
 
-    Label { ui: root.ui?.txTalentPoint ?? null; font.bold: true }
+    // The talent points the life brought, beside their mark.
+    Row {
+        spacing: Theme.gap / 2
+        visible: root.ui?.txTalentPoint?.active ?? false
+        Picture { sprite: "ui/talent"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+        Label { ui: root.ui?.txTalentPoint ?? null; font.bold: true; color: Theme.vermilion; anchors.verticalCenter: parent.verticalCenter }
+    }
 
     Flow {
         width: root.cardWidth - 2 * Theme.margin

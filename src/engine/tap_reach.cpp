@@ -1,0 +1,71 @@
+#include "engine/tap_reach.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "engine/node.h"
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+/// Where a node draws: by layer, then in the order of the tree. Later draws over earlier.
+struct Place {
+    int layer;
+    std::size_t order;
+    auto operator<=>(const Place&) const = default;
+};
+
+struct Seen {
+    Node* node;
+    Place place;
+    bool interactable;  // the node and every ancestor
+};
+
+/// Every shown node in the order of the tree, and the modal ones among them.
+class Walk {
+public:
+    explicit Walk(const Runtime& runtime) {
+        for (Node* root : runtime.Roots()) Visit(*root, true);
+    }
+
+    const std::vector<Seen>& Shown() const { return m_shown; }
+
+    bool Covered(const Node& node, const Place& place) const {
+        return std::any_of(m_modals.begin(), m_modals.end(),
+                           [&](const Seen& modal) { return place < modal.place && !node.IsDescendantOf(*modal.node); });
+    }
+
+private:
+    void Visit(Node& node, bool interactable) {
+        if (!node.IsShown()) return;
+        const Seen seen{&node, {node.Layer(), m_shown.size()}, interactable && node.IsInteractable()};
+        m_shown.push_back(seen);
+        if (node.IsModal()) m_modals.push_back(seen);
+        for (Node* child : node.Children()) Visit(*child, seen.interactable);
+    }
+
+    std::vector<Seen> m_shown;
+    std::vector<Seen> m_modals;
+};
+
+}  // namespace
+
+bool IsCoveredByModal(const Runtime& runtime, const Node& node) {
+    const Walk walk(runtime);
+    const auto& shown = walk.Shown();
+    const auto found = std::find_if(shown.begin(), shown.end(), [&](const Seen& seen) { return seen.node == &node; });
+    return found != shown.end() && walk.Covered(node, found->place);
+}
+
+std::vector<Node*> TapReachable(const Runtime& runtime) {
+    std::vector<Node*> reachable;
+    if (runtime.IsPaused()) return reachable;
+    const Walk walk(runtime);
+    for (const Seen& seen : walk.Shown())
+        if (seen.interactable && !walk.Covered(*seen.node, seen.place)) reachable.push_back(seen.node);
+    return reachable;
+}
+
+}  // namespace engine
