@@ -1,6 +1,6 @@
 import QtQuick
 
-// A guide of the progression: a dimming with the lifted target showing through, the step's words in a
+// A guide of the progression: a dimming with a hole over the lifted target, the step's words in a
 // box, and, when the guide talks, a card with its words and a button that goes on.
 Item {
     id: guide
@@ -9,17 +9,17 @@ Item {
     readonly property var spot: guide.ui?.spot ?? null
     readonly property var words: guide.ui?.txStep_LU ?? guide.spot?.txStep ?? null
 
-    Dimming {
-        id: dimming
+    HoleMask {
+        id: mask
         anchors.fill: parent
-        ui: guide.ui
-        lifted: true
+        ui: guide.ui?.mask ?? guide.spot?.mask ?? null
+        followLifted: true
     }
 
     Rectangle {
         // The words stand below what the guide points at, or above it when there is no room below, so
         // that they never cover it.
-        readonly property var target: dimming.holes.length > 0 ? dimming.holes[0] : null
+        readonly property var target: mask.hole.width > 0 ? mask.hole : null
         readonly property real below: target ? target.y + target.height + Theme.gap : parent.height * 0.62
 
         visible: (guide.words?.text ?? "") !== "" && (guide.spot?.bgTx?.active ?? true)

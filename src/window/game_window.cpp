@@ -9,6 +9,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/screen_shape.h"
 #include "window/art_provider.h"
 #include "window/items.h"
 #include "window/node_view.h"
@@ -96,6 +97,10 @@ double GameWindow::Scale() const {
 
 void GameWindow::Frame() {
     if (m_quitting || !engine::Runtime::Exists()) return;
+    // Elements that adapt to a tall screen read its shape when they start.
+    auto& screen = m_runtime.Single<engine::ScreenShape>();
+    screen.width = m_view->width();
+    screen.height = m_view->height();
     m_runtime.Frame();
     // The game itself may end the program (a refused consent, the minors' notice): the window follows.
     if (m_runtime.IsQuitting()) {

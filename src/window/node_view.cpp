@@ -8,6 +8,7 @@
 
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "engine/view_input.h"
 #include "engine/widgets.h"
 #include "window/input_record.h"
 
@@ -22,8 +23,9 @@ std::vector<QPointer<NodeView>>& DirtyViews() {
 
 /// Names that QML reads on every view and that no node property or child may take.
 bool IsReserved(const QString& key) {
-    static const QStringList reserved{"rows",       "styled", "objectName", "tap",       "drag",        "type",
-                                      "submitEdit", "link",   "path",       "destroyed", "deleteLater", "valueChanged"};
+    static const QStringList reserved{"rows",        "styled",       "objectName", "tap",    "drag",
+                                      "type",        "submitEdit",   "link",       "path",   "destroyed",
+                                      "deleteLater", "valueChanged", "gesture",    "measure"};
     return reserved.contains(key);
 }
 
@@ -190,6 +192,22 @@ bool NodeView::drag(double value) {
     const bool delivered = engine::Runtime::Current().Drag(*slider, static_cast<float>(value));
     RecordInput(*slider, delivered);
     return delivered;
+}
+
+bool NodeView::gesture(const QString& phase, double coordinate) {
+    if (!m_node || !engine::Runtime::Exists()) return false;
+    engine::Node& node = *m_node;
+    const bool delivered = engine::Gesture(engine::Runtime::Current(), node, phase.toStdString(), coordinate);
+    RecordInput(node, delivered);
+    return delivered;
+}
+
+void NodeView::measure(const QVariantList& values) {
+    if (!m_node || !engine::Runtime::Exists()) return;
+    std::vector<double> numbers;
+    numbers.reserve(static_cast<std::size_t>(values.size()));
+    for (const QVariant& value : values) numbers.push_back(value.toDouble());
+    engine::Measured(engine::Runtime::Current(), *m_node, numbers);
 }
 
 bool NodeView::type(const QString& text) {

@@ -36,6 +36,10 @@ public:
 
     Q_INVOKABLE bool tap();
     Q_INVOKABLE bool drag(double value);
+    /// The pointer dragged over the node: `phase` is "begin", "move" or "end".
+    Q_INVOKABLE bool gesture(const QString& phase, double coordinate);
+    /// The view measured the node: its size or its rectangle, in design units.
+    Q_INVOKABLE void measure(const QVariantList& values);
     /// The player typed or pasted; the field takes the text (filtered) and keeps the focus.
     Q_INVOKABLE bool type(const QString& text);
     /// Enter, or the focus lost to nothing.

@@ -115,6 +115,14 @@ TEST_F(ProgressionWindowTest, TheHeirloomUnlockPointsAtTheHeirloomButton) {
     ASSERT_TRUE(pointer.IsShown());
     driver->Wait(1.5);
     driver->Picture("progression_heirloom_pointer");
+    // The dimming's hole stands over the heirloom button alone: a tap on the talent button stays on it.
+    EXPECT_GT(pointer.spot.mask.Number("width"), 0);
+    QQuickItem* clan = window::ItemShowing(window->View().rootObject(), Menu().btnClan);
+    ASSERT_NE(clan, nullptr);
+    driver->ClickAt(window::WindowRect(clan).center());
+    driver->Settle();
+    EXPECT_FALSE(Menu().objClan.IsShown());
+    EXPECT_TRUE(pointer.IsShown());
     ASSERT_TRUE(driver->Tap(Menu().btnHeirloom)) << test::ShownModals();
     EXPECT_FALSE(pointer.IsShown());
     EXPECT_TRUE(Menu().heirloomShow->IsShown());

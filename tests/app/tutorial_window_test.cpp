@@ -207,6 +207,9 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
             break;
         case 15:
             Shot("houses");
+            // The houses stand in a carousel: the last comes into the middle by its arrow.
+            if (astray)
+                while (hub.houseCtrl->houseUpdate.btnRight.IsShown()) Tap(hub.houseCtrl->houseUpdate.btnRight);
             Tap(hub.houseCtrl->houseUpdate.tfContent[astray ? hub.houseCtrl->houseUpdate.tfContent.Size() - 1 : 0]
                     .btnUpgrade);
             // A house too dear is refused with a message, read above the dimming, after which the chain

@@ -10,6 +10,7 @@ Page {
     readonly property var hub: root.ui.GameCtrl
 
     sprite: root.hub.imgScene.sprite
+    adapt: root.ui.headerShift
     sceneHeight: 270
     footerHeight: 112
     figures: [

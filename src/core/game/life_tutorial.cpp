@@ -113,6 +113,12 @@ engine::Node* HouseRowButton(std::size_t i) {
     return &hub->houseCtrl->houseUpdate.tfContent[i].btnUpgrade;
 }
 
+/// The houses' carousel, so that its arrows and drags bring the other houses into the middle.
+engine::Node* HouseCarousel() {
+    auto* hub = Hub();
+    return hub && hub->houseCtrl ? &hub->houseCtrl->houseUpdate.carousel : nullptr;
+}
+
 engine::Node* CandidateButton(std::size_t i) {
     engine::Node* list = ByPath("EntertainCtrl/DateCtrl/tfContent")();
     if (!list) return nullptr;
@@ -168,7 +174,7 @@ void AddSteps(GuidCtrl& guide, GameScene& scene) {
     steps.Add({FamilyTab});
     steps.Add({HubPart([](GameCtrl& h) -> engine::Node* { return h.houseCtrl ? &h.houseCtrl->btnUpgrade : nullptr; })},
               {ByPath("FamilyCtrl/tabCtrl_Normal_redPoint/tabHouse")});
-    Steps::AddRows(steps.Add({}), HouseRowButton);
+    Steps::AddRows(steps.Add({}, {HouseCarousel}), HouseRowButton);
     // 16-17: the dating panel, reached through the pastimes screen, and a candidate.
     auto& dating = steps.Add({ByPath("EntertainCtrl/btnDate")}, {ByPath("btnEntertain")});
     dating.tag_changeFereWord = true;

@@ -1,5 +1,5 @@
 // What core calls of the foundation: its sound table, the life screen's tab groups, the first-run
-// tutorial and the profile archive.
+// tutorial, the profile archive and the shift of the life screen's figures on tall screens.
 #include "core/game/game_ctrl.h"
 #include "core/game/game_sys_btn_ctrl.h"
 #include "core/game/life_tabs.h"
@@ -19,6 +19,7 @@
 #include "foundation/sound/sound_ctrl.h"
 #include "foundation/sound/sound_db_model.h"
 #include "foundation/tabs/tab_ctrl_normal.h"
+#include "foundation/widgets/adapt_device.h"
 
 namespace core {
 namespace {
@@ -36,6 +37,8 @@ void AddStartGuide(MainScene& scene) {
 
 namespace links {
 void AddFoundationGameParts(GameScene& scene) {
+    // On a screen taller than 2 : 1 the life screen's figures sit under the notch: they move down.
+    scene.Add<AdaptDevice>(&scene, "headerShift");
     AddLifeTabs(scene);
     AddLifeTutorial(scene);
 }

@@ -1,10 +1,16 @@
 #include "core/messages/hint_for_science_tree_point.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
 #include "core/ui/caption.h"
 
 #include "core/game/game_ctrl.h"
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "engine/numbers.h"
+#include "engine/runtime.h"
+#include "foundation/format/set_num_dynamically.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/sound/sound_ctrl.h"
 
@@ -31,6 +37,7 @@ void HintForScienceTreePoint::SetMsg(const std::string& points) {
     btnBgBt.SetInteractable(false);
     curPoint = static_cast<float>(engine::ParseDouble(points).value_or(0));
     txTitlePoiont.SetText(points);
+    CountPoints(0, curPoint);
     objBtns.SetActive(true);
     objBtn_GetAtOnce.SetActive(true);
     const auto& save = PlayerPrfsTools::PlayData();
@@ -62,7 +69,19 @@ void HintForScienceTreePoint::SetMsgAfterShare() {
     objBtns.SetActive(false);
     objBtn_Close.SetActive(true);
     txTitlePoiont.SetText(engine::FormatDouble(kPointsAfterVideo * curPoint));
+    CountPoints(curPoint, kPointsAfterVideo * curPoint);
     SoundCtrl::instance().Play(SoundType::Click);
+}
+
+void HintForScienceTreePoint::CountPoints(double from, double to) {
+    auto& routines = engine::Runtime::Current().Routines();
+    if (m_count) routines.Stop(std::exchange(m_count, 0));
+    const bool whole = to == std::floor(to) && std::fabs(to) <= std::numeric_limits<int>::max();
+    if (!whole || from == to) return;
+    m_count = routines.Start(*this,
+                             SetNumDynamically::SetNumByAdding(static_cast<int>(to), kCountSeconds, txTitlePoiont, {},
+                                                               static_cast<float>(from)),
+                             "points count");
 }
 
 void HintForScienceTreePoint::Close() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/routine.h"
 #include "engine/widgets.h"
 #include "foundation/language/replace.h"
 
@@ -31,6 +32,14 @@ public:
     engine::Label txSurplus{&objBtn_AD, "txSurplus"};
     engine::Button objBtn_Close{this, "objBtn_Close"};
     double curPoint = 0;
+    /// The shown points count up to the award over this time.
+    static constexpr float kCountSeconds = 1.0F;
+
+private:
+    /// Counts the shown points from `from` up to `to`; a sum that is not whole shows at once.
+    void CountPoints(double from, double to);
+
+    engine::Scheduler::Id m_count = 0;
 };
 
 }  // namespace core

@@ -1,36 +1,55 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The houses that can be bought from this one.
+// The houses that can be bought from this one, one painting at a time: the arrows or a sideways drag
+// bring the next into the middle.
 Dialog {
     id: root
 
-    RowList {
-        ui: root.ui?.tfContent ?? null
+    MoveItem {
+        id: carousel
+        ui: root.ui?.carousel ?? null
         width: parent.width
-        height: Math.min(contentHeight, 520)
+        height: 400
+        cardWidth: 300
+        interval: 320
 
-        delegate: Rectangle {
-            id: item
-            required property var modelData
-            width: ListView.view.width
-            height: 130
-            radius: Theme.radius
-            color: Theme.paper
-            border.color: Theme.edge
+        Repeater {
+            model: root.ui?.tfContent?.rows ?? []
 
-            Picture { ui: item.modelData.icon; x: 6; y: 6; width: 150; height: 112 }
-            Column {
-                x: 164
-                y: 6
-                width: item.width - 170
-                spacing: 2
-                Label { ui: item.modelData.txName; font.bold: true; shrink: true; width: parent.width }
-                Label { ui: item.modelData.txMsg; font.pixelSize: Theme.small; color: Theme.fadedInk; width: parent.width }
-                CostButton {
-                    ui: item.modelData.btnUpgrade
-                    price: item.modelData.txPrice?.text ?? ""
-                    height: Theme.target
+            Rectangle {
+                id: item
+                required property var modelData
+                required property int index
+                x: carousel.slotX(item.index)
+                y: (carousel.height - height) / 2
+                width: carousel.cardWidth
+                height: column.implicitHeight + 2 * Theme.gap
+                scale: carousel.slotScale(item.index)
+                opacity: item.index === carousel.chosen ? 1 : 0.7
+                radius: Theme.radius
+                color: Theme.paper
+                border.color: item.index === carousel.chosen ? Theme.gold : Theme.edge
+                border.width: Theme.rule
+
+                Behavior on x { NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
+                Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
+
+                Column {
+                    id: column
+                    x: Theme.gap
+                    y: Theme.gap
+                    width: parent.width - 2 * Theme.gap
+                    spacing: 4
+                    Picture { ui: item.modelData.icon; width: parent.width; height: 200 }
+                    Label { ui: item.modelData.txName; font.bold: true; shrink: true; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                    Label { ui: item.modelData.txMsg; font.pixelSize: Theme.small; color: Theme.fadedInk; width: parent.width }
+                    CostButton {
+                        ui: item.modelData.btnUpgrade
+                        price: item.modelData.txPrice?.text ?? ""
+                        width: parent.width
+                        height: Theme.target
+                    }
                 }
             }
         }

@@ -94,6 +94,8 @@ HouseUpdate::HouseUpdate(engine::Node* parent, HouseCtrl& houses)
     MakePopup(*this);
     Title(*this, "tx_ui_houseUpgrade");
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
+    carousel.btnLeft = &btnLeft;
+    carousel.btnRight = &btnRight;
 }
 
 HouseUpGradeItem& HouseUpdate::AddItem(const HouseData& house, int arrange) {
@@ -113,6 +115,9 @@ void HouseUpdate::Init(const HouseData& house) {
         if (links::S4BanHouse(sonId)) continue;
         AddItem(*son, arrange++);
     }
+    std::vector<engine::Ref<engine::Node>> cards;
+    for (std::size_t i = 0; i < tfContent.Size(); ++i) cards.emplace_back(&tfContent[i]);
+    carousel.SetItems(std::move(cards));
     if (arrange > 0) {
         SetActive(true);
     } else {

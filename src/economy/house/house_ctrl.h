@@ -12,6 +12,7 @@
 #include "economy/house/house_data.h"
 #include "economy/house/house_skill.h"
 #include "engine/widgets.h"
+#include "foundation/widgets/move_item.h"
 
 namespace economy {
 
@@ -41,6 +42,12 @@ class HouseUpdate : public engine::Panel {
 public:
     HouseUpdate(engine::Node* parent, HouseCtrl& houses);
 
+    /// The houses side by side, one chosen at a time: each is a large painting, so they read better
+    /// one by one than as a list. Its arrows come before the houses, which are what a step of the
+    /// tutorial asks for.
+    MoveItem carousel{this, "carousel"};
+    engine::Button btnLeft{&carousel, "btnLeft"};
+    engine::Button btnRight{&carousel, "btnRight"};
     engine::List<HouseUpGradeItem> tfContent{this, "tfContent"};
     engine::Button btnClose{this, "btnClose"};
 

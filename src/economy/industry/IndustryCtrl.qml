@@ -24,14 +24,14 @@ Card {
                 required property var modelData
                 ui: modelData
                 width: (plots.width - plots.spacing) / 2
-                height: 210
+                height: 240
             }
         }
 
         Industry_Land_pf {
             tile: root.ui?.Industry_Land_pf ?? null
             width: (plots.width - plots.spacing) / 2
-            height: 210
+            height: 240
         }
     }
 

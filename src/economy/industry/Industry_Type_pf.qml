@@ -77,19 +77,83 @@ Rectangle {
             width: parent.width
             spacing: 4
             Label { ui: root.open?.value_Text ?? null; shrink: true; width: parent.width }
-            Label { ui: root.open?.level_Text ?? null; color: Theme.fadedInk }
+            // The upgrade's caption grows to "already upgraded this year": it takes the rest of the level's line.
             Row {
+                width: parent.width
                 spacing: 4
+                Label {
+                    id: level
+                    ui: root.open?.level_Text ?? null
+                    color: Theme.fadedInk
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 Button {
                     ui: root.open?.up_Obj ?? null
                     text: root.open?.up_Obj?.up_Obj_text?.text ?? ""
                     tone: (root.open?.up_Obj?.affordable ?? true) ? "vermilion" : "paper"
-                    width: 80
+                    width: parent.width - level.width - parent.spacing
                     height: Theme.target
                 }
-                Button { ui: root.open?.btnDown ?? null; tone: "paper"; width: 70; height: Theme.target }
-                Button { ui: root.open?.btnSup ?? null; tone: "jade"; width: 70; height: Theme.target }
             }
+            Row {
+                width: parent.width
+                spacing: 4
+                Button { ui: root.open?.btnDown ?? null; tone: "paper"; width: (parent.width - parent.spacing) / 2; height: Theme.target }
+                Button { ui: root.open?.btnSup ?? null; tone: "jade"; width: (parent.width - parent.spacing) / 2; height: Theme.target }
+            }
+        }
+    }
+
+    // The burst of a level gained, drawn on the stage above the page so that it spreads past the plot.
+    // While it plays it follows the plot and tells its node where it stands and where the page's visible
+    // band is; it shows only while the node finds it inside that band.
+    Item {
+        id: effect
+
+        readonly property var node: root.ui?.upEffect ?? null
+        readonly property bool playing: effect.node?.active ?? false
+        readonly property real bursts: effect.node?.bursts ?? 0
+        readonly property Item band: {
+            let item = root.parent;
+            while (item && item.objectName !== "pageBody")
+                item = item.parent;
+            return item;
+        }
+
+        function follow() {
+            const stage = Kit.stage;
+            if (!stage || !effect.node)
+                return;
+            const at = root.mapToItem(stage, root.width / 2, root.height / 2);
+            effect.x = at.x;
+            effect.y = at.y;
+            const top = effect.band ? effect.band.mapToItem(stage, 0, 0).y : 0;
+            const bottom = effect.band ? top + effect.band.height : stage.height;
+            effect.node.measure([at.y, top, bottom]);
+        }
+
+        parent: Kit.stage
+        z: effect.node?.layer ?? 0
+        visible: effect.playing && (effect.node?.sortingOrder ?? -1) >= 0
+
+        onBurstsChanged: {
+            effect.follow();
+            spark.burst();
+        }
+
+        FrameAnimation {
+            running: effect.playing
+            onTriggered: effect.follow()
+        }
+
+        Sparkle {
+            id: spark
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+            // Twice its size, the stars fly past the plot's edges; vermilion reads on the paper.
+            scale: 2
+            tone: Theme.vermilion
         }
     }
 

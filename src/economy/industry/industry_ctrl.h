@@ -38,6 +38,10 @@ public:
     int protectYear = 0;
 
     /// The plots in the order they were bought; the buy-land tile stands behind them.
+    /// The board's visible band, the top and the foot of the page's scrolling body, as the view measures
+    /// them: effects over the plots show only between the two.
+    engine::Panel bandTop{this, "bandTop"};
+    engine::Panel bandBottom{this, "bandBottom"};
     engine::List<Industry_Type_pf> tf_Content{this, "tf_Content"};
     engine::Button m_ADIndustry{this, "btnADIndustry", false};
     engine::Animator ani_AD{&m_ADIndustry, "ani_AD"};

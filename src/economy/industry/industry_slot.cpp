@@ -63,6 +63,10 @@ Industry_Type_pf::Industry_Type_pf(engine::Node* parent, IndustryCtrl& board, in
     btnSup.onClick.Add([this] { OnClickSup(); }, this);
     btnDown.onClick.Add([this] { OnClickDownlevel(); }, this);
     btnDetail.onClick.Add([this] { ShowDetail(); }, this);
+    upEffect.industryCanvas = [this]() -> engine::Node* { return &m_IndustryCtrl; };
+    upEffect.pos_top = &board.bandTop;
+    upEffect.pos_bom = &board.bandBottom;
+    upEffect.Set("bursts", 0.0);
     RefreshUI();
 }
 
@@ -175,7 +179,21 @@ void Industry_Type_pf::UpLevel(bool tag_cost) {
     const int level = m_data->UpLevel();
     m_IndustryCtrl.OnLevelReached(level);
     RefreshUI();
+    PlayUpEffect();
     engine::Log().debug("升级产业");
+}
+
+void Industry_Type_pf::PlayUpEffect() {
+    upEffect.SetActive(true);
+    upEffect.Set("bursts", upEffect.Number("bursts") + 1);
+    auto& routines = engine::Runtime::Current().Routines();
+    routines.StopAll(upEffect);
+    routines.Start(upEffect, EndUpEffect(), "industry up effect");
+}
+
+engine::Routine Industry_Type_pf::EndUpEffect() {
+    co_await engine::Seconds{kUpEffectSeconds};
+    upEffect.SetActive(false);
 }
 
 void Industry_Type_pf::DownLevel() {

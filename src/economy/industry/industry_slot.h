@@ -10,7 +10,9 @@
 #include "core/shared_enums.h"
 #include "economy/industry/industry_data.h"
 #include "engine/clip.h"
+#include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/widgets/auto_adt_render.h"
 
 namespace economy {
 
@@ -94,6 +96,10 @@ public:
     engine::Label txZhanggui{&hasChoose_Obj, "txZhanggui"};
     engine::Image imgChildIcon{&hasChoose_Obj, "imgChildIcon", false};
     MoneyPour money_Ani{*this};
+    /// The burst of a level gained. It spreads past the plot, above the page, so it is kept to the
+    /// board's visible band: scrolled under the header or the tabs, it hides.
+    AutoAdtRender upEffect{this, "upEffect", false};
+    static constexpr double kUpEffectSeconds = 1.2;
     /// Background sprites: [0] an empty plot, [1] a plot with an industry.
     std::array<std::string, 2> bg_sprites{"industry/plot_empty", "ui/scroll_tile"};
     float waitTime = 1;
@@ -124,6 +130,8 @@ public:
 
 private:
     void SetFixedTexts();
+    void PlayUpEffect();
+    engine::Routine EndUpEffect();
     void RecordIncome(const std::string& text, double amount);
     void CloseAtLossLine();
 };

@@ -1,22 +1,26 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The scenario picker of the menu: a tab per scenario, today's selected, with its story, goal and rules,
-// the day's plays and the start.
+// The scenario picker of the menu: a strip of scenario cards, today's chosen and in the middle, with the
+// chosen one's story, goal and rules, the day's plays and the start. A drag slides the strip, and the
+// card it leaves nearest the middle is chosen.
 Dialog {
     id: root
 
-    Row {
-        width: parent.width
-        spacing: 6
+    AutoMediate {
+        ui: root.ui.tabStrip
+        content: root.ui.tfContent_tabBtn
+        spacing: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+
         Repeater {
             model: root.ui.tfContent_tabBtn.rows
             Tappable {
                 id: tab
                 required property var modelData
                 ui: tab.modelData
-                width: (root.cardWidth - 2 * Theme.margin - 3 * 6) / 4
-                height: Theme.target + 8
+                width: tab.modelData.width
+                height: tab.modelData.height
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.radius
@@ -24,12 +28,21 @@ Dialog {
                     border.color: Theme.gold
                     border.width: Theme.rule
                 }
+                Picture {
+                    ui: tab.modelData.icon
+                    width: 96
+                    height: 96
+                    y: 8
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
                 Label {
-                    anchors.centerIn: parent
+                    y: 110
+                    x: 4
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
                     ui: tab.modelData.txName
                     color: tab.modelData.selected ? Theme.card : Theme.ink
+                    font.bold: true
                     shrink: true
                 }
             }
@@ -40,7 +53,6 @@ Dialog {
         width: parent.width
         height: 150
         Picture { ui: root.ui.bg; anchors.fill: parent; crop: true }
-        Picture { ui: root.ui.icon; width: 96; height: 96; x: Theme.gap; y: (parent.height - height) / 2 }
     }
 
     Label { ui: root.ui.txOpenDay; width: parent.width; color: Theme.fadedInk }

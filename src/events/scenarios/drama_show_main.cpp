@@ -46,6 +46,7 @@ DramaShow_TabBtn::DramaShow_TabBtn(engine::Node* parent, DramaShow_Main& picker,
 
 void DramaShow_TabBtn::UpdateUI() {
     txName.SetText(Tx(data->dramaName));
+    icon.SetSprite(Img(data->beginIcon));
     Set("selected", tag_show);
 }
 
@@ -89,10 +90,21 @@ void DramaShow_Main::CreateTabBtn() {
         if (index >= 0 && index < kSeasons)
             listObjBan[static_cast<std::size_t>(index)]->Set("text", Tx(row->specialDesTx));
         DramaShow_TabBtn& tab = tfContent_tabBtn.Add(*this, *row);
+        tab.Set("width", kCardWidth);
+        tab.Set("height", kCardHeight);
         tab.UpdateUI();
         listBtns.push_back(&tab);
         for (const Time_Day day : row->listDays) dicTimeDays[day] = &tab;
     }
+    AutoMediate::Layout layout;
+    layout.kind = AutoMediate::Layout::Kind::Horizontal;
+    layout.spacing = kCardSpacing;
+    tabStrip.reset();
+    tabStrip = std::make_unique<AutoMediate>(this, "tabStrip", &tfContent_tabBtn, layout, 0,
+                                             AutoMediate::Size{kStripWidth, kCardHeight});
+    tabStrip->onCentered = [this](int index) {
+        if (index < static_cast<int>(listBtns.size())) listBtns[static_cast<std::size_t>(index)]->Click();
+    };
     curBtn = listBtns.empty() ? nullptr : listBtns.front();
     UpdateUI();
 }
@@ -159,6 +171,10 @@ void DramaShow_Main::SwitchTabBtn(DramaShow_TabBtn& tab) {
     }
     curBtn = &tab;
     tab.tag_show = true;
+    if (tabStrip) {
+        const auto found = std::find(listBtns.begin(), listBtns.end(), &tab);
+        if (found != listBtns.end()) tabStrip->CenterOn(static_cast<int>(found - listBtns.begin()));
+    }
     if (!tag_showDetail) ShowBanHint(tab.data->season);
     tab.UpdateUI();
     UpdateUI();

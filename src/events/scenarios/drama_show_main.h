@@ -1,6 +1,6 @@
-// The scenario picker of the main menu: a tab per scenario, today's selected, with its story, goal and
-// rules, the day's plays (two free, up to three more by video) and the start button. It opens from the
-// third ranked tier on.
+// The scenario picker of the main menu: a card per scenario on a strip that centres the chosen one,
+// today's selected, with its story, goal and rules, the day's plays (two free, up to three more by video)
+// and the start button. It opens from the third ranked tier on.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "events/common/event_types.h"
 #include "events/scenarios/drama_season_data.h"
 #include "foundation/sound/sound_type.h"
+#include "foundation/widgets/auto_mediate.h"
 
 namespace events {
 
@@ -39,6 +40,7 @@ public:
     const DramaSeasonData* data;
     bool tag_show = false;
     engine::Label txName{this, "txName"};
+    engine::Image icon{this, "icon"};
 
     void UpdateUI();
     void Click();
@@ -61,6 +63,13 @@ public:
     bool tag_showDetail = true;
 
     engine::List<DramaShow_TabBtn> tfContent_tabBtn{this, "tfContent_tabBtn"};
+    /// The cards slide sideways under the player's finger; the one a drag leaves nearest the middle
+    /// glides there and is chosen. Made with the cards, whose sizes it reads.
+    std::unique_ptr<AutoMediate> tabStrip;
+    static constexpr double kCardWidth = 150;
+    static constexpr double kCardHeight = 150;
+    static constexpr double kCardSpacing = 12;
+    static constexpr double kStripWidth = 440;
     engine::Label txOpenDay{this, "txOpenDay"};
     engine::Label txBg{this, "txBg"};
     engine::Panel objGoal{this, "objGoal", false};

@@ -1,16 +1,16 @@
 #include "foundation/widgets/adapt_device.h"
 
 #include "engine/runtime.h"
+#include "engine/screen_shape.h"
 
 namespace {
 
-struct Screen {
-    double width = 540;
-    double height = 960;
+struct Adaptation {
     bool needAdapt = false;
 };
 
-Screen& TheScreen() { return engine::Runtime::Current().Single<Screen>(); }
+engine::ScreenShape& TheScreen() { return engine::Runtime::Current().Single<engine::ScreenShape>(); }
+Adaptation& TheAdaptation() { return engine::Runtime::Current().Single<Adaptation>(); }
 
 }  // namespace
 
@@ -19,11 +19,11 @@ void AdaptDevice::SetScreen(double width, double height) {
     TheScreen().height = height;
 }
 
-bool AdaptDevice::isNeedAdapt() { return TheScreen().needAdapt; }
+bool AdaptDevice::isNeedAdapt() { return TheAdaptation().needAdapt; }
 
 void AdaptDevice::OnStart() {
-    auto& screen = TheScreen();
-    screen.needAdapt = screen.height / screen.width > kTallRatio;
+    const auto& screen = TheScreen();
+    TheAdaptation().needAdapt = screen.height / screen.width > kTallRatio;
     cur_position = NodeGeometry::Position(*this);
     Adapt();
 }

@@ -11,7 +11,7 @@ class AdaptDevice : public engine::Node {
 public:
     using engine::Node::Node;
 
-    /// The window's size in pixels; the game starts at the design size.
+    /// The screen's size in pixels, which the window tells each frame; the game starts at the design size.
     static void SetScreen(double width, double height);
     /// Whether the last element that started found a tall screen.
     static bool isNeedAdapt();

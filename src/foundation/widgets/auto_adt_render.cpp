@@ -13,6 +13,9 @@ constexpr int kHiddenOrder = -1;
 AutoAdtRender::AutoAdtRender(engine::Node* parent, std::string name, bool active)
     : engine::Node(parent, std::move(name), active) {
     WantUpdates();
+    // Hidden until it finds itself inside the band; the view reads these from the start.
+    SortingLayers::Set(*this, "Default", kHiddenOrder);
+    NodeGeometry::SetPosition(*this, NodeGeometry::Position(*this));
 }
 
 void AutoAdtRender::OnStart() {
@@ -35,4 +38,16 @@ void AutoAdtRender::OnUpdate(double /*deltaTime*/) {
     } else {
         SortingLayers::Set(*this, "Default", kHiddenOrder);
     }
+}
+
+void AutoAdtRender::OnMeasured(const std::vector<double>& ys) {
+    if (ys.size() != 3) return;
+    const auto moveTo = [](engine::Node& node, double y) {
+        auto position = NodeGeometry::Position(node);
+        position[1] = y;
+        NodeGeometry::SetPosition(node, position);
+    };
+    moveTo(*this, ys[0]);
+    if (pos_top) moveTo(*pos_top, ys[1]);
+    if (pos_bom) moveTo(*pos_bom, ys[2]);
 }

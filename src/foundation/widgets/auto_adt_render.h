@@ -7,8 +7,9 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/view_input.h"
 
-class AutoAdtRender : public engine::Node {
+class AutoAdtRender : public engine::Node, public engine::ViewInput {
 public:
     AutoAdtRender(engine::Node* parent, std::string name, bool active = true);
 
@@ -22,4 +23,7 @@ public:
 
     void OnStart() override;
     void OnUpdate(double deltaTime) override;
+    /// The view measured where the effect stands on the screen, and where the two markers stand: y,
+    /// then the top's and the bottom's y.
+    void OnMeasured(const std::vector<double>& ys) override;
 };

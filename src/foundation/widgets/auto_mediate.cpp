@@ -13,6 +13,18 @@ constexpr int kVertical = 1;
 AutoMediate::AutoMediate(engine::Node* parent, std::string name, engine::Node* contentNode, Layout layout, int dir,
                          bool active)
     : engine::Panel(parent, std::move(name), active), Dir(dir), content(contentNode) {
+    Setup(layout);
+}
+
+AutoMediate::AutoMediate(engine::Node* parent, std::string name, engine::Node* contentNode, Layout layout, int dir,
+                         Size view, bool active)
+    : engine::Panel(parent, std::move(name), active), Dir(dir), content(contentNode) {
+    Set("width", view.width);
+    Set("height", view.height);
+    Setup(layout);
+}
+
+void AutoMediate::Setup(const Layout& layout) {
     WantUpdates();
     if (!content) {
         engine::Log().error("ScrollRect is null");
@@ -23,6 +35,8 @@ AutoMediate::AutoMediate(engine::Node* parent, std::string name, engine::Node* c
         return;
     }
     ComputePositions(layout);
+    // The view places the content by its position from the start.
+    SetContentCoordinate(ContentCoordinate());
 }
 
 void AutoMediate::ComputePositions(const Layout& layout) {
@@ -101,4 +115,27 @@ void AutoMediate::OnUpdate(double deltaTime) {
     const double current = ContentCoordinate();
     SetContentCoordinate(current + (targetPos - current) * t);
     if (std::fabs(ContentCoordinate() - targetPos) < stopDistance) isCentering = false;
+}
+
+void AutoMediate::CenterOn(int index) {
+    if (!content || index < 0 || static_cast<std::size_t>(index) >= childrenPos.size()) return;
+    targetPos = childrenPos[static_cast<std::size_t>(index)];
+    curCenterChildIndex = index;
+    isCentering = true;
+}
+
+void AutoMediate::OnGesture(const std::string& phase, double coordinate) {
+    if (!content) return;
+    // A pointer moving down scrolls a vertical list up, which raises its coordinate.
+    const double sign = Dir == kVertical ? -1 : 1;
+    if (phase == "begin") {
+        OnBeginDrag();
+        m_dragPointer = coordinate;
+        m_dragContent = ContentCoordinate();
+    } else if (phase == "move") {
+        SetContentCoordinate(m_dragContent + sign * (coordinate - m_dragPointer));
+    } else if (phase == "end") {
+        OnEndDrag();
+        if (onCentered && curCenterChildIndex >= 0) onCentered(curCenterChildIndex);
+    }
 }

@@ -6,6 +6,10 @@ void FitterSizeEvent::OnRectTransformDimensionsChange(double width, double heigh
     if (change) change({width, height});
 }
 
+void FitterSizeEvent::OnMeasured(const std::vector<double>& size) {
+    if (size.size() == 2) OnRectTransformDimensionsChange(size[0], size[1]);
+}
+
 void FitterSizeExtensions::CallBack(FitterSizeEvent& contentSizeFitter,
                                     std::function<void(FitterSizeEvent::Size)> change) {
     contentSizeFitter.change = std::move(change);

@@ -7,15 +7,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/view_input.h"
 #include "engine/widgets.h"
 
-class FitterSizeEvent : public engine::Panel {
+class FitterSizeEvent : public engine::Panel, public engine::ViewInput {
 public:
     using engine::Panel::Panel;
     using Size = std::array<double, 2>;
 
     /// The view's report of a new size: kept as "width" and "height", then handed to `change`.
     void OnRectTransformDimensionsChange(double width, double height);
+    /// The view measured the content: width, height.
+    void OnMeasured(const std::vector<double>& size) override;
 
     std::function<void(Size)> change;
 };

@@ -8,6 +8,7 @@
 MoveItem::MoveItem(engine::Node* parent, std::string name, bool active)
     : engine::Panel(parent, std::move(name), active) {
     WantUpdates();
+    Set("targetNumber", static_cast<double>(targetNumber));
 }
 
 void MoveItem::OnStart() {
@@ -21,6 +22,10 @@ void MoveItem::OnStart() {
             if (self) self->MoveToLeft();
         });
     if (btnLeft) btnLeft->SetActive(false);
+    LayOut();
+}
+
+void MoveItem::LayOut() {
     const auto origin = NodeGeometry::Position(*this);
     for (std::size_t i = 0; i < tfContent.size(); ++i) {
         if (!tfContent[i]) continue;
@@ -29,6 +34,26 @@ void MoveItem::OnStart() {
         NodeGeometry::SetPosition(item, {origin[0] + static_cast<double>(i) * objInterval, parent[1], parent[2]});
         NodeGeometry::SetScale(item, static_cast<int>(i) == targetNumber ? changeSize : initSize);
     }
+}
+
+void MoveItem::SetItems(std::vector<engine::Ref<engine::Node>> items) {
+    tfContent = std::move(items);
+    Choose(0);
+    if (btnLeft) btnLeft->SetActive(false);
+    if (btnRight) btnRight->SetActive(tfContent.size() > 1);
+    LayOut();
+}
+
+void MoveItem::Choose(int number) {
+    targetNumber = number;
+    Set("targetNumber", static_cast<double>(number));
+}
+
+void MoveItem::OnGesture(const std::string& phase, double pointerX) {
+    if (!tag_drag) return;
+    if (phase == "begin") OnBeginDrag(pointerX);
+    if (phase == "move") OnDrag(pointerX);
+    if (phase == "end") OnEndDrag();
 }
 
 void MoveItem::OnUpdate(double deltaTime) {
@@ -53,7 +78,7 @@ void MoveItem::MoveToLeft() {
     engine::Log().debug("left");
     const int last = static_cast<int>(tfContent.size()) - 1;
     if (targetNumber >= last) return;
-    ++targetNumber;
+    Choose(targetNumber + 1);
     if (btnRight && targetNumber == last) btnRight->SetActive(false);
     if (btnLeft) btnLeft->SetActive(true);
 }
@@ -61,7 +86,7 @@ void MoveItem::MoveToLeft() {
 void MoveItem::MoveToRight() {
     engine::Log().debug("right");
     if (targetNumber <= 0) return;
-    --targetNumber;
+    Choose(targetNumber - 1);
     if (btnLeft && targetNumber == 0) btnLeft->SetActive(false);
     if (btnRight) btnRight->SetActive(true);
 }
@@ -78,9 +103,9 @@ void MoveItem::OnDrag(double pointerX) {
     m_stepped = true;
     const int last = static_cast<int>(tfContent.size()) - 1;
     if (endPosx < initPosx) {
-        targetNumber = std::min(targetNumber + 1, std::max(last, 0));
+        Choose(std::min(targetNumber + 1, std::max(last, 0)));
     } else {
-        targetNumber = std::max(targetNumber - 1, 0);
+        Choose(std::max(targetNumber - 1, 0));
     }
 }
 

@@ -1,15 +1,16 @@
 // A carousel: the chosen item settles at the centre at full size, the others beside it, smaller. The
 // buttons and drags step the choice; the items glide only while tag_StopMoveItem is cleared, which the
-// scenes leave set.
+// scenes leave set, so a view draws the glide from the choice, which it reads as "targetNumber".
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/view_input.h"
 #include "engine/widgets.h"
 #include "foundation/widgets/node_geometry.h"
 
-class MoveItem : public engine::Panel {
+class MoveItem : public engine::Panel, public engine::ViewInput {
 public:
     MoveItem(engine::Node* parent, std::string name, bool active = true);
 
@@ -33,10 +34,17 @@ public:
     void OnBeginDrag(double pointerX);
     void OnDrag(double pointerX);
     void OnEndDrag();
+    /// A panel that fills the carousel anew: the first item is chosen again and the buttons follow.
+    void SetItems(std::vector<engine::Ref<engine::Node>> items);
+
+    void OnGesture(const std::string& phase, double pointerX) override;
 
     void OnStart() override;
     void OnUpdate(double deltaTime) override;
 
 private:
+    void LayOut();
+    void Choose(int number);
+
     bool m_stepped = false;
 };

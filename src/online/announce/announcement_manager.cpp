@@ -127,6 +127,9 @@ void AnnouncementManager::RequestVersionOnce() {
 AnnouncementManager::AnnouncementManager(engine::Node* parent) : engine::Panel(parent, "AnnouncementManager") {
     panel.SetLayer(engine::layer::kPopup + 30);
     panel.SetModal(true);
+    sheet.startFitHeight = kSheetFloor;
+    sheet.minHeight = kSheetMargin;
+    sheet.Set("height", sheet.FitHeight(0));
     Caption(update_Btn, "tx_ui_announcementUpdate");
     Caption(btnClose, "tx_ui_close");
     update_Btn.onClick.Add([this] { OnClickUpdate(); });

@@ -12,6 +12,7 @@
 #include "engine/ports/http.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/widgets/content_fitter.h"
 
 namespace online {
 
@@ -55,6 +56,12 @@ public:
     engine::Label txNoteceDate{&panel, "txNoteceDate"};
     engine::Button update_Btn{&panel, "update_Btn", false};
     engine::Button btnClose{&panel, "btnClose"};
+    /// The notice reads as a sheet of paper: never shorter than a floor, and as long as its text.
+    FitterSizeEvent noticeSize{&panel, "noticeSize"};
+    ContentFitter sheet{&panel, "sheet", noticeSize};
+    static constexpr double kSheetFloor = 380;
+    /// The sheet's room besides the text: the date above it, the update button below.
+    static constexpr double kSheetMargin = 130;
 
     /// 0 the announcement, 1 the update notice.
     int type = 0;

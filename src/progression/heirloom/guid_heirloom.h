@@ -6,6 +6,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/widgets/hole_mask.h"
 
 namespace core {
 class MainCtrl;
@@ -25,7 +26,7 @@ enum class Guid_Heirloom_Step {
     Step7 = 8
 };
 
-/// What the guides share: a dimming, a text box and one lifted target at a time.
+/// What the guides share: a dimming with a hole over the one lifted target, and a text box.
 class GuideSpotlight : public engine::Panel {
 public:
     GuideSpotlight(engine::Node* parent, std::string name);
@@ -35,6 +36,7 @@ public:
     void Point(engine::Button& target, const std::string& text, std::function<void()> advance);
     void Release();
 
+    HoleMask mask{this, "mask"};
     engine::Panel bgTx{this, "bgTx"};
     engine::Label txStep{&bgTx, "txStep"};
 

@@ -4,6 +4,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "foundation/widgets/hole_mask.h"
 
 namespace core {
 class MainCtrl;
@@ -25,6 +26,8 @@ public:
 
     int curStep = 1;
     engine::Label txStep_LU{this, "txStep_LU"};
+    /// The dimming, with its hole over the target.
+    HoleMask mask{this, "mask"};
 
 private:
     void Step1();

@@ -2,10 +2,14 @@ import QtQuick
 
 // One screen: a lacquer header with the figures given in `figures`, then the painted scene `sprite`
 // and the body, which scroll together when the window is short; a `footer` (a tab bar) stays below.
+// An AdaptDevice node as `adapt` moves the figures down by its shift on tall screens, and the header
+// grows by as much.
 Rectangle {
     id: page
 
     property var ui: null
+    property var adapt: null
+    readonly property real shift: page.adapt?.position?.[1] ?? 0
     property string sprite
     property int sceneHeight: 230
     property alias figures: figureRow.data
@@ -54,7 +58,7 @@ Rectangle {
     Rectangle {
         id: header
         width: parent.width
-        height: Theme.headerHeight
+        height: Theme.headerHeight + page.shift
         color: Theme.lacquer
 
         Row {
@@ -77,6 +81,7 @@ Rectangle {
 
             x: Theme.margin + 8
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: page.shift / 2
             spacing: figureRow.fit < 1 ? 16 : Math.min(40, (header.width - 2 * figureRow.x - figureRow.natural)
                                                                / Math.max(1, figureRow.gaps))
             onChildrenChanged: figureRow.refit()
