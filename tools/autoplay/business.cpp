@@ -4,8 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/game/game_ctrl.h"
-#include "core/hero/player.h"
+#include "autoplay/purse.h"
 #include "events/army/army_ctrl.h"
 #include "events/army/army_fight.h"
 #include "events/army/army_panels.h"
@@ -30,9 +29,6 @@ constexpr double kWinMargin = 1.05;
 constexpr double kLeastSpread = 0.95;
 /// Total assets at which the business bar lets a player in.
 constexpr double kBusinessAssets = 1e8;
-
-double Cash() { return core::Player::Instance().money; }
-core::GameCtrl* Hub() { return core::GameCtrl::instance.get(); }
 
 /// Shows a page of the business bar; false when its tab refuses.
 bool ShowPage(Hands& hands, core::GameCtrl& hub, const char* tab, const engine::Node& page) {
@@ -185,8 +181,8 @@ bool Business::Campaign(Hands& hands) {
     // Every slot gets a general, and the weakest is rolled again while the fight looks lost.
     for (auto& widget : panel.listGeneralItemUI)
         if (widget->generalItem_Data && widget->generalItem_Data->state == events::ArmyAddGeneralItemState::WaitAdd &&
-            widget->generalItem_Data->GetRollCost(army->armyConfigurationData.rollGeneralBaseMoney) <=
-                kRollShare * Cash())
+            Affordable(widget->generalItem_Data->GetRollCost(army->armyConfigurationData.rollGeneralBaseMoney),
+                       kRollShare))
             Roll(hands, panel, widget->btnUnlock);
     const double enemy = area->enemyData.fightValue * kWinMargin;
     for (int again = 0; again < kMostRerolls && ExpectedFight(*area, BestTypes(*area)) <= enemy; ++again) {
@@ -203,8 +199,8 @@ bool Business::Campaign(Hands& hands) {
             }
         }
         if (!weakest ||
-            weakest->generalItem_Data->GetRollCost(army->armyConfigurationData.rollGeneralBaseMoney) >
-                kRollShare * Cash() ||
+            !Affordable(weakest->generalItem_Data->GetRollCost(army->armyConfigurationData.rollGeneralBaseMoney),
+                        kRollShare) ||
             !Roll(hands, panel, weakest->btnReroll))
             break;
     }

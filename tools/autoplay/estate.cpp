@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "autoplay/purse.h"
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
@@ -21,10 +22,6 @@ constexpr double kBuildReserve = 1.25;
 constexpr double kUpgradeReserve = 1.5;
 constexpr double kHouseReserve = 5;
 constexpr double kBankReserve = 2;
-
-double Cash() { return core::Player::Instance().money; }
-
-core::GameCtrl* Hub() { return core::GameCtrl::instance.get(); }
 
 /// The expected yearly return of an industry, for choosing among those that can be afforded.
 double ExpectedReturn(const economy::IndustryData& industry) {

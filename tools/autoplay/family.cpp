@@ -1,7 +1,6 @@
 #include "autoplay/family.h"
 
-#include "core/game/game_ctrl.h"
-#include "core/hero/player.h"
+#include "autoplay/purse.h"
 #include "economy/house/house_ctrl.h"
 #include "family/banquets/banquet_ctrl.h"
 #include "family/banquets/banquet_panels.h"
@@ -28,8 +27,6 @@ constexpr int kRollsPerYear = 2;
 constexpr double kLobbyShare = 0.02;
 /// The partner who marries only for years of the hero's life; the careful player keeps its years.
 constexpr int kCostsYears = 2006;
-
-double Cash() { return core::Player::Instance().money; }
 
 /// Opens the dating list the way a player does: the pastimes button, then dating.
 family::DateCtrl* ShowDating(Hands& hands, core::GameCtrl& hub) {
@@ -67,7 +64,7 @@ void CloseDating(Hands& hands, core::GameCtrl& hub) {
 }  // namespace
 
 bool Family::Step(Hands& hands) {
-    auto* hub = core::GameCtrl::instance.get();
+    auto* hub = Hub();
     if (!hub || !hub->dateCtrl || !hub->entertainCtrl) return false;
     const bool acted = Date(hands) || Roll(hands) || Lobby(hands);
     CloseDating(hands, *hub);
@@ -84,7 +81,7 @@ bool Family::Date(Hands& hands) {
     for (auto* item : dating.GetShowFere()) {
         auto* partner = item->fereData.get();
         if (!partner || partner->tag_Marry || partner->ID == kCostsYears) continue;
-        if (partner->AssociateCost() > kDateShare * Cash()) continue;
+        if (!Affordable(partner->AssociateCost(), kDateShare)) continue;
         if (!Untried("date " + std::to_string(partner->ID))) continue;
         ++m_courted;
         if (!ShowDating(hands, hub) || !hands.Runtime().CanTap(item->btn) || !hands.Tap(item->btn)) return true;
@@ -106,7 +103,7 @@ bool Family::Date(Hands& hands) {
 bool Family::Roll(Hands& hands) {
     auto& hub = *core::GameCtrl::instance;
     auto& dating = *hub.dateCtrl;
-    if (dating.GetSpendMoney() > kRollShare * Cash()) return false;
+    if (!Affordable(dating.GetSpendMoney(), kRollShare)) return false;
     for (int roll = 0; roll < kRollsPerYear; ++roll)
         if (Untried("roll " + std::to_string(roll))) {
             if (!ShowDating(hands, hub) || !hands.Runtime().CanTap(dating.roll_btn) || !hands.Tap(dating.roll_btn))
@@ -122,7 +119,7 @@ bool Family::Roll(Hands& hands) {
 namespace autoplay {
 
 bool Family::PlaceChild(Hands& hands) {
-    auto* hub = core::GameCtrl::instance.get();
+    auto* hub = Hub();
     auto* ask = hub ? hub->childSetJobAsk : nullptr;
     if (!ask || !ask->IsShown() || !hands.Runtime().CanTap(ask->btnSelectJob)) {
         auto* choice = hub ? hub->childDelegate : nullptr;
@@ -148,7 +145,8 @@ bool Family::Lobby(Hands& hands) {
     if (!banquets) return false;
     for (std::size_t slot = 0; slot < banquets->m_BanquetBtns.size(); ++slot) {
         const auto type = static_cast<family::BanquetType>(slot);
-        if (!banquets->GetSelectBanquetDicValue(type) || banquets->GetLobbyCost(type) > kLobbyShare * Cash()) continue;
+        if (!banquets->GetSelectBanquetDicValue(type) || !Affordable(banquets->GetLobbyCost(type), kLobbyShare))
+            continue;
         if (!Untried("lobby " + std::to_string(slot))) continue;
         if (!ShowBanquets(hands, hub)) return true;
         auto& guest = *banquets->m_BanquetBtns[slot];

@@ -1,7 +1,7 @@
 #include "autoplay/poetry.h"
 
+#include "autoplay/purse.h"
 #include "core/game/game_ctrl.h"
-#include "core/hero/player.h"
 #include "events/poetry/poetry_ctrl.h"
 
 namespace autoplay {
@@ -13,13 +13,12 @@ constexpr double kFeeShare = 0.05;
 }  // namespace
 
 bool Poetry::Step(Hands& hands) {
-    auto* hub = core::GameCtrl::instance.get();
+    auto* hub = Hub();
     auto* page = hub ? hub->m_PoetryCtrl : nullptr;
     if (!page) return false;
-    const double cash = core::Player::Instance().money;
     for (auto& grade : page->PoetryBtnList) {
         if (!grade->isCanChallenge || grade->isFinishied) continue;
-        if (page->GetChallengeCost(grade->m_ChallengeGrade) > kFeeShare * cash) continue;
+        if (!Affordable(page->GetChallengeCost(grade->m_ChallengeGrade), kFeeShare)) continue;
         if (!m_tried.insert(grade->m_ChallengeGrade).second) continue;
         if (!page->IsShown())
             if (auto* entry = FindTappable(hands.Runtime(), "btnPoetry")) hands.Tap(*entry);
