@@ -213,7 +213,7 @@ void GameWindow::FindLifted() {
     QQuickItem* stage = Stage();
     if (!stage) return;
     QSet<const engine::Node*> lifted;
-    WalkItems(stage, [&](QQuickItem* item) {
+    WalkVisibleItems(stage, [&](QQuickItem* item) {
         const engine::Node* node = LiftedShown(item);
         // One hole per node: a node drawn by nested items (a menu door and its button) would otherwise
         // leave two overlapping holes, and the dimming fills where two holes overlap.
