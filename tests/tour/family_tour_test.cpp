@@ -322,12 +322,9 @@ TEST_P(FamilyTour, DatesARefusalWeddingsAndJealousy) {
     Tap(date.btnAssociate);
     ReadMessages();
     Look("date", date);
-    // The panel keeps its button for the confirmed date out of sight; a player with it shown gets this.
-    date.btnShowAssociateTab.SetActive(true);
     Tap(date.btnShowAssociateTab);
     Look("date_confirm", date.dateFereAssociate);
     Tap(date.dateFereAssociate.btnClose);
-    date.btnShowAssociateTab.SetActive(false);
     Tap(date.btnClose);
 
     // The partner who asks five years of the hero's life, turned down: the refusal follows.
