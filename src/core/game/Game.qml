@@ -131,7 +131,7 @@ Page {
 
     // Core's panels of a life. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
     Panel { parent: root; ui: root.hub.intrduce_Obj; view: "LifeIntroduction" }
-    Panel { parent: root; ui: root.ui.MsgSummaryCtrl; view: "YearSummary" }
+    Panel { parent: root; ui: root.ui.MsgSummaryCtrl; view: "YearSummary"; keep: true }
     Panel { parent: root; ui: root.ui.beforeGameOver_UI; view: "RetireOffer" }
     Panel { parent: root; ui: root.ui.objEnsureGameoverTab; view: "EnsureRetire" }
     Panel { parent: root; ui: root.ui.GameMenuCtrl; view: "GameMenu" }
@@ -179,7 +179,7 @@ Page {
     Panel { parent: root; ui: root.ui.FereEncounter; view: "FereEncounter" }
     Panel { parent: root; ui: root.ui.FereCombineTip; view: "FereCombineTip" }
     Panel { parent: root; ui: root.ui.BanquetAwardHint; view: "BanquetAwardHint" }
-    Panel { parent: root; ui: root.ui.EntertainCtrl; view: "EntertainCtrl" }
+    Panel { parent: root; ui: root.ui.EntertainCtrl; view: "EntertainCtrl"; keep: true }
     // The banquet opens from the entertainment screen and draws above it, under the chain's messages.
     Panel { parent: root; z: 50; ui: root.ui.BanquetCtrl; view: "BanquetCtrl" }
     Panel { parent: root; ui: root.ui.FamilyCtrl.FereCtrl.FereMsg; view: "FereMsg" }
