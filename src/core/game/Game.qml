@@ -88,7 +88,6 @@ Page {
                     width: parent.width
                     spacing: Theme.gap
                     Button { ui: root.hub.btnSummary; tone: "paper" }
-                    Button { ui: root.ui.btnEntertain; tone: "jade" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.ui.btnPoetry; tone: "jade" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
