@@ -77,7 +77,7 @@ TEST(TableFile, KeyCoversTheCountsAndRepeatsOverLongPayloads) {
 
 TEST(TableFile, ShortPayloadReadsAsZeros) {
     ByteList payload = test::TablePayload({{"ID", "Name"}, {"", ""}, {"", ""}, {"5", "ab"}});
-    payload.resize(payload.size() - 1);  // cut the last cell's last byte
+    payload.pop_back();  // cut the last cell's last byte
     auto parse = GameDataTableParser(test::Deflate(test::Scramble(payload)), "test");
     EXPECT_EQ(parse.GetFieldValue("Name"), std::string("a\0", 2));
     // Counts alone, nothing more: every cell reads empty.
