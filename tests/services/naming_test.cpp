@@ -110,6 +110,7 @@ TEST(Naming, EmptyAndBannedNamesAreRefusedInThePlaceholder) {
 }
 
 TEST(Naming, ARenameShowsTheFormerNameAndLeavesTheTutorialAlone) {
+    // The menu's name figure follows the rename at once, braces and all (a name is what the player typed).
     test::GameFixture game({.save = test::GameFixture::NamedPlayer("沈守拙")});
     ASSERT_TRUE(game.WaitForMenu());
     game.Menu()->OpenRenamePanel();
@@ -118,9 +119,10 @@ TEST(Naming, ARenameShowsTheFormerNameAndLeavesTheTutorialAlone) {
     EXPECT_TRUE(dialog.objBtnClose.IsShown());
     EXPECT_TRUE(dialog.objRewriteNameTip.IsShown());
     EXPECT_NE(dialog.txFormerName.GetText().find("沈守拙"), std::string::npos);
-    ASSERT_TRUE(game.Player().Type(dialog.inF, "陆长庚"));
+    ASSERT_TRUE(game.Player().Type(dialog.inF, "陆{0}庚"));
     ASSERT_TRUE(game.Tap(dialog.btnOk));
-    EXPECT_EQ(Save().name, "陆长庚");
+    EXPECT_EQ(Save().name, "陆{0}庚");
+    EXPECT_EQ(game.Menu()->txName.GetText(), "陆{0}庚");
     EXPECT_FALSE(Save().tag_FirstTimeIn);
     EXPECT_FALSE(game.Menu()->mainHintCtrl->tag_showStartGuid);
     test::ExpectNoFailures(game);

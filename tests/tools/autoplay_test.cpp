@@ -67,6 +67,12 @@ TEST(AutoplayScreen, FindsWhatAPlayerCanPressAndWhatIsBrokenOnTheMenu) {
     PlayerPrfsTools::PlayData().name = "{0}{1}";
     start->Set("caption", std::string("你叫{0}{1}"));
     EXPECT_EQ(autoplay::BadText(runtime), std::nullopt);
+    // So is a child's name the player typed; a real placeholder beside it still counts.
+    PlayerPrfsTools::PlayData().name = "沈";
+    start->Set("caption", std::string("长子{0}{1}"));
+    EXPECT_EQ(autoplay::BadText(runtime, {"{0}{1}"}), std::nullopt);
+    start->Set("caption", std::string("{0}长子{0}{1}"));
+    EXPECT_NE(autoplay::BadText(runtime, {"{0}{1}"}), std::nullopt);
     start->Set("caption", std::string("开始"));
 
     // A tap that a player could not give is refused and logged as refused.

@@ -120,6 +120,23 @@ TEST_P(LifeTour, TheMarketTheIndustriesTheHouseAndTheBank) {
     bank.bankRiskAsk->Init();
     Look("bank_storm", *bank.bankRiskAsk);
     Tap(bank.bankRiskAsk->btnYes);
+    CloseAll();
+
+    // The next storm comes on deposits far beyond all the hero owns: the bank breaks up, and says so.
+    constexpr double kDepositsBeyondTheFortune = 1e13;
+    bank.tag_testMustMeetStorm = true;
+    ASSERT_FALSE(bank.bankArea_Main.listArea.empty());
+    bank.bankArea_Main.listArea[0]->suck = kDepositsBeyondTheFortune;
+    Hub().ChangeSysBtnState();
+    driver->Settle();
+    Tap(Hub().btnNextYear);
+    auto& broken = *bank.bankHint;
+    for (int i = 0; i < 10 && !broken.IsShown(); ++i)
+        if (test::ReadMessages(*driver, 1) == 0) driver->Wait(0.1);
+    Look("bank_broken", broken);
+    Tap(broken.btnClose);
+    bank.tag_testMustMeetStorm = false;
+    ReadMessages();
 }
 
 TEST_P(LifeTour, TheHeirloomsOfALifeAndItsOffers) {

@@ -159,6 +159,8 @@ TEST_P(MenuTour, TheMenusNoticesTheDaysMissionAndThePort) {
     LocalSelfJsonData save = SeasonedPlayer();
     save.hookSave.hook_Lv = 12;
     save.hookSave.ship_countLv = 6;
+    // Six days of the calendar claimed: today's is the seventh, and with it the first extra opens.
+    save.signInRewardIndex_7 = 6;
     timeAnswers = true;
     Boot(save);
     ASSERT_FALSE(HasFatalFailure());
@@ -193,6 +195,15 @@ TEST_P(MenuTour, TheMenusNoticesTheDaysMissionAndThePort) {
     ASSERT_TRUE(WaitFor([&] { return calendar.signInRewardGetHint_7->IsShown(); }, 3)) << test::ShownModals();
     Look("calendar_claimed", *calendar.signInRewardGetHint_7);
     Tap(calendar.signInRewardGetHint_7->btnClose);
+    // A week of days claimed opens the first extra: an heirloom drawn from its box.
+    const auto extra = std::ranges::find_if(
+        calendar.tfContent_30_Ext, [](const auto& one) { return one->state == progression::SignInState::Open; });
+    ASSERT_NE(extra, calendar.tfContent_30_Ext.end());
+    Tap((*extra)->btn);
+    auto& drawn = *calendar.signInRewardAniCtrl;
+    ASSERT_TRUE(WaitFor([&] { return drawn.IsShown() && !drawn.pd.IsPlaying(); }, 5)) << test::ShownModals();
+    Look("calendar_extra_heirloom", drawn);
+    Tap(drawn.btnClose);
     Tap(calendar.btnClose);
 
     // The day's first mission is done: its award, doubled by a video.

@@ -16,6 +16,7 @@
 #include "standins/platform_stand_ins.h"
 #include "support/fake_time_service.h"
 #include "support/shifted_clock.h"
+#include "tour/family_views.h"
 #include "tour/unshown_views.h"
 
 namespace tour {
@@ -35,9 +36,20 @@ std::set<std::string> AllViews() {
     return views;
 }
 
-/// After the whole tour, or the whole tour of one shape (a filter "*/<shape>"): each view showed at each
-/// shape toured, unless it is one that is no panel of its own or cannot be reached yet. A run of another
-/// part of the tour says nothing.
+/// The views a run of the tour is to show at this shape, by its test filter: the whole tour ("*") or one
+/// shape of it ("*/<shape>") shows every view; a shape's family run ("Family/*/<shape>") the family's
+/// views and its other run ("*/<shape>-Family/*") the rest. Any other run shows nothing that is checked.
+std::function<bool(const std::string&)> ViewsDue(const std::string& filter, const std::string& shape) {
+    const std::string family = std::string(kFamilyRuns) + "/*";
+    if (filter == "*" || filter == "*/" + shape) return [](const std::string&) { return true; };
+    if (filter == family + "/" + shape) return [](const std::string& view) { return FamilyViews().contains(view); };
+    if (filter == "*/" + shape + "-" + family)
+        return [](const std::string& view) { return !FamilyViews().contains(view); };
+    return [](const std::string&) { return false; };
+}
+
+/// After a run of the tour: each view it is to show showed at each shape toured, unless it is one that is
+/// no panel of its own or cannot be reached yet.
 class EveryViewShown final : public ::testing::Environment {
 public:
     void TearDown() override {
@@ -46,12 +58,14 @@ public:
         ASSERT_FALSE(all.empty()) << "no views under " << window::ContentDir();
         for (const auto& [view, reason] : UnshownViews())
             EXPECT_TRUE(all.contains(view)) << view << " is excused from the tour but there is no such view";
+        for (const auto& view : FamilyViews())
+            EXPECT_TRUE(all.contains(view)) << view << " is toured with the family but there is no such view";
         for (const Shape& shape : kShapes) {
-            if (filter != "*" && filter != std::string("*/") + shape.name) continue;
+            const auto due = ViewsDue(filter, shape.name);
             const auto& shown = ShownByShape()[shape.name];
             std::string missing;
             for (const auto& view : all)
-                if (!shown.contains(view) && !UnshownViews().contains(view)) missing += " " + view;
+                if (due(view) && !shown.contains(view) && !UnshownViews().contains(view)) missing += " " + view;
             EXPECT_TRUE(missing.empty()) << "never shown in the " << shape.name << " window:" << missing;
         }
     }

@@ -44,7 +44,7 @@ Life PlayLife(Session& session, Hands& hands, Policy& policy, std::size_t mostIn
             runtime.ClearFailures();
             return life;
         }
-        if (auto bad = BadText(runtime)) {
+        if (auto bad = BadText(runtime, hands.TypedBraces())) {
             life.failure = *bad;
             return life;
         }

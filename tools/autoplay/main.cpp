@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay/life_choice.h"
 #include "autoplay/life_loop.h"
 #include "autoplay/policy.h"
 #include "autoplay/report.h"
@@ -22,9 +23,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: autoplay --lives N --seed S --policy careful|random [--new-player] [--report] [--data-dir DIR]\n"
+    "                [--season 1-4]\n"
     "  --new-player    start with no save at all, not as a named player past the tutorial\n"
     "  --report        add to each life's line its peak assets, the stages it opened and its income by source\n"
-    "  --data-dir DIR  play in DIR and keep it: a later run goes on from the save it holds\n";
+    "  --data-dir DIR  play in DIR and keep it: a later run goes on from the save it holds\n"
+    "  --season K      once the scenarios open, the careful player waits for the day of scenario K for its\n"
+    "                  scenario lives\n";
 
 struct Options {
     int lives = 1;
@@ -33,7 +37,10 @@ struct Options {
     bool newPlayer = false;
     bool report = false;
     std::filesystem::path dataDir;
+    int season = 0;
 };
+
+constexpr int kSeasons = 4;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -62,6 +69,9 @@ std::optional<Options> Parse(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             if (value.empty()) return std::nullopt;
             options.dataDir = value;
+        } else if (arg == "--season") {
+            if (!ParseNumber(value, options.season) || options.season < 1 || options.season > kSeasons)
+                return std::nullopt;
         } else if (arg == "--policy") {
             options.policy = value;
             if (options.policy != "careful" && options.policy != "random") return std::nullopt;
@@ -99,8 +109,13 @@ public:
                 std::printf("\n");
             }
             std::fflush(stdout);
+            // Read while the menu is up: a restarted game has not loaded its tables yet.
+            const auto awaited = m_options.season && m_policy->ScenarioNext() && autoplay::ScenariosOpen()
+                                     ? autoplay::OfferedDays(static_cast<core::Drama_Season>(m_options.season))
+                                     : std::vector<Time_Day>{};
             // Some days pass between some lives, as they would for a player.
             if (m_options.policy == "careful" && number % 2 == 0) m_session.Restart(26 * 3600.0);
+            if (!awaited.empty()) autoplay::AwaitDay(m_session, awaited);
         }
         std::printf("lives %d failures %d\n", m_options.lives, failures);
         return failures == 0 ? 0 : 1;

@@ -10,7 +10,9 @@
 #include "autoplay/menu_round.h"
 #include "autoplay/poetry.h"
 #include "autoplay/policy.h"
+#include "autoplay/season_play.h"
 #include "autoplay/talents.h"
+#include "autoplay/trading.h"
 #include "core/game/game_ctrl.h"
 #include "core/hero/player.h"
 #include "core/menu/main_ctrl.h"
@@ -64,6 +66,7 @@ public:
             m_lastLifted = engine::Ref<engine::Node>(lifted);
             return hands.Tap(*lifted);
         }
+        if (m_season.Guard(hands)) return true;
         if (Family::PlaceChild(hands)) return true;
         for (auto name : kAnswers)
             if (auto* node = FindTappable(runtime, name)) return Answer(hands, *node);
@@ -83,6 +86,7 @@ public:
                 m_business.NewYear();
                 m_family.NewYear();
                 m_poetry.NewYear();
+                m_season.NewYear();
             }
             // Every few years the year's summary and the news are read.
             if (m_trades == 0 && year % 7 == 0 && m_readYear != year) {
@@ -95,9 +99,11 @@ public:
                 return true;
             }
             m_trades = kTradesPerYear;
-            // What trade earned goes into land, industries, a house, the bank, salt mines, the army, a family and
-            // poetry.
-            if (m_estate.Step(hands) || m_business.Step(hands) || m_family.Step(hands) || m_poetry.Step(hands))
+            // A scenario is played by its own measure; what trade earned goes into land, industries, a house, the
+            // bank, salt mines, the army, a family and poetry where they serve it.
+            if (m_season.Step(hands)) return true;
+            if (m_season.Invests() &&
+                (m_estate.Step(hands) || m_business.Step(hands) || m_family.Step(hands) || m_poetry.Step(hands)))
                 return true;
             if (!runtime.CanTap(*next)) return false;
             return hands.Tap(*next);
@@ -135,6 +141,8 @@ public:
         m_menuRound.Reset();
     }
 
+    bool ScenarioNext() const override { return m_lifeChoice.ScenarioNext(); }
+
 private:
     /// Closes or confirms a popup. One still there after its answer is closing with a motion that another
     /// tap would start over: it is given a second.
@@ -164,38 +172,26 @@ private:
 
     /// Sells each stack that the market now pays more for than it cost, and buys goods whose price is low.
     bool Trade(Hands& hands, const Reachable& reach) {
-        bool gave = false;
         auto& runtime = hands.Runtime();
         if (m_roomYear != m_tradedYear) {
             m_roomYear = m_tradedYear;
-            if (BuyRoom(hands)) return true;
+            if (m_season.BuysRoom() && BuyRoom(hands)) return true;
         }
+        if (m_season.OwnTrade()) return m_season.Trade(hands, reach);
         for (auto* node : reach.taps) {
-            auto* row = dynamic_cast<economy::GoodsItem_PackRow*>(node->Parent());
-            if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
+            auto* row = LotOf(runtime, *node);
+            if (!row) continue;
             if (row->GetData().GetCurrentPrice() <= row->item.GetPerPrice() || Tried(row->GetData())) continue;
-            if (!hands.Tap(*node)) continue;
-            gave = true;
-            auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
-            if (slider) hands.Drag(*slider, slider->Max());
-            if (auto* sell = FindTappable(runtime, "sell_Btn")) hands.Tap(*sell);
-            CloseAll(hands);
             // Selling rebuilds the rows: the rest are sold next time.
-            return true;
+            if (SellUnits(hands, *row)) return true;
         }
         for (auto* node : reach.taps) {
-            auto* row = dynamic_cast<economy::GoodsItem_Shop*>(node->Parent());
-            if (!row || node->Name() != "btn" || !runtime.CanTap(*node)) continue;
+            auto* row = MarketRowOf(runtime, *node);
+            if (!row) continue;
             if (row->GetData().goodsPriceState != economy::GoodsPriceState::Low || Tried(row->GetData())) continue;
-            if (!hands.Tap(*node)) continue;
-            gave = true;
-            auto* slider = dynamic_cast<engine::Slider*>(FindTappable(runtime, "slider_UI"));
-            if (slider) hands.Drag(*slider, slider->Max());
-            if (auto* buy = FindTappable(runtime, "buy_Btn")) hands.Tap(*buy);
-            CloseAll(hands);
-            return true;
+            if (BuyMost(hands, *row)) return true;
         }
-        return gave;
+        return false;
     }
 
     /// Each goods is sold or bought once a year at most: what is left is what could not be.
@@ -220,14 +216,8 @@ private:
                 if (auto* buy = FindTappable(runtime, "buy_Btn")) hands.Tap(*buy);
             }
         }
-        CloseAll(hands);
+        CloseTrading(hands);
         return true;
-    }
-
-    /// Closes the trading panels that are still open.
-    static void CloseAll(Hands& hands) {
-        for (auto name : {"close_Btn", "btnClose"})
-            if (auto* node = FindTappable(hands.Runtime(), name)) hands.Tap(*node);
     }
 
     /// A tutorial lifts what it wants pressed above its dimming; of several, the one drawn on top is the
@@ -255,6 +245,7 @@ private:
     Business m_business;
     Family m_family;
     Poetry m_poetry;
+    SeasonPlay m_season;
     TalentBuyer m_talents;
     MenuRound m_menuRound;
     LifeChoice m_lifeChoice;

@@ -17,6 +17,8 @@ public:
     virtual bool Step(Hands& hands) = 0;
     /// A new life has started (the policy may reset what it knows of the last one).
     virtual void LifeStarted() {}
+    /// The next life the policy starts from the menu is a scenario's, when the scenarios are open.
+    virtual bool ScenarioNext() const { return false; }
 };
 
 /// Plays like a sensible person: reads the messages, trades, builds, retires, and starts again.

@@ -16,6 +16,10 @@ struct LifeFigures {
     /// own settlement).
     int scenario = 0;
     int rankedTier = 0;
+    /// A scenario life's score by its season's measure (the age, the luck or the total assets), and whether
+    /// a purchase at the price limit ended it.
+    double seasonScore = 0;
+    bool overLimit = false;
     /// Summed talent levels as the life ends, and whether heirlooms and the ranked ladder are open.
     int talentLevels = 0;
     bool heirloomsOpen = false;

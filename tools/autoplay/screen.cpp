@@ -91,12 +91,17 @@ bool HasPlaceholder(std::string_view text) {
 
 bool HasNonNumber(std::string_view text) { return HasWord(text, "nan") || HasWord(text, "inf"); }
 
-std::optional<std::string> BadText(engine::Runtime& runtime) {
+std::optional<std::string> BadText(engine::Runtime& runtime, const std::set<std::string>& typed) {
     std::optional<std::string> bad;
-    // The hero's name is what the player typed, braces and all, and texts show it as it is.
-    const std::string name = PlayerPrfsTools::HasInstance() ? PlayerPrfsTools::PlayData().name : std::string();
+    std::vector<std::string> own(typed.begin(), typed.end());
+    if (PlayerPrfsTools::HasInstance() && !PlayerPrfsTools::PlayData().name.empty())
+        own.push_back(PlayerPrfsTools::PlayData().name);
+    const auto withoutOwn = [&](std::string text) {
+        for (const auto& words : own) text = engine::ReplaceAll(text, words, "");
+        return text;
+    };
     const auto check = [&](const engine::Node& node, const std::string& key, const std::string& text) {
-        if (HasPlaceholder(name.empty() ? text : engine::ReplaceAll(text, name, "")))
+        if (HasPlaceholder(text) && HasPlaceholder(withoutOwn(text)))
             bad = "unfilled placeholder at " + node.Path() + " (" + key + "): " + text;
         else if (HasNonNumber(text))
             bad = "not a number at " + node.Path() + " (" + key + "): " + text;
@@ -132,6 +137,9 @@ bool Hands::Drag(engine::Slider& slider, float value) {
 bool Hands::Type(engine::InputField& field, const std::string& text) {
     const std::string path = field.Path();
     const bool delivered = GiveType(field, text);
+    // Only typed texts that look like placeholders are kept: stripping a typed "0" from texts would hide
+    // a real "{0}".
+    if (std::string held(engine::TrimView(field.Text())); HasPlaceholder(held)) m_typedBraces.insert(std::move(held));
     Note("type \"" + text.substr(0, 60) + (text.size() > 60 ? "…" : "") + "\" into " + path, delivered);
     return delivered;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,9 @@ engine::Node* FindTappable(engine::Runtime& runtime, std::string_view name);
 engine::Node* FindShown(engine::Runtime& runtime, std::string_view name);
 
 /// A shown text with a placeholder left in it or a number that is none; the node's path and text.
-std::optional<std::string> BadText(engine::Runtime& runtime);
+/// What the player typed (the hero's name, a child's) is shown as typed, braces and all: the `typed` texts
+/// and the hero's name do not count as placeholders.
+std::optional<std::string> BadText(engine::Runtime& runtime, const std::set<std::string>& typed = {});
 /// The checks on one text, for the tests of this tool's own rules.
 bool HasPlaceholder(std::string_view text);
 bool HasNonNumber(std::string_view text);
@@ -52,6 +55,8 @@ public:
     engine::Runtime& Runtime() { return m_session.Runtime(); }
 
     std::size_t Count() const { return m_count; }
+    /// The texts that typing left in fields, where they look like placeholders.
+    const std::set<std::string>& TypedBraces() const { return m_typedBraces; }
     /// The last inputs, oldest first, one a line.
     std::string Last() const;
 
@@ -68,6 +73,7 @@ private:
     Session& m_session;
     std::deque<std::string> m_log;
     std::size_t m_count = 0;
+    std::set<std::string> m_typedBraces;
     static constexpr std::size_t kKept = 30;
 };
 

@@ -39,7 +39,7 @@ Dialog {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
         Button { ui: root.ui?.btnAssociate ?? null; text: root.ui?.tx_ui_date?.text ?? ""; available: root.ui?.btnAssociate?.btn_child?.active ?? true }
-        Button { ui: root.ui?.btnShowAssociateTab ?? null; text: root.ui?.tx_ui_propose?.text ?? ""; tone: "gold" }
+        Button { ui: root.ui?.btnShowAssociateTab ?? null; text: root.ui?.tx_ui_goBetween?.text ?? ""; tone: "gold" }
     }
     Column {
         visible: root.ui?.objMarriageReject?.active ?? false

@@ -21,30 +21,54 @@ Dialog {
             color: Theme.paper
             border.color: Theme.edge
             border.width: Theme.rule
-            Row {
+            Portrait {
+                id: face
+                ui: spouse.modelData?.icon ?? null
                 x: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.gap
-                Portrait { ui: spouse.modelData?.icon ?? null; width: 76; height: 76 }
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 170
-                    Label { ui: spouse.modelData?.txName ?? null; font.bold: true; shrink: true; width: parent.width }
-                    Label { ui: spouse.modelData?.txProperty ?? null; color: Theme.jade; shrink: true; width: parent.width }
-                }
+                width: 76
+                height: 76
+            }
+            // The name, kind and price take what the portrait and the button leave.
+            Column {
+                anchors.left: face.right
+                anchors.leftMargin: Theme.gap
+                anchors.right: action.left
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                Label { ui: spouse.modelData?.txName ?? null; font.bold: true; shrink: true; width: parent.width }
+                Label { ui: spouse.modelData?.txProperty ?? null; color: Theme.jade; shrink: true; width: parent.width }
                 Label {
+                    ui: spouse.modelData?.txCost ?? null
+                    visible: !(spouse.modelData?.hasPacify?.active ?? false)
+                    color: Theme.fadedInk
+                    font.pixelSize: Theme.small
+                    shrink: true
+                    width: parent.width
+                }
+            }
+            Item {
+                id: action
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(pacified.visible ? pacified.implicitWidth : 0, pacify.visible ? pacify.implicitWidth : 0)
+                height: pacify.implicitHeight
+                Label {
+                    id: pacified
                     visible: spouse.modelData?.hasPacify?.active ?? false
                     text: root.ui?.tx_ui_fereIncidentPacified?.text ?? ""
                     color: Theme.jade
                     font.bold: true
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.centerIn: parent
                 }
-                CostButton {
+                Button {
+                    id: pacify
                     ui: spouse.modelData?.btnPacify ?? null
                     visible: !(spouse.modelData?.hasPacify?.active ?? false)
                     text: root.ui?.tx_ui_fereIncidentPacify?.text ?? ""
-                    price: spouse.modelData?.txCost?.text ?? ""
-                    anchors.verticalCenter: parent.verticalCenter
+                    tone: "jade"
+                    anchors.fill: parent
                 }
             }
         }

@@ -274,10 +274,13 @@ void DateFereAssociate::Init(FerePersonBase& fere, DateFereMsg& panel) {
     icon.SetSprite(fere.GetIcon());
     const double cost = fere.AssociateCost();
     btnOk.SetInteractable(life::Hero().money >= cost);
-    if (fere.curGoodFeeling == kMaxDatingFeeling)
+    const bool marriage = fere.curGoodFeeling == kMaxDatingFeeling;
+    if (marriage)
         txAsk.SetText(engine::Format(life::Text("tx_code_marryAsk"), {Util::NumFormat3(cost)}));
     else
         txAsk.SetText(engine::Format(life::Text("tx_code_AssociateAsk"), {engine::FormatDouble(cost)}));
+    txTitle.SetText(life::Text(marriage ? "tx_ui_propose" : "tx_ui_goBetween"));
+    txOk.SetText(life::Text(marriage ? "tx_ui_marry" : "tx_ui_date"));
     SetActive(true);
 }
 

@@ -24,8 +24,9 @@ public:
     engine::Button btnOk{this, "btnOk"};
     engine::Button btnClose{this, "btnClose"};
     engine::Ref<FerePersonBase> curPerson;
-    TextReplace tx_ui_propose{this, "tx_ui_propose"};
-    TextReplace tx_ui_marry{this, "tx_ui_marry"};
+    /// Title and button words follow the question: a date below full good-feeling, a marriage at it.
+    engine::Label txTitle{this, "txTitle"};
+    engine::Label txOk{this, "txOk"};
     DateFereMsg* m_FereMsg = nullptr;
 
     void Init(FerePersonBase& fere, DateFereMsg& panel);
@@ -74,7 +75,7 @@ public:
     engine::Image btn_Image{&btnAssociate, "btn_Image"};
     engine::Panel btn_child{&btnAssociate, "btn_child"};
     engine::Animator btn_Ani{&btnAssociate, "btn_Ani"};
-    engine::Button btnShowAssociateTab{this, "btnShowAssociateTab", false};
+    engine::Button btnShowAssociateTab{this, "btnShowAssociateTab"};
     engine::Button btnClose{this, "btnClose"};
     engine::Panel objMarriageReject{this, "objMarriageReject", false};
     engine::Label txReject{&objMarriageReject, "txReject"};
@@ -82,7 +83,7 @@ public:
     engine::Label txRejectExplainBtn{&btnExplainReject, "txRejectExplainBtn"};
     engine::Button btnCloseReject{&objMarriageReject, "btnCloseReject"};
     TextReplace tx_ui_date{this, "tx_ui_date"};
-    TextReplace tx_ui_propose{this, "tx_ui_propose"};
+    TextReplace tx_ui_goBetween{this, "tx_ui_goBetween"};
     TextReplace tx_ui_fereRejectClose{this, "tx_ui_fereRejectClose"};
     DateFereAssociate dateFereAssociate{this};
     FereSpecialMarryAsk2006 fereSpecialMarryAsk2006{this, *this};

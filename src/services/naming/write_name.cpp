@@ -103,7 +103,10 @@ void WriteName::ActWriteName() {
     SaveRecord();
     SetActive(false);
     NextMenuHint();
-    if (auto* menu = Menu(); menu && menu->selfSummary) menu->selfSummary->UpdateUI();
+    if (auto* menu = Menu()) {
+        menu->UpdateUI();  // the menu's own name figure, not only the profile's
+        if (menu->selfSummary) menu->selfSummary->UpdateUI();
+    }
 }
 
 void WriteName::OnClickClose() {
