@@ -314,6 +314,8 @@ TEST(PoetryQuiz, ARightAnswerPaysOnceAndAWrongOneOnlyCosts) {
     // A locked grade tells the asset level it needs.
     ASSERT_TRUE(game.Tap(locked));
     EXPECT_TRUE(poetry.m_PoetryHint.notChangllenge.IsShown());
+    // The grade dialog takes the taps on the page's grades under it.
+    EXPECT_FALSE(game.Runtime().CanTap(first));
     ASSERT_TRUE(game.Tap(poetry.m_PoetryHint.btnClose));
 
     auto ask = [&](bool right) {

@@ -1,5 +1,5 @@
 // Banquets: every reward and its fallback as one table, and a guest won by taps, also when the reward
-// itself raises the banquet level.
+// itself raises the banquet level; the entertainment screen's dialogs take the taps under them.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -171,6 +171,51 @@ TEST_F(Banquets, AGuestWonByTapsAndARiseDuringTheSuccess) {
     EXPECT_EQ(ctrl.selectBanquetDic[1], oldHigh);
     EXPECT_FALSE(ctrl.selectBanquetDic[0]);  // the won guest does not move down
     Read();
+}
+
+TEST_F(Banquets, TheEntertainmentDialogsTakeTheTapsUnderThem) {
+    ChooseFirstSpouse();
+    auto& entertain = *Hub().entertainCtrl;
+    auto& banquets = Ctrl();
+    Hero().money = 1e9;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        engine::Panel& dialog;
+        engine::Button& close;
+    };
+    const std::vector<Case> cases{
+        {"talk", [&] { entertain.talk.Show(); }, entertain.talk, entertain.talk.btnClose},
+        {"drink", [&] { entertain.drink.Show(); }, entertain.drink, entertain.drink.btnClose},
+        {"bet", [&] { entertain.bet.Show(); }, entertain.bet, entertain.bet.btnClose},
+        {"guest", [&] { ASSERT_TRUE(Tap(*banquets.m_BanquetBtns[1])); }, banquets.m_BanquetSelectTap,
+         banquets.m_BanquetSelectTap.btnClose},
+    };
+    auto& runtime = game.Runtime();
+    engine::Node* spendMenu = Scene().Find("EntertainCtrl/SpendCtrl/btnBet");
+    engine::Node* poetry = Scene().Find("btnPoetry");
+    ASSERT_TRUE(spendMenu && poetry);
+    for (const auto& c : cases) {
+        entertain.OnClickEntertain();
+        if (entertain.entertainmentHint_FirstIn.IsShown()) {
+            ASSERT_TRUE(Tap(entertain.entertainmentHint_FirstIn.btnClose));
+        }
+        if (&c.dialog == &banquets.m_BanquetSelectTap) banquets.Show();
+        c.open();
+        ASSERT_TRUE(c.dialog.IsShown()) << c.name;
+        EXPECT_TRUE(runtime.CanTap(c.close)) << c.name;
+        // Neither the screen's spending menu, the life screen's side buttons and year, nor the guests
+        // under the dialog can be pressed through it.
+        for (engine::Node* under : {spendMenu, poetry, static_cast<engine::Node*>(&Hub().btnNextYear),
+                                    static_cast<engine::Node*>(banquets.m_BanquetBtns[2].get())})
+            if (under->IsShown()) {
+                EXPECT_FALSE(runtime.CanTap(*under)) << c.name << " lets through " << under->Path();
+            }
+        ASSERT_TRUE(Tap(c.close)) << c.name;
+        if (banquets.IsShown()) banquets.SetActive(false);
+        entertain.OnCloseEntertain();
+        Read();
+    }
 }
 
 }  // namespace

@@ -15,6 +15,17 @@ namespace {
 
 /// Steps with no input before the game counts as stuck.
 constexpr int kMostIdle = 240;
+/// How many of the nodes a player could press a stuck life's report names.
+constexpr std::size_t kNamedWhenStuck = 40;
+
+/// The year and what a player could press, so that a life that never ends can be told from a slow one.
+std::string WhereStuck(engine::Runtime& runtime) {
+    std::string where = "; year " + std::to_string(core::GameDataController::Instance().year) + ", could press:";
+    const auto reach = Collect(runtime);
+    for (std::size_t i = 0; i < reach.taps.size() && i < kNamedWhenStuck; ++i) where += " " + reach.taps[i]->Path();
+    if (reach.taps.size() > kNamedWhenStuck) where += " …";
+    return where;
+}
 
 }  // namespace
 
@@ -71,6 +82,7 @@ Life PlayLife(Session& session, Hands& hands, Policy& policy, std::size_t mostIn
             const std::string most = std::to_string(mostInputs);
             life.failure = started ? "the life did not end within " + most + " inputs"
                                    : "no life started within " + most + " inputs";
+            life.failure += WhereStuck(runtime);
             return life;
         }
         if (policy.Step(hands)) {

@@ -122,10 +122,10 @@ public:
     }
 
 private:
-    /// Inputs a life may take; a random player spends most of its taps in the family's and the
-    /// entertainment's panels before a year passes, and a careful one in a late life works a house, a
+    /// Inputs a life may take: some times more than the longest seen. A random life takes 2,000 to 7,000,
+    /// most of them in panels before a year passes; a careful one in a late life works a house, a
     /// family, salt mines, the bank and the army as well as trade and industries.
-    std::size_t MostInputs() const { return m_options.policy == "careful" ? 6000 : 100000; }
+    std::size_t MostInputs() const { return m_options.policy == "careful" ? 6000 : 30000; }
 
     Options m_options;
     autoplay::Session m_session;

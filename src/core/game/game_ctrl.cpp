@@ -29,11 +29,6 @@ bool FirstPlay() { return PlayerPrfsTools::PlayData().tag_FirstTimeIn; }
 
 }  // namespace
 
-void ApplyMaterial(engine::Image& image, Material material) {
-    image.SetGrey(material == Material::Gray);
-    image.SetSilhouette(material == Material::Silhouette);
-}
-
 GameCtrl::GameCtrl(engine::Node* parent) : engine::Panel(parent, "GameCtrl") {
     instance = this;
     m_Player = &Player::Instance();

@@ -89,7 +89,6 @@ struct MsgSummaryItem_Heirloom;
 
 /// How an image is drawn: as it is, greyed out, or as a silhouette.
 enum class Material { Normal, Gray, Silhouette };
-void ApplyMaterial(engine::Image& image, Material material);
 
 class GameCtrl : public engine::Panel {
 public:

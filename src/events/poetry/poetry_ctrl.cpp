@@ -65,7 +65,8 @@ void PoetryBtn::CallBackOfCorrectAnswer() {
 
 PoetryHint::PoetryHint(engine::Node* parent, PoetryCtrl& ctrl)
     : engine::Panel(parent, "PoetryHint", false), m_ctrl(ctrl) {
-    SetLayer(engine::layer::kPopup);
+    // The grade dialogs open over the page, whose grade buttons are made after them.
+    SetLayer(engine::layer::kPopupOver);
     SetModal(true);
     Title(*this, "tx_ui_poetryTitle");
     Caption(btnChallenge, "tx_ui_poetryChallenge");
@@ -110,7 +111,7 @@ void PoetryHint::OnClickBtn_Chanllenge() {
 
 PoetryHintAward::PoetryHintAward(engine::Node* parent, PoetryCtrl& ctrl)
     : engine::Panel(parent, "PoetryHintAward", false), m_ctrl(ctrl) {
-    SetLayer(engine::layer::kPopup);
+    SetLayer(engine::layer::kPopupOver);
     SetModal(true);
     Title(*this, "tx_ui_poetryAward");
     btnClose.onClick.Set([this] { Close(); });
@@ -161,7 +162,7 @@ void PoetrySelectTap_Btn::OnClick() {
 
 PoetrySelectTap::PoetrySelectTap(engine::Node* parent, PoetryCtrl& ctrl)
     : engine::Panel(parent, "PoetrySelectTap", false), m_ctrl(ctrl) {
-    SetLayer(engine::layer::kPopup);
+    SetLayer(engine::layer::kPopupOver);
     SetModal(true);
     Title(*this, "tx_ui_poetryTitle");
     Caption(btnQuit, "tx_ui_poetryQuit");

@@ -36,6 +36,8 @@ void BanquetBtn::OnClickLobby() {
 
 BanquetSelectTap::BanquetSelectTap(engine::Node* parent, BanquetCtrl& owner)
     : engine::Panel(parent, "BanquetSelectTap", false), m_owner(owner) {
+    // Over the guests' buttons, which are made after it.
+    SetLayer(engine::layer::kPopup);
     SetModal(true);
     btnNegotiate.onClick.Add([this] { OnClick_Negotiate(); });
     btnClose.onClick.Add([this] {

@@ -21,7 +21,9 @@ const std::vector<FereMarried>& MarriedList() {
                                            : record.fereMarriedList.MaleFereMarriedList;
 }
 
-std::unique_ptr<FerePersonBase> CopyOf(int id, ::Sex sex) {
+}  // namespace
+
+std::unique_ptr<FerePersonBase> CopyOfPartner(int id, ::Sex sex) {
     const auto& partners = life::Run().Appointment_Persons_Datas;
     const auto found = partners.find(id);
     if (found == partners.end() || !found->second) return nullptr;
@@ -30,8 +32,6 @@ std::unique_ptr<FerePersonBase> CopyOf(int id, ::Sex sex) {
     copy->sex = sex;
     return copy;
 }
-
-}  // namespace
 
 // --- An entry ------------------------------------------------------------------------------------------------
 
@@ -43,7 +43,7 @@ Archive_FereBtn::Archive_FereBtn(engine::Node* list, Archive_FereCtrl& owner, in
 }
 
 void Archive_FereBtn::Remake() {
-    curFere = CopyOf(fereID, life::ChosenSex());
+    curFere = CopyOfPartner(fereID, life::ChosenSex());
     if (!curFere) return;
     Text_Name.SetText(curFere->GetName());
     Img_Head.SetSprite(curFere->GetIconHead());
@@ -158,7 +158,7 @@ HintWithFere_Main::HintWithFere_Main(engine::Node* parent) : engine::Panel(paren
 
 void HintWithFere_Main::Init(const core::HintWithFereEvent& record) {
     life::Play(record.soundType);
-    const auto portrait = CopyOf(record.ID, ::Sex::Female);
+    const auto portrait = CopyOfPartner(record.ID, ::Sex::Female);
     icon.SetSprite(portrait ? portrait->GetIcon() : std::string());
     icon.Set("mirrored", record.tag_turnOver);
     txWord.SetText(record.text);

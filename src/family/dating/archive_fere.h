@@ -16,6 +16,10 @@ namespace family {
 
 class Archive_FereCtrl;
 
+/// A copy of the partner of that id as the life's tables hold it, shown as of the sex given; null for an
+/// id the tables lack.
+std::unique_ptr<FerePersonBase> CopyOfPartner(int id, ::Sex sex);
+
 class Archive_FereBtn : public engine::Button {
 public:
     Archive_FereBtn(engine::Node* list, Archive_FereCtrl& owner, int id);

@@ -18,16 +18,6 @@ constexpr int kSampleId = 1001;
 constexpr int kFemaleSamples[] = {1001, 1002, 1003, 2002};
 constexpr int kMaleSamples[] = {2001, 2003, 3003, 1003};
 
-std::unique_ptr<FerePersonBase> Copy(int id, ::Sex sex) {
-    const auto& partners = life::Run().Appointment_Persons_Datas;
-    const auto found = partners.find(id);
-    if (found == partners.end() || !found->second) return nullptr;
-    auto copy = found->second->Clone();
-    copy->oriData = found->second->oriData;
-    copy->sex = sex;
-    return copy;
-}
-
 void PlayWelcomes(const std::vector<std::unique_ptr<FerePersonBase>>& samples) {
     auto& motion = engine::Runtime::Current().MotionRng();
     const float delay = life::Run().fereWelcomeDelay;
@@ -50,9 +40,9 @@ FereChooseSex::FereChooseSex(engine::Node* parent) : engine::Panel(parent, "Fere
 
 void FereChooseSex::MakeSamples() {
     for (const int id : kFemaleSamples)
-        if (auto copy = Copy(id, ::Sex::Female)) listFemale.push_back(std::move(copy));
+        if (auto copy = CopyOfPartner(id, ::Sex::Female)) listFemale.push_back(std::move(copy));
     for (const int id : kMaleSamples)
-        if (auto copy = Copy(id, ::Sex::Male)) listMale.push_back(std::move(copy));
+        if (auto copy = CopyOfPartner(id, ::Sex::Male)) listMale.push_back(std::move(copy));
 }
 
 void FereChooseSex::Init() {
@@ -61,8 +51,8 @@ void FereChooseSex::Init() {
     iconTag1.SetActive(false);
     iconTag2.SetActive(false);
     btnOk.SetActive(false);
-    fere1 = Copy(kSampleId, ::Sex::Male);
-    fere2 = Copy(kSampleId, ::Sex::Female);
+    fere1 = CopyOfPartner(kSampleId, ::Sex::Male);
+    fere2 = CopyOfPartner(kSampleId, ::Sex::Female);
     if (fere1) icon1.SetSprite(fere1->GetIcon());
     if (fere2) icon2.SetSprite(fere2->GetIcon());
     txName1.SetText(life::Text("tx_ui_qiChiNanEr"));

@@ -74,6 +74,8 @@ void EntertainmentHint_FirstIn::Show(const std::string& text) {
 
 MoodSpendPanel::MoodSpendPanel(engine::Node* parent, std::string name, bool drinking)
     : engine::Panel(parent, std::move(name), false), m_drinking(drinking) {
+    // Over the spending menu, which is made after the pastimes and would otherwise take taps through it.
+    SetLayer(engine::layer::kPopup);
     SetModal(true);
     btnCost.onClick.Add([this] { OnClickCost(); });
     btnClose.onClick.Add([this] { OnClickClose(); });
@@ -132,6 +134,7 @@ void MoodSpendPanel::OnClickClose() {
 // --- The cockfight bet -----------------------------------------------------------------------------------------
 
 BetCtrl::BetCtrl(engine::Node* parent) : engine::Panel(parent, "BetCtrl", false) {
+    SetLayer(engine::layer::kPopup);
     SetModal(true);
     btnCost.onClick.Add([this] { OnClickCost(); });
     btnClose.onClick.Add([this] { OnClickClose(); });

@@ -71,12 +71,6 @@ void MoodEventCtrl::Init() {
         bands.push_back({&row, MoodEventSkill::GetSkill(row)});
 }
 
-const MoodTriggerData* MoodEventCtrl::BandOf(int mood) {
-    for (const auto& row : MoodTriggerDataDBModel::Instance().GetList())
-        if (row.triggerSection >= mood) return &row;
-    return nullptr;
-}
-
 void MoodEventCtrl::CheckEventHappen() {
     auto& hero = life::Hero();
     if (hero.moodState == core::MoodState::Boom) return;

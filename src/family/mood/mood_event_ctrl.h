@@ -68,8 +68,6 @@ public:
 
     void Init();
     void CheckEventHappen();
-    /// The band of a mood, or null above every band.
-    static const MoodTriggerData* BandOf(int mood);
 };
 
 }  // namespace family

@@ -18,12 +18,6 @@ int GetFreeGrooveIndex(const std::vector<std::int32_t>& grooves, const std::vect
     return -1;
 }
 
-int GrooveOf(const std::vector<std::int32_t>& grooves, std::int32_t markID) {
-    for (std::size_t i = 0; i < grooves.size(); ++i)
-        if (grooves[i] == markID) return static_cast<int>(i);
-    return -1;
-}
-
 bool UnlockGroove(LocalSelfJsonData& save, int groove, double cost) {
     if (save.diamond < cost) return false;
     save.diamond -= cost;

@@ -21,8 +21,6 @@ inline constexpr std::array<double, 3> kUnlockCosts{0, 200, 200};
 bool CheckSameEquip(const std::vector<std::int32_t>& grooves, const HeirloomEntity& entity);
 /// The lowest open, empty groove; -1 when there is none.
 int GetFreeGrooveIndex(const std::vector<std::int32_t>& grooves, const std::vector<std::int32_t>& unlocked);
-/// The groove holding that instance, -1 when none.
-int GrooveOf(const std::vector<std::int32_t>& grooves, std::int32_t markID);
 
 /// Opens a groove for diamonds: false (nothing changes) when they fall short. Saves the record.
 bool UnlockGroove(LocalSelfJsonData& save, int groove, double cost);
