@@ -33,6 +33,7 @@ CORE_UNTIL_LANDED void GameCtrl::ChildUpkeep() {}
 CORE_UNTIL_LANDED void GameCtrl::PartnerIncidents() {}
 CORE_UNTIL_LANDED void GameCtrl::HideFamilyPanel() {}
 CORE_UNTIL_LANDED bool GameCtrl::OpenFamilyPanel() { return false; }
+CORE_UNTIL_LANDED void GameCtrl::OpenEntertainment() {}
 
 // Values and effects.
 CORE_UNTIL_LANDED const MoodAmounts& GameCtrl::MoodAmountsOfLife() const {
