@@ -51,18 +51,19 @@ Rectangle {
             anchors.fill: parent
         }
 
-        // Each top-level node of the top layer names its view by its "view" property.
+        // Each top-level node of the top layer names its view by its "view" property. Rows come and go
+        // one by one: the views of panels that stay are kept.
         Repeater {
             model: root.bridge.topNodes
 
             Loader {
                 id: top
 
-                required property var modelData
+                required property var node
 
                 anchors.fill: parent
-                z: top.modelData?.layer ?? 300
-                Component.onCompleted: top.setSource(root.bridge.viewUrl(top.modelData.view), { ui: top.modelData })
+                z: top.node?.layer ?? 300
+                Component.onCompleted: top.setSource(root.bridge.viewUrl(top.node.view), { ui: top.node })
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "engine/runtime.h"
 
@@ -34,10 +35,23 @@ void MakeGrey(QImage& image) {
     }
 }
 
+// A figure in shadow: the picture's greys sunk into ink, so that a portrait that fills its frame still
+// shows a face and its outline rather than a plain dark disc.
+constexpr int kShadowInk[3] = {0x33, 0x26, 0x1d};
+constexpr int kShadowLightPercent = 28;
+
 void MakeSilhouette(QImage& image) {
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), QColor(0x33, 0x26, 0x1d, 230));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            const int alpha = qAlpha(p);
+            // Premultiplied: the ink is scaled by the pixel's cover, as its grey already is.
+            const int light = (qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5) / 32 * kShadowLightPercent / 100;
+            const auto channel = [alpha, light](int ink) { return std::min(alpha, ink * alpha / 255 + light); };
+            line[x] = qRgba(channel(kShadowInk[0]), channel(kShadowInk[1]), channel(kShadowInk[2]), alpha);
+        }
+    }
 }
 
 void MakeRound(QImage& image) {

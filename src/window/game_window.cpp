@@ -19,6 +19,9 @@ namespace {
 
 /// Names are checked at most this often while something changes, and after every frame in tests.
 constexpr double kNameCheckSeconds = 0.5;
+/// While a guide dims the screen, the items that show lifted nodes are looked for again at least this
+/// often, for views that make items on their own (a list scrolled, a page turned in QML).
+constexpr double kLiftedWalkSeconds = 0.25;
 
 QString Where(QQuickItem* item) {
     const QQmlContext* context = qmlContext(item);
@@ -110,13 +113,24 @@ void GameWindow::Frame() {
     if (NodeView::FlushChildren()) m_namesDue = true;
     if (NodeView::TakeShownChanges()) m_namesDue = true;
     RefreshTop();
+    // Whatever may have made or dropped items may have moved a lifted node to other items.
+    if (m_namesDue) m_liftedDue = true;
     if (m_liftedWatchers > 0) RefreshLifted();
+    if (!m_namesHeld) CheckDueNames();
+}
+
+void GameWindow::CheckDueNames() {
     const double now = m_runtime.UnscaledTime();
     if (m_namesDue && (m_runtime.IsStrict() || now - m_lastNameCheck >= kNameCheckSeconds)) {
         m_namesDue = false;
         m_lastNameCheck = now;
         CheckNames();
     }
+}
+
+void GameWindow::HoldNameChecks(bool held) {
+    m_namesHeld = held;
+    if (!held && engine::Runtime::Exists() && !m_quitting) CheckDueNames();
 }
 
 void GameWindow::Quit() {
@@ -143,47 +157,83 @@ QUrl GameWindow::viewUrl(const QString& name) const {
 }
 
 void GameWindow::RefreshTop() {
-    QVariantList nodes;
+    QList<QObject*> views;
     for (engine::Node* child : m_runtime.Top().Children())
-        if (child->Property("view")) nodes << QVariant::fromValue<QObject*>(NodeView::Of(*child));
-    if (nodes == m_topNodes) return;
-    m_topNodes = nodes;
+        if (child->Property("view")) views << NodeView::Of(*child);
+    if (views == m_topNodes.Views()) return;
+    m_topNodes.Set(views);
     m_namesDue = true;
-    emit topNodesChanged();
 }
 
 void GameWindow::watchLifted(int delta) {
     m_liftedWatchers = std::max(0, m_liftedWatchers + delta);
     if (m_liftedWatchers > 0) {
+        m_liftedDue = true;
         RefreshLifted();
     } else if (!m_liftedRects.isEmpty()) {
         m_lifted.clear();
+        m_liftedItems.clear();
         m_liftedRects.clear();
         emit liftedRectsChanged();
     }
 }
 
+namespace {
+
+/// The lifted node that the item shows, or null.
+const engine::Node* LiftedShown(const QQuickItem* item) {
+    auto* view = qobject_cast<NodeView*>(item->property("ui").value<QObject*>());
+    const engine::Node* node = view ? view->Node() : nullptr;
+    if (!node || !node->IsShown() || !node->Flag("lifted")) return nullptr;
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return nullptr;
+    return node;
+}
+
+}  // namespace
+
 void GameWindow::RefreshLifted() {
-    QQuickItem* stage = Stage();
-    if (!stage) return;
+    // A walk over every item takes milliseconds in a large scene and a guide stands for many frames:
+    // between walks the holes follow the items that the last walk found.
+    const double now = m_runtime.UnscaledTime();
     QVariantList rects;
-    QSet<const engine::Node*> lifted;
-    WalkItems(stage, [&](QQuickItem* item) {
-        auto* view = qobject_cast<NodeView*>(item->property("ui").value<QObject*>());
-        if (!view || !view->Node() || !view->Node()->IsShown() || !view->Node()->Flag("lifted")) return;
-        if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return;
-        // One hole per node: a node drawn by nested items (a menu door and its button) would otherwise
-        // leave two overlapping holes, and the dimming fills where two holes overlap.
-        if (lifted.contains(view->Node())) return;
-        // A node lifted for the player to tap is no use off screen: bring it in once, when it is lifted.
-        if (!m_lifted.contains(view->Node())) ScrollIntoView(item);
-        lifted.insert(view->Node());
-        rects << item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
-    });
-    m_lifted = lifted;
+    if (m_liftedDue || now - m_lastLiftedWalk >= kLiftedWalkSeconds || !MeasureLifted(rects)) {
+        m_liftedDue = false;
+        m_lastLiftedWalk = now;
+        FindLifted();
+        rects.clear();
+        MeasureLifted(rects);
+    }
     if (rects == m_liftedRects) return;
     m_liftedRects = rects;
     emit liftedRectsChanged();
+}
+
+void GameWindow::FindLifted() {
+    m_liftedItems.clear();
+    QQuickItem* stage = Stage();
+    if (!stage) return;
+    QSet<const engine::Node*> lifted;
+    WalkVisibleItems(stage, [&](QQuickItem* item) {
+        const engine::Node* node = LiftedShown(item);
+        // One hole per node: a node drawn by nested items (a menu door and its button) would otherwise
+        // leave two overlapping holes, and the dimming fills where two holes overlap.
+        if (!node || lifted.contains(node)) return;
+        // A node lifted for the player to tap is no use off screen: bring it in once, when it is lifted.
+        if (!m_lifted.contains(node)) ScrollIntoView(item);
+        lifted.insert(node);
+        m_liftedItems << item;
+    });
+    m_lifted = lifted;
+}
+
+bool GameWindow::MeasureLifted(QVariantList& rects) const {
+    QQuickItem* stage = Stage();
+    if (!stage) return true;
+    for (const auto& item : m_liftedItems) {
+        if (!item || !LiftedShown(item)) return false;
+        rects << item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
+    }
+    return true;
 }
 
 bool GameWindow::CheckNames() {

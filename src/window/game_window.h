@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "engine/node.h"
+#include "window/top_nodes_model.h"
 
 namespace engine {
 class Runtime;
@@ -27,7 +28,7 @@ class GameWindow final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* scene READ Scene NOTIFY sceneChanged)
     Q_PROPERTY(QUrl sceneView READ SceneView NOTIFY sceneChanged)
-    Q_PROPERTY(QVariantList topNodes READ TopNodes NOTIFY topNodesChanged)
+    Q_PROPERTY(QAbstractItemModel* topNodes READ TopNodes CONSTANT)
     Q_PROPERTY(QVariantList liftedRects READ LiftedRects NOTIFY liftedRectsChanged)
 public:
     /// Design width, and the least design height a window shows (3:4); taller windows show more.
@@ -56,10 +57,13 @@ public:
 
     /// Reports every item whose `ui` names a node that does not exist. True if all are found.
     bool CheckNames();
+    /// While held, frames leave the check of names that a strict runtime makes after each frame; on
+    /// release a check that fell due is made at once. For a driver that times frames without its cost.
+    void HoldNameChecks(bool held);
 
     QObject* Scene() const;
     QUrl SceneView() const;
-    QVariantList TopNodes() const { return m_topNodes; }
+    TopNodesModel* TopNodes() { return &m_topNodes; }
     QVariantList LiftedRects() const { return m_liftedRects; }
 
     /// The address of a view by its file name without extension.
@@ -73,7 +77,6 @@ protected:
 
 signals:
     void sceneChanged();
-    void topNodesChanged();
     void liftedRectsChanged();
     void quitDone();
 
@@ -81,6 +84,13 @@ private:
     void OnSceneLoaded(engine::Scene& scene);
     void RefreshTop();
     void RefreshLifted();
+    /// Checks the names if a check fell due: after every frame in a strict runtime, else at most twice
+    /// a second.
+    void CheckDueNames();
+    /// Finds the items that show lifted nodes by walking all items.
+    void FindLifted();
+    /// The lifted items' rectangles on the stage; false if one of them no longer shows its node.
+    bool MeasureLifted(QVariantList& rects) const;
     void UpdatePause();
     void SetPaused(bool paused);
 
@@ -89,13 +99,18 @@ private:
     std::unique_ptr<QQuickView> m_view;
     QTimer m_frameTimer;
     engine::Ref<engine::Scene> m_scene;
-    QVariantList m_topNodes;
+    TopNodesModel m_topNodes;
     QVariantList m_liftedRects;
     QSet<const engine::Node*> m_lifted;
+    /// The item that shows each lifted node, from the last walk over all items.
+    QList<QPointer<QQuickItem>> m_liftedItems;
+    bool m_liftedDue = true;
+    double m_lastLiftedWalk = -1;
     int m_liftedWatchers = 0;
     bool m_paused = false;
     bool m_quitting = false;
     bool m_namesDue = true;
+    bool m_namesHeld = false;
     double m_lastNameCheck = -1;
     QSet<QQuickItem*> m_reported;
 };

@@ -14,12 +14,18 @@ void WalkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) 
     for (QQuickItem* child : item->childItems()) WalkItems(child, visit);
 }
 
+void WalkVisibleItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+    if (!item || !item->isVisible()) return;
+    visit(item);
+    for (QQuickItem* child : item->childItems()) WalkVisibleItems(child, visit);
+}
+
 std::vector<QQuickItem*> ItemsShowing(QQuickItem* root, const engine::Node& node) {
     std::vector<QQuickItem*> found;
     const NodeView* view = NodeView::Find(node);
     if (!view) return found;
-    WalkItems(root, [&](QQuickItem* item) {
-        if (item->isVisible() && item->property("ui").value<QObject*>() == view) found.push_back(item);
+    WalkVisibleItems(root, [&](QQuickItem* item) {
+        if (item->property("ui").value<QObject*>() == view) found.push_back(item);
     });
     return found;
 }

@@ -25,5 +25,7 @@ QRectF WindowRect(const QQuickItem* item);
 bool ScrollIntoView(QQuickItem* item);
 /// Calls `visit` on the item and on each of its descendants, depth first.
 void WalkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);
+/// The same over the visible items only: a hidden item's descendants are hidden too and not visited.
+void WalkVisibleItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);
 
 }  // namespace window

@@ -104,7 +104,8 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
         return;
     }
     insert(name, key == "color" ? ToQmlColor(value) : ToVariant(value));
-    if (key == "active") g_shownChanged = true;
+    // Lifting a node above a guide's dimming moves it to other items too.
+    if (key == "active" || key == "lifted") g_shownChanged = true;
     if (key == "text" || key == "rich") PublishStyled();
     if (key == "sprite" && engine::Runtime::Exists()) {
         const auto* sprite = std::get_if<std::string>(&value);

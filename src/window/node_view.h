@@ -28,7 +28,8 @@ public:
     /// Publishes the rows and named children of every view whose children changed since the last call:
     /// once per frame, however many rows a frame added or removed. True if any changed.
     static bool FlushChildren();
-    /// Whether a node was shown or hidden since the last call: a panel may have made or dropped items.
+    /// Whether a node was shown, hidden or lifted since the last call: a panel may have made or dropped
+    /// items, or a guide moved a node above its dimming.
     static bool TakeShownChanges();
 
     /// The node shown, or null once it is gone.

@@ -10,6 +10,7 @@
 #include "core/scenes/main_scene.h"
 #include "economy/archive/archive_market.h"
 #include "family/dating/archive_fere.h"
+#include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
@@ -84,7 +85,7 @@ TEST_F(ArchiveWindowTest, PagesThroughItsLanternsAndHoldsAnUnfinishedGoodsChoice
 }
 
 // A partner married in some life shows how often, in the married colours, and opens; one never married
-// keeps the locked colours and stays shut.
+// keeps the locked colours and stays shut, and one still to be won also wears a padlock.
 TEST_F(ArchiveWindowTest, TheAlbumColoursAMarriedPartnerApartFromTheOthers) {
     BootNamedPlayer();
     ASSERT_FALSE(HasFatalFailure());
@@ -109,6 +110,16 @@ TEST_F(ArchiveWindowTest, TheAlbumColoursAMarriedPartnerApartFromTheOthers) {
     EXPECT_EQ(single->Text_Name.Text("color"), album.colorName_Lock);
     EXPECT_EQ(single->Text_MarriedCount.Text("color"), album.colorMsg_Lock);
     EXPECT_NE(album.colorMsg_Married, album.colorMsg_Lock);
+    // Both shut heads are in shadow; only a partner still to be won carries the padlock.
+    EXPECT_FALSE(wed->Img_Head.Flag("silhouette"));
+    EXPECT_TRUE(single->Img_Head.Flag("silhouette"));
+    EXPECT_FALSE(single->Flag("locked"));
+    const auto toWin = std::find_if(album.FereBtn_List.begin(), album.FereBtn_List.end(),
+                                    [](const auto* button) { return !button->isUnlockFere; });
+    ASSERT_NE(toWin, album.FereBtn_List.end()) << "no partner of the port or the calendar";
+    EXPECT_TRUE((*toWin)->Flag("locked"));
+    EXPECT_TRUE((*toWin)->Img_Head.Flag("silhouette"));
+    EXPECT_EQ((*toWin)->Text_MarriedCount.GetText(), Util::ToLanguageText("tx_code_LockFere_Archive"));
     Shot("fere_married");
     Tap(*wed);
     EXPECT_TRUE(album.Msg.IsShown());

@@ -69,9 +69,9 @@ protected:
         driver->Picture("family_" + name);
         EXPECT_TRUE(window->CheckNames()) << name;
     }
-    /// The entertainment screen by the life screen's button, past its first greeting.
+    /// The entertainment screen by the life screen's pastimes tab, past its first greeting.
     void OpenEntertainment() {
-        Tap(*test::LifeScene().Find("btnEntertain"));
+        Tap(Normal().tabEntertain);
         ASSERT_TRUE(Entertain().IsShown()) << test::ShownModals();
         if (Entertain().entertainmentHint_FirstIn.IsShown()) {
             Shot("greeting");
@@ -198,7 +198,7 @@ TEST_F(FamilyWindowTest, AGrownChildBecomesTheManagerOfAnIndustry) {
     Shot("child_manager");
 }
 
-TEST_F(FamilyWindowTest, ADateAndAWeddingFromTheEntertainmentButton) {
+TEST_F(FamilyWindowTest, ADateAndAWeddingFromThePastimesTab) {
     StartNamedLife();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Hero().listFere.size(), 1u);

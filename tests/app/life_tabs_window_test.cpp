@@ -1,5 +1,6 @@
-// The life screen's tab bars in the window: a player taps from the market to the industries and the
-// family and back, and the business bar's gates refuse with their tips until the fortune is there.
+// The life screen's tab bars in the window: a player taps from the market to the industries, the
+// family and the pastimes and back, and the business bar's gates refuse with their tips until the
+// fortune is there.
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
@@ -12,6 +13,7 @@
 #include "events/salt_mines/bbc_controller.h"
 #include "family/children/family_ctrl.h"
 #include "family/dating/fere_ctrl.h"
+#include "family/mood/entertain_ctrl.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "support/life_script.h"
@@ -80,6 +82,18 @@ TEST_F(LifeTabsWindowTest, TapsFromTheMarketToTheIndustriesAndBack) {
     EXPECT_TRUE(Hub().fereCtrl->IsShown());
     EXPECT_FALSE(Hub().industryCtrl->IsShown());
     Shot("family");
+
+    // The pastimes tab opens its screen over the family page, which stays the bar's current tab.
+    Tap(Normal().tabEntertain);
+    auto& pastimes = *Hub().entertainCtrl;
+    EXPECT_TRUE(pastimes.IsShown());
+    if (pastimes.entertainmentHint_FirstIn.IsShown()) Tap(pastimes.entertainmentHint_FirstIn.btnClose);
+    Shot("pastimes");
+    Tap(pastimes.btnClose);
+    EXPECT_FALSE(pastimes.IsShown());
+    EXPECT_TRUE(Hub().familyCtrl->IsShown());
+    EXPECT_EQ(Normal().curTab, &Normal().tabFere);
+    EXPECT_FALSE(Normal().tabEntertain.Flag("selected"));
 
     Tap(Normal().tabMarket);
     EXPECT_TRUE(Hub().goodsShop->IsShown());

@@ -220,8 +220,10 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
             if (astray) {
                 Next();
             } else {
-                // The pastimes screen is the way to the dating panel, whose opening moves the chain on.
-                Tap(*test::LifeScene().Find("btnEntertain"));
+                // The pastimes screen is the way to the dating panel, whose opening moves the chain on;
+                // its tab in the life screen's footer shows through the dimming.
+                Shot("pastimes_tab");
+                Tap(Tabs().tabEntertain);
                 ASSERT_TRUE(hub.entertainCtrl->IsShown());
                 // The screen's first-visit greeting is read above the dimming.
                 ASSERT_TRUE(hub.entertainCtrl->entertainmentHint_FirstIn.IsShown());

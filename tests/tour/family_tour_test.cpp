@@ -62,12 +62,10 @@ protected:
         Hub().fereCtrl->CreateFereItem();
         driver->Settle();
     }
-    /// The entertainment screen by the life screen's button, past its greeting, which the first visit
-    /// of a life shows.
+    /// The entertainment screen by the life screen's pastimes tab, past its greeting, which the first
+    /// visit of a life shows.
     void OpenEntertainment(bool lookAtGreeting = false) {
-        engine::Node* button = Life().Find("btnEntertain");
-        ASSERT_NE(button, nullptr);
-        Tap(*button);
+        Tap(Normal().tabEntertain);
         ASSERT_TRUE(Entertain().IsShown()) << test::ShownModals();
         auto& greeting = Entertain().entertainmentHint_FirstIn;
         if (!greeting.IsShown()) return;

@@ -247,6 +247,12 @@ TEST_F(PortViewsTest, TheWheelSpinsByClicks) {
     ASSERT_TRUE(test::WaitUntil(
         *driver, [&] { return wheelButton->ad_btn.IsShown(); }, 3))
         << "two finished lives bring out the wheel";
+    Look("port_wheel_button");
+    // The port's own windows open over the spot it floats on.
+    Click(Port().ui.btnReward);
+    EXPECT_FALSE(runtime->CanTap(wheelButton->ad_btn)) << "the rewards lie over the wheel's button";
+    Look("port_rewards_over_wheel");
+    Click(Port().rewards.btnClose);
     Click(wheelButton->ad_btn);
     auto& wheel = *services::Hook30ADAsk::instance;
     ASSERT_TRUE(wheel.IsShown());

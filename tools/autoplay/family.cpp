@@ -28,13 +28,13 @@ constexpr double kLobbyShare = 0.02;
 /// The partner who marries only for years of the hero's life; the careful player keeps its years.
 constexpr int kCostsYears = 2006;
 
-/// Opens the dating list the way a player does: the pastimes button, then dating.
+/// Opens the dating list the way a player does: the pastimes tab, then dating.
 family::DateCtrl* ShowDating(Hands& hands, core::GameCtrl& hub) {
     auto* pastimes = hub.entertainCtrl;
     auto* dating = hub.dateCtrl;
     if (!pastimes || !dating) return nullptr;
     if (!pastimes->IsShown())
-        if (auto* open = FindTappable(hands.Runtime(), "btnEntertain")) hands.Tap(*open);
+        if (auto* open = FindTappable(hands.Runtime(), "tabEntertain")) hands.Tap(*open);
     if (pastimes->IsShown() && !dating->IsShown()) hands.Tap(pastimes->btnDate);
     return dating->IsShown() ? dating : nullptr;
 }
@@ -44,7 +44,7 @@ family::BanquetCtrl* ShowBanquets(Hands& hands, core::GameCtrl& hub) {
     auto* banquets = family::BanquetCtrl::instance.get();
     if (!banquets || !hub.entertainCtrl) return nullptr;
     if (!banquets->IsShown()) {
-        if (auto* open = FindTappable(hands.Runtime(), "btnEntertain"); open && !hub.entertainCtrl->IsShown())
+        if (auto* open = FindTappable(hands.Runtime(), "tabEntertain"); open && !hub.entertainCtrl->IsShown())
             hands.Tap(*open);
         if (auto* open = FindTappable(hands.Runtime(), "btnBanquet")) hands.Tap(*open);
     }

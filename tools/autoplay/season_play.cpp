@@ -80,7 +80,7 @@ std::int64_t HoardKeeps() { return core::Player::Instance().item_MaxCount / 2 + 
 bool Pay(Hands& hands, const char* opener, engine::Panel& panel, engine::Button& pay, double cost, double share) {
     if (!Affordable(cost, share)) return false;
     if (!panel.IsShown()) {
-        if (auto* open = FindTappable(hands.Runtime(), "btnEntertain"); open && !Hub()->entertainCtrl->IsShown())
+        if (auto* open = FindTappable(hands.Runtime(), "tabEntertain"); open && !Hub()->entertainCtrl->IsShown())
             hands.Tap(*open);
         if (auto* button = FindTappable(hands.Runtime(), opener)) hands.Tap(*button);
     }

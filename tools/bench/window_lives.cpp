@@ -46,6 +46,18 @@ bool DrawFrame(QQuickWindow& view) {
     return swapped;
 }
 
+/// Holds the window's checks of node names while it lives; a check that fell due is made when it goes.
+class NamesHeld {
+public:
+    explicit NamesHeld(window::GameWindow& window) : m_window(window) { m_window.HoldNameChecks(true); }
+    ~NamesHeld() { m_window.HoldNameChecks(false); }
+    NamesHeld(const NamesHeld&) = delete;
+    NamesHeld& operator=(const NamesHeld&) = delete;
+
+private:
+    window::GameWindow& m_window;
+};
+
 /// A player's hands on the window: taps are real clicks on the items that show the nodes, and each is
 /// timed to the frame drawn after the game has run a frame on it. Drags and typing go to the game
 /// directly and are not timed.
@@ -73,6 +85,9 @@ protected:
             return Hands::GiveTap(node);
         }
         auto& view = m_window.View();
+        // A strict session checks every item's node name after each frame: a cost of the check, not of
+        // the game, left out of the timed span.
+        const NamesHeld heldUntilTimed(m_window);
         // Its own tap may remove the node: what it was is taken now.
         std::string path = node.Path();
         const engine::Node* address = &node;

@@ -88,7 +88,6 @@ Page {
                     width: parent.width
                     spacing: Theme.gap
                     Button { ui: root.hub.btnSummary; tone: "paper" }
-                    Button { ui: root.ui.btnEntertain; tone: "jade" }
                     Button { ui: root.hub.objBBCBtn; tone: "gold" }
                     Button { ui: root.ui.btnPoetry; tone: "jade" }
                     Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
@@ -115,7 +114,9 @@ Page {
 
     // The life events: the scenario's marks and dialogs, the yearly event, the business and army pages,
     // the poetry contest and the end-of-life challenge.
-    Panel { parent: root; ui: root.ui.DramaCtrl; view: "DramaHud" }
+    Panel { id: dramaHud; parent: root; ui: root.ui.DramaCtrl; view: "DramaHud" }
+    // The season's buttons stand under the header, which grows on tall screens.
+    Binding { target: dramaHud.item; property: "headerBottom"; value: root.headerBottom; when: dramaHud.item !== null }
     Panel { parent: root; ui: root.hub.objDramaIntrodution; view: "DramaIntroduction" }
     // The business bar's club and army tabs show these two pages; they leave the tab bars in view, so the
     // player can move between the club, the bank and the army.
@@ -131,7 +132,7 @@ Page {
 
     // Core's panels of a life. Each feature adds its own: Panel { parent: root; ui: root.ui.X; view: "X" }
     Panel { parent: root; ui: root.hub.intrduce_Obj; view: "LifeIntroduction" }
-    Panel { parent: root; ui: root.ui.MsgSummaryCtrl; view: "YearSummary" }
+    Panel { parent: root; ui: root.ui.MsgSummaryCtrl; view: "YearSummary"; keep: true }
     Panel { parent: root; ui: root.ui.beforeGameOver_UI; view: "RetireOffer" }
     Panel { parent: root; ui: root.ui.objEnsureGameoverTab; view: "EnsureRetire" }
     Panel { parent: root; ui: root.ui.GameMenuCtrl; view: "GameMenu" }
@@ -179,7 +180,7 @@ Page {
     Panel { parent: root; ui: root.ui.FereEncounter; view: "FereEncounter" }
     Panel { parent: root; ui: root.ui.FereCombineTip; view: "FereCombineTip" }
     Panel { parent: root; ui: root.ui.BanquetAwardHint; view: "BanquetAwardHint" }
-    Panel { parent: root; ui: root.ui.EntertainCtrl; view: "EntertainCtrl" }
+    Panel { parent: root; ui: root.ui.EntertainCtrl; view: "EntertainCtrl"; keep: true }
     // The banquet opens from the entertainment screen and draws above it, under the chain's messages.
     Panel { parent: root; z: 50; ui: root.ui.BanquetCtrl; view: "BanquetCtrl" }
     Panel { parent: root; ui: root.ui.FamilyCtrl.FereCtrl.FereMsg; view: "FereMsg" }
@@ -191,5 +192,5 @@ Page {
     Panel { parent: root; ui: root.ui.ChildDelegate; view: "ChildDelegate" }
     Panel { parent: root; ui: root.ui.FereIncident; view: "FereIncident" }
     Panel { parent: root; ui: root.ui.FereAfterIncident; view: "FereAfterIncident" }
-    LifeTutorial { parent: root; ui: root.ui.GuidCtrl; anchors.fill: parent }
+    LifeTutorial { parent: root; ui: root.ui.GuidCtrl; headerBottom: root.headerBottom; anchors.fill: parent }
 }

@@ -10,7 +10,7 @@ Item {
     TabBarNormal {
         anchors.fill: parent
         group: bars.ui?.type_01?.tabs_01 ?? null
-        tabNames: ["tabMarket", "tabCompany", "tabFere"]
+        tabNames: ["tabMarket", "tabCompany", "tabFere", "tabEntertain"]
         visible: bars.ui?.type_01?.active ?? false
     }
 

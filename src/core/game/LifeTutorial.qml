@@ -8,6 +8,8 @@ Item {
     id: tutorial
 
     required property var ui
+    // Where the screen's header ends, which on tall screens lies lower than its usual height.
+    property real headerBottom: Theme.headerHeight
 
     z: tutorial.ui?.layer ?? 210
 
@@ -20,7 +22,7 @@ Item {
             sharedPortrait: tutorial.ui?.fereImg ?? null
             x: Theme.margin
             // A step whose controls fill the top of the screen asks for its bubble at the foot.
-            y: (modelData?.bubbleLow ?? false) ? tutorial.height - height - Theme.margin : Theme.headerHeight + Theme.gap
+            y: (modelData?.bubbleLow ?? false) ? tutorial.height - height - Theme.margin : tutorial.headerBottom + Theme.gap
             width: tutorial.width - 2 * Theme.margin
             height: implicitHeight
         }

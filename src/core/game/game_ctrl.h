@@ -352,6 +352,8 @@ public:
     void HideFamilyPanel();
     /// Opens the family panel as its own button does; false when the life has none.
     bool OpenFamilyPanel();
+    /// Opens the pastimes screen as the life screen's pastimes tab does, with its scenario and mood gates.
+    void OpenEntertainment();
     /// Free goods of this life's market into the warehouse, as many as fit.
     void GiveGoodsFree(int goodID, int count, bool ifShowHint);
     std::string GoodsName(int goodID) const;

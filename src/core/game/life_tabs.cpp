@@ -19,6 +19,8 @@ const TabPages kFamilyPages{"HouseCtrl", "FamilyCtrl"};
 const TabPages kClubPages{"bbc_Ctrl"};
 const TabPages kBankPages{"BankCtrl"};
 const TabPages kArmyPages{"armyCtrl"};
+// The pastimes screen opens over the page of the current tab rather than as a page of its own.
+const TabPages kNoPages{};
 
 std::vector<engine::Ref<engine::Node>> FindPages(engine::Node& scene, const std::vector<std::string>& names) {
     std::vector<engine::Ref<engine::Node>> found;
@@ -65,12 +67,18 @@ void LifeTab<Base>::Init(TabCtrl_Normal* p_ctrl) {
     m_found = FindPages(*scene, m_pages);
 }
 
+bool PastimesTab::ShowCondition(TabBase_Normal* /*targetTab*/) {
+    if (auto* hub = GameCtrl::instance.get()) hub->OpenEntertainment();
+    return false;
+}
+
 NormalLifeTabs::NormalLifeTabs(engine::Node* parent)
     : TabCtrl_Normal(parent, "tabs_01"),
       tabMarket(this, "tabMarket", TabType_Normal::Martket, "tx_ui_market", kMarketPages),
       tabCompany(this, "tabCompany", TabType_Normal::Company, "tx_ui_industryBoard", kCompanyPages),
-      tabFere(this, "tabFere", TabType_Normal::Fere, "tx_ui_house", kFamilyPages) {
-    btns = {&tabMarket, &tabCompany, &tabFere};
+      tabFere(this, "tabFere", TabType_Normal::Fere, "tx_ui_house", kFamilyPages),
+      tabEntertain(this, "tabEntertain", TabType_Normal::Entertain, "tx_ui_entertain", kNoPages) {
+    btns = {&tabMarket, &tabCompany, &tabFere, &tabEntertain};
     // Opening the family tab opens the family panel the way its own button does, which moves the
     // tutorial on.
     tabFere.myEventDelegate.Add([] {
@@ -97,6 +105,7 @@ void AddLifeTabs(GameScene& scene) {
 }  // namespace core
 
 template class core::LifeTab<TabBase_Normal>;
+template class core::LifeTab<core::PastimesTab>;
 template class core::LifeTab<TabBase_Normal_Club>;
 template class core::LifeTab<TabBase_Normal_Bank>;
 template class core::LifeTab<TabBase_Normal_Army>;

@@ -1,7 +1,7 @@
 // The tab groups of the life screen's two bars of system buttons. The normal bar pages through the
-// market, the industries and the family; the business bar through the club, the bank and the army,
-// each behind its money gate. A tab's pages are other features' panels, found by their names in the
-// scene when the group first shows, after every feature has made its panels.
+// market, the industries and the family, and opens the pastimes; the business bar through the club,
+// the bank and the army, each behind its money gate. A tab's pages are other features' panels, found by
+// their names in the scene when the group first shows, after every feature has made its panels.
 #pragma once
 
 #include <string>
@@ -52,8 +52,16 @@ private:
     std::vector<engine::Ref<engine::Node>> m_found;
 };
 
-/// The normal bar's group: the market with the warehouse, the industries, and the house with the family
-/// panel.
+/// The pastimes tab opens the pastimes screen over whichever page is shown and never becomes the current
+/// tab itself: the screen is a dialog of its own, and closing it leaves the bar as it was.
+class PastimesTab : public TabBase_Normal {
+public:
+    using TabBase_Normal::TabBase_Normal;
+    bool ShowCondition(TabBase_Normal* targetTab) override;
+};
+
+/// The normal bar's group: the market with the warehouse, the industries, the house with the family
+/// panel, and the way to the pastimes.
 class NormalLifeTabs : public TabCtrl_Normal {
 public:
     explicit NormalLifeTabs(engine::Node* parent);
@@ -61,6 +69,7 @@ public:
     LifeTab<TabBase_Normal> tabMarket;
     LifeTab<TabBase_Normal> tabCompany;
     LifeTab<TabBase_Normal> tabFere;
+    LifeTab<PastimesTab> tabEntertain;
 };
 
 /// The business bar's group: the club first, then the bank and the army.

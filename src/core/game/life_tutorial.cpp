@@ -70,6 +70,7 @@ private:
 engine::Node* MarketTab() { return Tabs() ? &Tabs()->tabMarket : nullptr; }
 engine::Node* CompanyTab() { return Tabs() ? &Tabs()->tabCompany : nullptr; }
 engine::Node* FamilyTab() { return Tabs() ? &Tabs()->tabFere : nullptr; }
+engine::Node* PastimesTab() { return Tabs() ? &Tabs()->tabEntertain : nullptr; }
 
 engine::Node* TutorialGoods() {
     auto* hub = Hub();
@@ -176,7 +177,7 @@ void AddSteps(GuidCtrl& guide, GameScene& scene) {
               {ByPath("FamilyCtrl/tabCtrl_Normal_redPoint/tabHouse")});
     Steps::AddRows(steps.Add({}, {HouseCarousel}), HouseRowButton);
     // 16-17: the dating panel, reached through the pastimes screen, and a candidate.
-    auto& dating = steps.Add({ByPath("EntertainCtrl/btnDate")}, {ByPath("btnEntertain")});
+    auto& dating = steps.Add({ByPath("EntertainCtrl/btnDate")}, {PastimesTab});
     dating.tag_changeFereWord = true;
     dating.tag_ownFereImg = true;
     auto& candidate = steps.Add({});

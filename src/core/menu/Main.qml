@@ -122,17 +122,6 @@ Page {
         target: (root.ui.hookScreen?.active ?? false) ? null : hookDoor
         to: Qt.point(root.width - 150, 44)
     }
-    // The port's floating wheel button: out on the port screen only, over its sea, under the offers it
-    // and the port open.
-    Ad30_MoveHook {
-        parent: root
-        ui: root.ui.Ad30_MoveHook.ad_btn
-        // Only on the port's own screen: its rewards and its harbour open over the spot it floats on.
-        visible: root.ui.Ad30_MoveHook.active && (root.ui.hookScreen?.active ?? false)
-                 && !(root.ui.hookScreen?.rewards?.active ?? false) && !(root.ui.hookScreen?.specialUp?.active ?? false)
-        x: root.width - width - 3 * Theme.margin
-        y: root.body.y + root.sceneHeight - height - Theme.margin
-    }
     // The idle port. Siblings of one layer take `parent: root` last line first, so the port is written after
     // its video offers to lie under them, as its node lies before theirs.
     Panel { parent: root; ui: root.ui.hookScreen; view: "HookScreen" }

@@ -6,12 +6,14 @@ Item {
     id: root
 
     property var ui: null
+    // Where the screen's header ends, which on tall screens lies lower than its usual height.
+    property real headerBottom: Theme.headerHeight
 
     anchors.fill: parent
 
     Column {
         x: parent.width - width - Theme.margin
-        y: Theme.headerHeight + Theme.gap
+        y: root.headerBottom + Theme.gap
         spacing: Theme.gap / 2
 
         Button { ui: root.ui?.btnSeason1 ?? null; tone: "gold" }

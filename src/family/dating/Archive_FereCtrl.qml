@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The partner album of the archive: every partner's head, name and how often the hero married them,
-// three a line, grey until met; a head opens the partner's portrait, skill and voice.
+// three a line, in shadow until married, with a padlock while still to be won; a married partner's head
+// opens the partner's portrait, skill and voice.
 ArchivePage {
     id: root
 
@@ -30,11 +31,20 @@ ArchivePage {
                 border.width: Theme.rule
             }
             Portrait {
+                id: head
                 ui: cell.modelData?.Img_Head ?? null
                 width: 96
                 height: 96
                 y: 6
                 anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Picture {
+                visible: cell.modelData?.locked ?? false
+                sprite: "ui/padlock"
+                width: 40
+                height: 40
+                x: head.x + head.width - width + 4
+                y: head.y + head.height - height + 2
             }
             Label {
                 ui: cell.modelData?.Text_Name ?? null

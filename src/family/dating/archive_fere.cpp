@@ -63,12 +63,13 @@ void Archive_FereBtn::ShowMsg(bool remake) {
         Text_MarriedCount.SetText(life::Text(key));
         SetInteractable(false);
     };
-    if (hookLocked || signInLocked) {
+    isUnlockFere = !hookLocked && !signInLocked;
+    // A partner still to be won by the port or the sign-in calendar carries a padlock on the album.
+    Set("locked", !isUnlockFere);
+    if (!isUnlockFere) {
         locked("tx_code_LockFere_Archive");
-        isUnlockFere = false;
         return;
     }
-    isUnlockFere = true;
     const auto& married = MarriedList();
     const auto found =
         std::find_if(married.begin(), married.end(), [this](const auto& m) { return m.fereID == fereID; });

@@ -85,10 +85,7 @@ void AddFamilyGameParts(GameScene& scene) {
     auto& combineTip = scene.Add<family::FereCombineTip>(&scene);
     auto& choose3007 = scene.Add<family::Fere3007ChooseSkill>(&scene);
     auto& awardHint = scene.Add<family::BanquetAwardHint>(&scene);
-    // The life screen's way into the pastimes and dating, and the economy's spending menu on their screen.
-    auto& entertainButton = scene.Add<engine::Button>(&scene, "btnEntertain");
-    core::SetCaption(entertainButton, "tx_ui_entertain");
-    entertainButton.onClick.Add([&entertain] { entertain.OnClickEntertain(); });
+    // The economy's spending menu on the pastimes screen.
     family::links::SetSpendMenu(&scene.Add<economy::SpendCtrl>(&entertain));
     jobAsk.childDelegate = &delegate;
     delegate.childSetJobAsk = &jobAsk;
@@ -200,6 +197,10 @@ bool GameCtrl::OpenFamilyPanel() {
     if (!anyTabShown) tabs.ShowFirstTab();
     familyCtrl->ShowFamily();
     return true;
+}
+
+void GameCtrl::OpenEntertainment() {
+    if (entertainCtrl) entertainCtrl->OnClickEntertain();
 }
 
 void GameCtrl::HideFamilyPanel() {

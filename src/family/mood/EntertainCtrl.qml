@@ -44,7 +44,7 @@ Dialog {
         }
     }
 
-    Panel { parent: root; ui: root.ui?.DateCtrl ?? null; view: "DateCtrl" }
+    Panel { parent: root; ui: root.ui?.DateCtrl ?? null; view: "DateCtrl"; keep: true }
     Panel { parent: root; ui: root.ui?.DrinksanhuaCtrl ?? null; view: "DrinksanhuaCtrl" }
     Panel { parent: root; ui: root.ui?.TalkWillCtrl ?? null; view: "TalkWillCtrl" }
     Panel { parent: root; ui: root.ui?.BetCtrl ?? null; view: "BetCtrl" }

@@ -285,6 +285,16 @@ Rectangle {
         }
     }
 
+    // The wheel's floating button, at the foot of the sea; the harbour and reward windows open over it.
+    Ad30_MoveHook {
+        readonly property var place: root.panel?.ad30_Place?.Ad30_MoveHook ?? null
+
+        ui: place?.ad_btn ?? null
+        visible: place?.active ?? false
+        x: sea.x + sea.width - width - Theme.margin
+        y: sea.y + sea.height - height - Theme.margin
+    }
+
     // The tutorial's pages stand over the map; each shows while its step runs and is lifted above the dimming.
     Repeater {
         model: [root.ui?.guide?.intro, root.ui?.guide?.load, root.ui?.guide?.speed, root.ui?.guide?.count, root.ui?.guide?.boost]

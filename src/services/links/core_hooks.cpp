@@ -60,7 +60,9 @@ void AddServicesMainParts(MainScene& scene) {
     scene.Add<services::PackageVersion>(&scene);
     scene.Add<services::HookADSpeed>(&scene);
     auto& wheel = scene.Add<services::Hook30ADAsk>(&scene);
-    scene.Add<services::Ad30_MoveHook>(&scene, wheel);
+    // The wheel's button floats on the port screen, under the windows the screen opens over its sea.
+    engine::Node* wheelPlace = services::links::HookWheelButtonPlace(scene);
+    scene.Add<services::Ad30_MoveHook>(wheelPlace ? wheelPlace : &scene, wheel);
     auto& income = scene.Add<services::HookGetADIncome>(&scene);
     auto& offline = scene.Add<services::HookOfflineForAD>(&scene);
     scene.hints.m_HookOfflineForAD = &offline;

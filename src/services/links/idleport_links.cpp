@@ -1,9 +1,11 @@
 // The idle port, as the platform services call it.
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
+#include "core/scenes/main_scene.h"
 #include "idleport/hook_ctrl.h"
 #include "idleport/screen/guid_hook.h"
 #include "idleport/screen/hook_offline_tip.h"
+#include "idleport/screen/hook_screen.h"
 #include "idleport/screen/hook_ui_ctrl.h"
 #include "idleport/wheel/the_lucky_roller.h"
 #include "services/links/links.h"
@@ -48,6 +50,11 @@ std::optional<bool> HookCoinsToScreen() {
     auto* port = Port();
     if (!port) return std::nullopt;
     return port->GetShowState();
+}
+
+engine::Node* HookWheelButtonPlace(core::MainScene& menu) {
+    auto* screen = dynamic_cast<idleport::HookScreen*>(menu.Find("hookScreen"));
+    return screen ? &screen->ui.ad30_Place : nullptr;
 }
 
 std::unique_ptr<engine::Node> MakeHookWheel(engine::Node& parent) {

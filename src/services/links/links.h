@@ -14,7 +14,8 @@ class Node;
 }
 namespace core {
 class GameCtrl;
-}
+class MainScene;
+}  // namespace core
 namespace economy {
 class GoodsShop;
 }
@@ -86,6 +87,9 @@ void HookGuideContinue();
 /// Where the port's coins fly, when the port is set up: true to the money of the open port screen, false
 /// to the port's door of the menu.
 std::optional<bool> HookCoinsToScreen();
+/// Where the port screen's floating wheel button stands, so that the screen draws it among its own parts;
+/// null without the port.
+engine::Node* HookWheelButtonPlace(core::MainScene& menu);
 /// The lucky wheel of the wheel panel, made under `parent`; null without the port.
 std::unique_ptr<engine::Node> MakeHookWheel(engine::Node& parent);
 /// The wheel at rest, once, when the panel is first set up.

@@ -1,6 +1,6 @@
 import QtQuick
 
-// The floating button of the port that opens the wheel.
+// The floating button of the port screen that opens the wheel.
 Button {
     id: root
 

@@ -18,7 +18,15 @@ Item {
     anchors.fill: parent
     z: dialog.ui?.layer ?? 100
 
-    NumberAnimation on opacity { from: 0; to: 1; duration: 140 }
+    // It fades in, scrolled to its top, whenever it is shown: a kept view (Panel's `keep`) is shown
+    // again, not made again.
+    NumberAnimation on opacity { id: fadeIn; from: 0; to: 1; duration: 140 }
+    onVisibleChanged: {
+        if (!dialog.visible)
+            return;
+        fadeIn.restart();
+        scroller.contentY = 0;
+    }
 
     Dimming {
         anchors.fill: parent
@@ -33,6 +41,7 @@ Item {
         clearance: closeButton.visible ? 48 - 14 + Theme.gap : 0
 
         Flickable {
+            id: scroller
             width: parent.width
             height: Math.min(column.implicitHeight, dialog.height - 2 * Theme.margin - Theme.plaqueHeight - card.inset - Theme.margin - 4)
             contentHeight: column.implicitHeight

@@ -3,13 +3,14 @@ import QtQuick
 // One screen: a lacquer header with the figures given in `figures`, then the painted scene `sprite`
 // and the body, which scroll together when the window is short; a `footer` (a tab bar) stays below.
 // An AdaptDevice node as `adapt` moves the figures down by its shift on tall screens, and the header
-// grows by as much.
+// grows by as much; `headerBottom` is where it ends, for what a screen lays over its scene.
 Rectangle {
     id: page
 
     property var ui: null
     property var adapt: null
     readonly property real shift: page.adapt?.position?.[1] ?? 0
+    readonly property real headerBottom: header.height
     property string sprite
     property int sceneHeight: 230
     property alias figures: figureRow.data

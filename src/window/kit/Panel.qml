@@ -13,16 +13,20 @@ Loader {
     property bool keep: false
     readonly property bool open: panel.ui?.active ?? false
     property string made
+    // The node a kept view was made for: a panel given another node makes its view again.
+    property var madeFor: null
 
     function load() {
         if (panel.open && panel.view !== "" && Kit.bridge) {
-            if (panel.keep && panel.made === panel.view)
+            if (panel.keep && panel.made === panel.view && panel.madeFor === panel.ui)
                 return;
             panel.setSource(Kit.bridge.viewUrl(panel.view), { ui: panel.ui });
             panel.made = panel.view;
+            panel.madeFor = panel.ui;
         } else if (!panel.keep || panel.view !== panel.made) {
             panel.source = "";
             panel.made = "";
+            panel.madeFor = null;
         }
     }
 
@@ -31,6 +35,10 @@ Loader {
     visible: panel.open || !panel.keep
 
     onOpenChanged: panel.load()
+    onUiChanged: {
+        if (panel.keep)
+            panel.load();
+    }
     onViewChanged: panel.load()
     Component.onCompleted: panel.load()
 }
