@@ -167,6 +167,9 @@ void GameHintCtrl::SetBusinessTipWait(bool wait, bool open) {
     m_BBCTip->wait = wait;
     if (open) m_BBCTip->ifOpen = true;
 }
+void GameHintCtrl::ScenarioChainRanEmpty() {
+    if (auto* drama = events::DramaCtrl::instance.get()) drama->tag_s1_ignoreBBCTipWhenFirstIn = false;
+}
 
 // The menu.
 void MainCtrl::ScenarioPickerInit() {

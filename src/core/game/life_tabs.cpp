@@ -5,26 +5,32 @@
 #include "core/messages/game_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/scenes/game_scene.h"
+#include "engine/log.h"
 #include "events/scenarios/drama_ctrl.h"
 #include "foundation/language/multi_language_ctrl.h"
 
 namespace core {
 namespace {
 
-const TabPages kMarketPages{{"GoodsShop", "GoodsPack"}, {}};
-const TabPages kCompanyPages{{"IndustryCtrl"}, {}};
-// The house stands at the head of the family tab, with the family panel below it once there is one.
-const TabPages kFamilyPages{{"HouseCtrl", "FamilyCtrl"}, {}};
-const TabPages kClubPages{{"bbc_Ctrl"}, {}};
-const TabPages kBankPages{{"BankCtrl"}, {}};
-const TabPages kArmyPages{{"armyCtrl"}, {}};
+const TabPages kMarketPages{"GoodsShop", "GoodsPack"};
+const TabPages kCompanyPages{"IndustryCtrl"};
+// The house stands at the head of the family tab, with the family panel below it.
+const TabPages kFamilyPages{"HouseCtrl", "FamilyCtrl"};
+const TabPages kClubPages{"bbc_Ctrl"};
+const TabPages kBankPages{"BankCtrl"};
+const TabPages kArmyPages{"armyCtrl"};
 // The pastimes screen opens over the page of the current tab rather than as a page of its own.
-const TabPages kNoPages{{}, {}};
+const TabPages kNoPages{};
 
 std::vector<engine::Ref<engine::Node>> FindPages(engine::Node& scene, const std::vector<std::string>& names) {
     std::vector<engine::Ref<engine::Node>> found;
-    for (const std::string& name : names)
-        if (engine::Node* page = scene.Find(name)) found.emplace_back(page);
+    for (const std::string& name : names) {
+        if (engine::Node* page = scene.Find(name)) {
+            found.emplace_back(page);
+        } else {
+            engine::Log().error("生涯界面的页 {} 不在场景中", name);
+        }
+    }
     return found;
 }
 
@@ -58,8 +64,7 @@ void LifeTab<Base>::Init(TabCtrl_Normal* p_ctrl) {
     // The pages are looked up now rather than when the tab is made: the group is built before the
     // features that own them, and first shows once every feature is in the scene.
     engine::Node* scene = this->Root();
-    m_found = FindPages(*scene, m_pages.names);
-    if (m_found.empty()) m_found = FindPages(*scene, m_pages.fallback);
+    m_found = FindPages(*scene, m_pages);
 }
 
 bool PastimesTab::ShowCondition(TabBase_Normal* /*targetTab*/) {
@@ -75,10 +80,9 @@ NormalLifeTabs::NormalLifeTabs(engine::Node* parent)
       tabEntertain(this, "tabEntertain", TabType_Normal::Entertain, "tx_ui_entertain", kNoPages) {
     btns = {&tabMarket, &tabCompany, &tabFere, &tabEntertain};
     // Opening the family tab opens the family panel the way its own button does, which moves the
-    // tutorial on; without a family panel the tab's house page stands for it.
+    // tutorial on.
     tabFere.myEventDelegate.Add([] {
-        auto* hub = GameCtrl::instance.get();
-        if (hub && !hub->OpenFamilyPanel()) hub->ContinueTutorial();
+        if (auto* hub = GameCtrl::instance.get()) hub->OpenFamilyPanel();
     });
 }
 

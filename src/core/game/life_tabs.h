@@ -1,7 +1,7 @@
 // The tab groups of the life screen's two bars of system buttons. The normal bar pages through the
-// market, the industries and the family, and opens the pastimes; the business bar through the club, the bank and the
-// army, each behind its money gate. A tab's pages are other features' panels, found by their names in the scene when
-// the group first shows, so a feature that has not landed simply leaves its tab empty.
+// market, the industries and the family, and opens the pastimes; the business bar through the club,
+// the bank and the army, each behind its money gate. A tab's pages are other features' panels, found by
+// their names in the scene when the group first shows, after every feature has made its panels.
 #pragma once
 
 #include <string>
@@ -16,11 +16,8 @@ namespace core {
 
 class GameScene;
 
-/// What a life-screen tab shows: the first names found in the scene, or the fallback names when none is.
-struct TabPages {
-    std::vector<std::string> names;
-    std::vector<std::string> fallback;
-};
+/// What a life-screen tab shows: the names of its panels in the scene.
+using TabPages = std::vector<std::string>;
 
 /// A tab of a life-screen bar, on any tab class (the gate tabs included): its caption, and its pages,
 /// which it shows and hides with its content.
@@ -63,8 +60,8 @@ public:
     bool ShowCondition(TabBase_Normal* targetTab) override;
 };
 
-/// The normal bar's group: the market with the warehouse, the industries, the family panel (the house
-/// panel, its second page, while the game has no family panel) and the way to the pastimes.
+/// The normal bar's group: the market with the warehouse, the industries, the house with the family
+/// panel, and the way to the pastimes.
 class NormalLifeTabs : public TabCtrl_Normal {
 public:
     explicit NormalLifeTabs(engine::Node* parent);

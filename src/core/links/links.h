@@ -1,13 +1,8 @@
-// Where core meets the other features. Each feature has one file in this folder that holds everything
-// core needs of it: the controllers it adds to the two scenes, its steps of the table loader, and the
-// bodies of the hub members through which core calls it (declared with the hubs). Until a feature lands,
-// its file does nothing: a call into it has no controller to reach. A feature that lands defines the
-// same functions in its own folder, and its definitions replace these.
+// Where core meets the other features. Core composes its two scenes and its table loader from every
+// feature's part, declared here and defined in that feature's own folder under links/ (the foundation's
+// beside this header). The hub members through which core calls a feature are declared with the hubs and
+// defined in the feature's folder too, so that each call has one body, the feature's own.
 #pragma once
-
-/// Marks a body in this folder that stands until its feature lands: the feature's own definition,
-/// wherever it lives, takes its place when the program is linked, so the two never clash.
-#define CORE_UNTIL_LANDED [[gnu::weak]]
 
 #include <optional>
 #include <string>

@@ -9,9 +9,8 @@ Dialog {
     readonly property var lanterns: [root.ui.lanternFere, root.ui.lanternMarket, root.ui.lanternAchievement,
         root.ui.lanternChallenge, root.ui.lanternHeirloom]
     readonly property var dots: [null, root.ui.lanternMarket.maskRedPoint, root.ui.lanternAchievement.actRedPoint, null, null]
-    // The lit page is one of the window's own: the goods choice or the leaf of a page not in the game.
-    readonly property bool ownPage: (root.ui?.pages?.Archive_MarketCtrl?.active ?? false)
-        || (root.ui?.pages?.rows ?? []).some(leaf => leaf?.active ?? false)
+    // The lit page is the window's own goods choice.
+    readonly property bool ownPage: root.ui?.pages?.Archive_MarketCtrl?.active ?? false
 
     title: root.ui?.txTitle?.text ?? ""
     cardWidth: Theme.designWidth - Theme.margin
@@ -89,21 +88,5 @@ Dialog {
         visible: !root.ownPage
         width: parent.width
         height: root.height - 251
-    }
-
-    // The leaves of pages whose features are not in the game.
-    Repeater {
-        model: root.ui?.pages?.rows ?? []
-
-        Label {
-            required property var modelData
-            visible: modelData?.active ?? false
-            width: parent?.width ?? 0
-            height: 160
-            text: modelData?.text ?? ""
-            color: Theme.fadedInk
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
     }
 }

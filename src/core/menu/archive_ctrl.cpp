@@ -3,6 +3,7 @@
 #include "core/menu/main_ctrl.h"
 #include "core/run/global.h"
 #include "economy/archive/archive_market.h"
+#include "engine/log.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/sound/sound_ctrl.h"
 
@@ -13,7 +14,6 @@ constexpr std::size_t kFere = 0;
 constexpr std::size_t kMarket = 1;
 constexpr std::size_t kAchievement = 2;
 constexpr std::size_t kChallenge = 3;
-constexpr const char* kEmptyPageText = "tx_ui_archiveEmpty";
 
 }  // namespace
 
@@ -40,18 +40,17 @@ std::array<ArchiveCtrl::Lantern*, 5> ArchiveCtrl::Lanterns() {
     return {&lanternFere, &lanternMarket, &lanternAchievement, &lanternChallenge, &lanternHeirloom};
 }
 
-engine::Node& ArchiveCtrl::TakePage(engine::Node& menu, std::size_t index) {
+engine::Node* ArchiveCtrl::TakePage(engine::Node& menu, std::size_t index) {
     const char* name = kPageNames[index];
     if (index == kMarket) {
         m_market = std::make_unique<economy::Archive_MarketCtrl>(&pages);
-        return *m_market;
+        return m_market.get();
     }
-    if (engine::Node* page = menu.Find(name)) return *page;
-    // The feature of this page is not in the game: the tab shows an empty leaf.
-    auto& empty = m_emptyPages[index];
-    empty = std::make_unique<engine::Panel>(&pages, "", false);
-    empty->Set("text", Util::ToLanguageText(kEmptyPageText));
-    return *empty;
+    if (engine::Node* page = menu.Find(name)) return page;
+    // Every page's feature adds it to the menu before the archive is set up; a lantern without its page
+    // stays dark rather than showing another page.
+    engine::Log().error("档案页 {} 不在主菜单中", name);
+    return nullptr;
 }
 
 void ArchiveCtrl::Init() {
@@ -59,7 +58,7 @@ void ArchiveCtrl::Init() {
     engine::Node& menu = *Root();
     engine::Ref<engine::Node>* slots[] = {&archive_FereCtrl, &archive_MarketCtrl, &archive_AchievementCtrl,
                                           &archive_ChallengeCtrl, &archive_HeirloomCtrl};
-    for (std::size_t i = 0; i < kPageNames.size(); ++i) *slots[i] = &TakePage(menu, i);
+    for (std::size_t i = 0; i < kPageNames.size(); ++i) *slots[i] = TakePage(menu, i);
     lastSelectLantern = img_fere;
     if (auto* main = MainCtrl::instance.get()) main->PartnerAlbumInit();
     if (m_market) m_market->Init(*this);

@@ -4,8 +4,7 @@
 // and will not leave the goods page, nor close, while the goods choice is incomplete.
 //
 // The goods page is the economy's, made here; the other pages belong to the features that add them to
-// the menu, and the window takes them by name when it is initialised. A page whose feature is not in
-// the game is an empty page of the window's own.
+// the menu, and the window takes them by name when it is initialised.
 #pragma once
 
 #include <array>
@@ -85,14 +84,14 @@ private:
     /// The pages in tab order, with their lanterns.
     std::array<engine::Node*, 5> Pages() const;
     std::array<Lantern*, 5> Lanterns();
-    engine::Node& TakePage(engine::Node& menu, std::size_t index);
+    /// The page of a lantern; null, and logged, when its feature has not added it to the menu.
+    engine::Node* TakePage(engine::Node& menu, std::size_t index);
     /// False when the goods page is shown and refuses to be left.
     bool MayLeaveMarket();
     void OpenOnFere();
     void HidePagesOutside();
 
     std::unique_ptr<economy::Archive_MarketCtrl> m_market;
-    std::array<std::unique_ptr<engine::Panel>, 5> m_emptyPages;
 };
 
 }  // namespace core

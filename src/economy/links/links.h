@@ -1,12 +1,8 @@
 // The economy's calls into the partner features: partners and family, life events and scenarios,
-// progression, and the video and archive services. Each call is one function here. Until its feature
-// arrives, the body in that feature's file under links/ answers as a life without it would: no scenario,
-// no skill, no child. A feature that lands defines the same function in its own folder, and that
-// definition replaces the stand-in when the program is linked.
+// progression, the video and archive services, and the life screen's bars. Each call is one function
+// here with one body: the scenarios' and the bars' beside this header, the others in the links/ folder
+// of the feature they reach.
 #pragma once
-
-/// Marks a stand-in body that gives way to its feature's own definition.
-#define ECONOMY_UNTIL_LANDED [[gnu::weak]]
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // What the life events ask of the other features of a life: houses, the warehouse and goods, the bank,
 // partners, banquets, achievements, missions, the scenario result screen and videos. Each call does
-// nothing (or answers a neutral value) while its feature is absent from the life, so that the events
-// run in a life without it. The bodies live in neighbours/, one file per feature.
+// nothing (or answers a neutral value) when the controller it reaches is not in the current scene, as
+// outside a life. The bodies live in neighbours/, one file per feature.
 #pragma once
 
 #include <memory>

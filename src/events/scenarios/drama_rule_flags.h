@@ -34,6 +34,9 @@ struct DramaRuleFlags {
     bool tag_s1_banBanquet = false;
     /// The retirement age opens the game-over confirmation at once, without the five more years.
     bool tag_s1_gameoverDirectly = false;
+    /// Holds back the business tip of a scenario's first entry. No season's rules set it today; the
+    /// life's message chain clears it whenever it runs empty, so that it never outlasts one chain.
+    bool tag_s1_ignoreBBCTipWhenFirstIn = false;
 
     // --- S2: luck from yearly events --------------------------------------------------------------------
     /// Banquet rows 1003, 2004 and 3004 are not loaded.

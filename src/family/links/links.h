@@ -1,7 +1,6 @@
 // The family's calls into the features beside it: the economy, life events and scenarios, progression,
 // the idle port and the platform services. Each call is one function here whose body lives in that
-// feature's file under links/, so that a feature's arrival changes one file. Until it arrives a call
-// answers as a life without that feature would: no scenario rule, no industry, no heirloom.
+// feature's file beside this header, so that what the family needs of a neighbour is read in one place.
 #pragma once
 
 #include <cstdint>

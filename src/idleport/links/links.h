@@ -1,8 +1,8 @@
 // The idle port's calls into the features that are not hubs: the economy (goods, industries and
 // houses that level rewards unlock), partners and family, the daily missions, and the video service
 // with its boost, wheel and doubling panels. Each call is one function here whose body lives in the
-// file of that feature under links/, so that a feature's arrival changes one file. Until it arrives a
-// call answers as a game without that feature would: nothing to unlock, no partner to name, no video.
+// file of that feature beside this header, so that what the port needs of a neighbour is read in one
+// place.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The ranked mode's calls into the features that are not hubs: heirlooms and achievements (progression),
 // the scenarios (life events), and the video and share services. Each call is one function here whose
-// body lives in the file of that feature under links/, so that a feature's arrival changes one file.
-// Until it arrives a call answers as a game without that feature would: no heirloom, no video.
+// body lives in the file of that feature beside this header, so that what the ranked mode needs of a
+// neighbour is read in one place.
 #pragma once
 
 #include <optional>

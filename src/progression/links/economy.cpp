@@ -1,6 +1,5 @@
 // Calls into the economy of the life being played (its industry board and its house), and the
-// economy's calls into heirlooms, achievements, daily missions and talents. The latter replace the
-// economy's stand-ins at link time; they sit in this file because the progression always links it.
+// economy's calls into heirlooms, achievements, daily missions and talents.
 #include "core/game/game_ctrl.h"
 #include "core/menu/main_ctrl.h"
 #include "economy/house/house_ctrl.h"

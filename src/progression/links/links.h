@@ -1,8 +1,7 @@
 // Progression's calls into the features of a life and of the menu that are not hubs: the economy,
 // partners and family, life events and scenarios, the ranked mode, the idle port and the platform
-// services. Each call is one function here whose body lives in the file of that feature under links/,
-// so that a feature's arrival changes one file. Until it arrives a call answers as a game without that
-// feature would: no industry to upgrade, no partner to draw, no scenario rule in force.
+// services. Each call is one function here whose body lives in the file of that feature beside this
+// header, so that what the progression needs of a neighbour is read in one place.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // What the economy calls of the rewarded videos: the market's and the warehouse's video offers and the
-// industry board's doubling. These replace the economy's stand-ins, which open no offer.
+// industry board's doubling.
 #include "economy/links/links.h"
 #include "services/ads/ad_manager.h"
 #include "services/offers/industry_ad_ask.h"

@@ -1,7 +1,6 @@
 // The platform services' calls into the other features: the economy, partners, scenarios, progression,
-// the ranked mode and the idle port. Each call is one function here whose body lives in the file of that
-// feature under links/, so that a feature's arrival changes one file. Until it arrives a call does what a
-// game without the feature would: nothing, or an answer of nought.
+// the ranked mode and the idle port. Each call is one function here; its body is in that feature's file
+// beside this header, the dating list's in the family's own links/.
 #pragma once
 
 #include <array>
@@ -9,10 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-/// Marks a body under links/ that stands until its feature lands: the feature's own definition, wherever
-/// it lives, takes its place when the program is linked.
-#define SERVICES_UNTIL_LANDED [[gnu::weak]]
 
 namespace engine {
 class Node;
@@ -59,8 +54,7 @@ double ScenarioTalentPopupPoints();
 double RankedTalentPoints();
 /// The ranked settlement and its popup after the doubling video (WriteTalentPointReward, SetMsgAfterShare).
 void RankedTalentAfterShare();
-/// The talent points of the scenario rank list with reward; until the rank lists are in, the points the
-/// scenario's talent popup shows, which are the same.
+/// The talent points of the scenario rank list with reward, the same as the scenario's talent popup shows.
 double ScenarioRanklistTalentPoints();
 /// The ranked result screen before and after its screenshot (QualifyingSettlement.BeforeShare, AfterShare).
 void RankedResultBeforeShare();

@@ -1,16 +1,11 @@
-// Rewarded videos and the menu's archive and the life's bars, as the economy calls them. Until they are in the
-// game no video offer opens.
+// The life screen's bars of system buttons, as the economy calls them: the business panel hands the
+// screen back to the normal bar, and its panels open the normal bar's tabs.
 #include "core/game/game_ctrl.h"
 #include "economy/links/links.h"
 #include "foundation/tabs/tab_ctrl_normal.h"
 
 namespace economy::links {
 
-ECONOMY_UNTIL_LANDED void ShowRefreshShopOffer(GoodsShop&) {}
-ECONOMY_UNTIL_LANDED void ShowPackRoomVideo() {}
-ECONOMY_UNTIL_LANDED bool IndustryVideoHasUse() { return false; }
-ECONOMY_UNTIL_LANDED void ShowIndustryVideoOffer() {}
-ECONOMY_UNTIL_LANDED void ArchiveCloseMaskPoint() {}
 void ShowNormalSysBar() {
     auto* hub = core::GameCtrl::instance.get();
     if (!hub) return;
