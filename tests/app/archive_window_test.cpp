@@ -29,11 +29,7 @@ protected:
         return static_cast<economy::Archive_MarketCtrl&>(*Archive().archive_MarketCtrl);
     }
     void Tap(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << "; " << test::ShownModals(); }
-    void Shot(const std::string& name) {
-        driver->Wait(0.3);
-        driver->Picture("archive_" + name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-    }
+    void Shot(const std::string& name) { TakePicture("archive_" + name); }
 };
 
 TEST_F(ArchiveWindowTest, PagesThroughItsLanternsAndHoldsAnUnfinishedGoodsChoice) {

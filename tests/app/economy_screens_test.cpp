@@ -55,11 +55,7 @@ protected:
             if (engine::Node* found = FindCloser(*child)) return found;
         return nullptr;
     }
-    void Shot(const std::string& name) {
-        driver->Wait(0.3);
-        driver->Picture("economy_" + name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-    }
+    void Shot(const std::string& name) { TakePicture("economy_" + name); }
 };
 
 TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {

@@ -47,9 +47,7 @@ protected:
     core::BusinessLifeTabs& Business() { return static_cast<core::BusinessLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_02); }
     void Tap(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << " under " << test::ShownModals(); }
     void Shot(const std::string& name) {
-        driver->Wait(0.4);
-        driver->Picture("taps_" + name);
-        EXPECT_TRUE(window->CheckNames()) << name;
+        TakePicture("taps_" + name, 0.4);
         ExpectNoFailures();
     }
 

@@ -64,11 +64,7 @@ protected:
         const auto children = Hub().childCtrl->Children();
         return children.empty() ? nullptr : children.front();
     }
-    void Shot(const std::string& name) {
-        driver->Wait(0.3);
-        driver->Picture("family_" + name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-    }
+    void Shot(const std::string& name) { TakePicture("family_" + name); }
     /// The entertainment screen by the life screen's pastimes tab, past its first greeting.
     void OpenEntertainment() {
         Tap(Normal().tabEntertain);

@@ -38,11 +38,7 @@ protected:
     core::NormalLifeTabs& Normal() { return static_cast<core::NormalLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_01); }
     core::BusinessLifeTabs& Business() { return static_cast<core::BusinessLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_02); }
     void Tap(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << " under " << test::ShownModals(); }
-    void Shot(const std::string& name) {
-        driver->Wait(0.3);
-        driver->Picture("tabs_" + name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-    }
+    void Shot(const std::string& name) { TakePicture("tabs_" + name); }
     /// Whether the life's message box is open with the text of that key (the box writes its commas
     /// half-width).
     bool Tells(const char* key) {

@@ -17,9 +17,7 @@ TEST_F(MenuSettingsWindowTest, SoundSwitchesTurnOverByAClickOnTheirIcon) {
     ASSERT_TRUE(driver->Tap(core::MainCtrl::instance->btnMenu));
     core::MainMenuCtrl& settings = *core::MainCtrl::instance->objMenu;
     ASSERT_TRUE(settings.IsShown());
-    driver->Wait(0.3);
-    driver->Picture("menu_settings");
-    EXPECT_TRUE(window->CheckNames());
+    TakePicture("menu_settings");
 
     ASSERT_TRUE(driver->Tap(settings.bgSoundSwitch.btn));
     EXPECT_FALSE(PlayerPrfsTools::PlayData().tag_BgSound);

@@ -62,11 +62,7 @@ protected:
                 paths += " " + canvas.taget_Canvas->Path();
         return paths;
     }
-    void Shot(const std::string& name) {
-        driver->Wait(0.3);
-        driver->Picture("tutorial_" + name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-    }
+    void Shot(const std::string& name) { TakePicture("tutorial_" + name); }
     engine::Node* FirstShown(const std::function<engine::Node*(std::size_t)>& row) {
         for (std::size_t i = 0; i < 16; ++i)
             if (engine::Node* node = row(i); node && runtime->CanTap(*node)) return node;

@@ -33,11 +33,7 @@ protected:
     core::MainCtrl& Menu() { return *core::MainCtrl::instance; }
     core::NormalLifeTabs& Normal() { return static_cast<core::NormalLifeTabs&>(*Hub().m_SysBtnCtrl->tabs_01); }
     void Click(engine::Node& node) { ASSERT_TRUE(driver->Tap(node)) << node.Path() << "; " << test::ShownModals(); }
-    void Shot(const std::string& name) {
-        driver->Wait(0.3);
-        driver->Picture("widgets_" + name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-    }
+    void Shot(const std::string& name) { TakePicture("widgets_" + name); }
 
     /// A player past the tutorial, at the menu, in a window of this size.
     void BootAtMenu(QSize size = {540, 960}) {

@@ -104,12 +104,22 @@ protected:
         return done();
     }
 
+    /// Lets dialogs fade in, leaves a picture of the window under that name and checks the names the
+    /// views ask of their nodes.
+    void TakePicture(const std::string& name, double settleSeconds = kPictureSettle) {
+        driver->Wait(settleSeconds);
+        driver->Picture(name);
+        EXPECT_TRUE(window->CheckNames()) << name;
+    }
+
     void ExpectNoFailures() {
         for (const auto& failure : runtime->Failures()) ADD_FAILURE() << failure.what;
         runtime->ClearFailures();
     }
 
     static constexpr double kWaitStep = 0.05;
+    /// A dialog fades in within a sixth of a second; a picture waits a little longer.
+    static constexpr double kPictureSettle = 0.3;
 
     TempDir dir;
     std::unique_ptr<engine::Runtime> runtime;

@@ -117,11 +117,8 @@ protected:
 TEST_P(FamilyTour, TheSpousesAndANamedChild) {
     Boot(SeasonedPlayer());
     ASSERT_FALSE(HasFatalFailure());
-    Tap(Menu().btnStart);
-    ASSERT_TRUE(WaitFor([] { return core::GameCtrl::instance && core::GameCtrl::instance->intrduce_Obj.IsShown(); }));
-    test::QuietYearlyEvents();
-    ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
-    Tap(Hub().btnCloseIntrduce);
+    EnterLife();
+    ASSERT_FALSE(HasFatalFailure());
     ReadMessages();
     // The life opens with the choice between two partners, one married and the other met.
     family::FereBeginMarry* choice = test::FirstSpouseChoice();

@@ -145,11 +145,8 @@ TEST_P(LifeTour, TheHeirloomsOfALifeAndItsOffers) {
     save.allRound = 1;
     Boot(save);
     ASSERT_FALSE(HasFatalFailure());
-    Tap(Menu().btnStart);
-    ASSERT_TRUE(WaitFor([] { return core::GameCtrl::instance && core::GameCtrl::instance->intrduce_Obj.IsShown(); }));
-    test::QuietYearlyEvents();
-    ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
-    Tap(Hub().btnCloseIntrduce);
+    EnterLife();
+    ASSERT_FALSE(HasFatalFailure());
     auto& hints = Life().hints;
     auto& trial = *hints.heirloomTaste;
     // The first spouse is chosen before it.

@@ -188,14 +188,19 @@ void TourTest::Boot(const LocalSelfJsonData& save, int dayOfMarch) {
     ExpectNoFailures();
 }
 
-void TourTest::StartLife() {
+void TourTest::EnterLife(bool lookAtIntroduction) {
     Tap(Menu().btnStart);
     ASSERT_TRUE(WaitFor([] { return core::GameCtrl::instance && core::GameCtrl::instance->intrduce_Obj.IsShown(); }));
     test::QuietYearlyEvents();
     // The loading overlay fades out before the introduction takes taps.
     ASSERT_TRUE(WaitFor([this] { return runtime->CanTap(Hub().btnCloseIntrduce); }));
-    Look("life_introduction", Hub().intrduce_Obj);
+    if (lookAtIntroduction) Look("life_introduction", Hub().intrduce_Obj);
     Tap(Hub().btnCloseIntrduce);
+}
+
+void TourTest::StartLife() {
+    EnterLife(true);
+    ASSERT_FALSE(HasFatalFailure());
     ReadMessages();
     test::MarryTheFirstOffered(*driver);
     ReadMessages();

@@ -45,6 +45,8 @@ protected:
     void LaunchNewPlayer();
     /// Launches on this save and waits for the menu, its messages read.
     void Boot(const LocalSelfJsonData& save, int dayOfMarch = 6);
+    /// A life started from the menu, past its introduction (pictured when asked), its messages still up.
+    void EnterLife(bool lookAtIntroduction = false);
     /// A life started from the menu, its introduction and first messages closed.
     void StartLife();
 

@@ -24,11 +24,7 @@ namespace {
 
 class OnlineViewsTest : public test::WindowTest {
 protected:
-    void Look(const std::string& name) {
-        driver->Wait(0.4);
-        driver->Picture(name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-    }
+    void Look(const std::string& name) { TakePicture(name, 0.4); }
 };
 
 TEST_F(OnlineViewsTest, TheMenuPanelsAndARankedLife) {

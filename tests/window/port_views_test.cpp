@@ -47,11 +47,7 @@ protected:
         driver->Wait(0.1);
         ASSERT_TRUE(driver->Tap(node)) << node.Path() << "; modals " << test::ShownModals();
     }
-    void Look(const std::string& name) {
-        driver->Wait(0.4);
-        driver->Picture(name);
-        EXPECT_TRUE(window->CheckNames()) << name;
-    }
+    void Look(const std::string& name) { TakePicture(name, 0.4); }
     core::MainCtrl& Menu() { return *core::MainCtrl::instance; }
     idleport::HookScreen& Port() { return *idleport::HookCtrl::Instance().Screen(); }
 };

@@ -136,7 +136,7 @@ bool Business::BuyMine(Hands& hands) {
         if (data.coalMine_value <= 0 || kMineReserve * static_cast<double>(data.coalMine_value) > Cash()) continue;
         if (!best || data.coalMine_value > best->GetData().coalMine_value) best = mine;
     }
-    if (!best || !Untried("mine")) return false;
+    if (!best || !m_tried.Untried("mine")) return false;
     if (!ShowPage(hands, hub, "tabClub", mines) || !hands.Tap(*best)) return true;
     auto& detail = mines.salina_Detail;
     if (hands.Runtime().CanTap(detail.buy_Obj) && hands.Tap(detail.buy_Obj) && mines.m_Deal.IsShown())
@@ -151,7 +151,7 @@ bool Business::SetSpeeds(Hands& hands) {
         const auto& data = mine->GetData();
         if (!data.ifhasBuy || data.m_state != events::SalinaStats::normal) continue;
         const auto speed = ChosenSpeed(mines, data);
-        if (speed == data.m_SalinaExploitStats || !Untried("speed " + std::to_string(data.ID))) continue;
+        if (speed == data.m_SalinaExploitStats || !m_tried.Untried("speed " + std::to_string(data.ID))) continue;
         if (!ShowPage(hands, hub, "tabClub", mines) || !hands.Tap(*mine)) return true;
         auto& button = *mines.salina_Detail.stateButtons[static_cast<std::size_t>(speed) - 1];
         if (hands.Runtime().CanTap(button)) hands.Tap(button);
@@ -163,7 +163,7 @@ bool Business::SetSpeeds(Hands& hands) {
 bool Business::Campaign(Hands& hands) {
     auto& hub = *Hub();
     auto* army = hub.armyCtrl;
-    if (!army || army->CheckBattling() || !Untried("campaign")) return false;
+    if (!army || army->CheckBattling() || !m_tried.Untried("campaign")) return false;
     // The first area still waiting whose cost the cash covers twice over: the map grows harder outward.
     events::ArmyArea* area = nullptr;
     for (auto& slot : army->listAreas)

@@ -4,16 +4,16 @@
 // each tried once a year.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "autoplay/screen.h"
+#include "autoplay/tried.h"
 
 namespace autoplay {
 
 class Business {
 public:
-    void NewYear() { m_tried.clear(); }
+    void NewYear() { m_tried.Clear(); }
     /// One step; false when nothing more is worth doing this year.
     bool Step(Hands& hands);
 
@@ -21,9 +21,8 @@ private:
     bool BuyMine(Hands& hands);
     bool SetSpeeds(Hands& hands);
     bool Campaign(Hands& hands);
-    bool Untried(const std::string& what) { return m_tried.insert(what).second; }
 
-    std::set<std::string> m_tried;
+    Tried<> m_tried;
 };
 
 }  // namespace autoplay

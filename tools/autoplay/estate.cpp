@@ -58,13 +58,14 @@ bool Estate::Step(Hands& hands) {
     // Back to the market, where the year is turned.
     auto& tabs = static_cast<core::NormalLifeTabs&>(*hub->m_systemController);
     if (!hub->industryCtrl->IsShown() && !hub->houseCtrl->IsShown()) return false;
-    return Untried("market") && hands.Tap(tabs.tabMarket);
+    return m_tried.Untried("market") && hands.Tap(tabs.tabMarket);
 }
 
 bool Estate::BuyLand(Hands& hands) {
     auto& hub = *Hub();
     auto* tile = hub.industryCtrl->curLand();
-    if (!tile || Cash() < kLandReserve * static_cast<double>(tile->unlockPrice) || !Untried("land")) return false;
+    if (!tile || Cash() < kLandReserve * static_cast<double>(tile->unlockPrice) || !m_tried.Untried("land"))
+        return false;
     if (!ShowBoard(hands, hub) || !hands.Tap(tile->unlock_btn)) return true;
     auto& dialog = hub.industryCtrl->m_BuyLand_ctrl;
     if (!hands.Tap(dialog.btnBuy) && dialog.IsShown()) hands.Tap(dialog.btnClose);
@@ -76,7 +77,7 @@ bool Estate::Build(Hands& hands) {
     auto& board = *hub.industryCtrl;
     for (auto& slot : board.tf_Content) {
         if (slot->state != economy::IndustryState::None) continue;
-        if (!Untried("build " + std::to_string(slot->industry_No))) continue;
+        if (!m_tried.Untried("build " + std::to_string(slot->industry_No))) continue;
         if (!ShowBoard(hands, hub) || !hands.Tap(slot->btnChoose)) return true;
         auto& chooser = board.m_Choose_ctrl;
         economy::Industry_Choose_Item* best = nullptr;
@@ -98,7 +99,7 @@ bool Estate::Upgrade(Hands& hands) {
     for (auto& slot : board.tf_Content) {
         if (slot->state != economy::IndustryState::Open || !slot->GetData()) continue;
         if (slot->GetData()->GetUpCost() * kUpgradeReserve > Cash()) continue;
-        if (!Untried("upgrade " + std::to_string(slot->industry_No))) continue;
+        if (!m_tried.Untried("upgrade " + std::to_string(slot->industry_No))) continue;
         if (!ShowBoard(hands, hub) || !hands.Runtime().CanTap(slot->up_Obj)) continue;
         hands.Tap(slot->up_Obj);
         auto& dialog = board.m_Industry_UpLevel;
@@ -111,7 +112,7 @@ bool Estate::Upgrade(Hands& hands) {
 bool Estate::MoveHouse(Hands& hands) {
     auto& hub = *Hub();
     auto& houses = *hub.houseCtrl;
-    if (!Untried("house")) return false;
+    if (!m_tried.Untried("house")) return false;
     // The cheapest house that can be bought from this one, when it is small beside the cash.
     const economy::HouseData* cheapest = nullptr;
     for (const auto& house : houses.listCurHouse) {
@@ -151,7 +152,7 @@ bool Estate::FoundBank(Hands& hands) {
     const auto* head = bank->bankArea_Main.oriData;
     if (!head || head->buildCost * economy::BankData::coefficient_B * kBankReserve > Cash()) return false;
     if (core::Player::Instance().GetReputation() < bank->bankArea_Main.buildReputationLimit) return false;
-    if (!Untried("bank")) return false;
+    if (!m_tried.Untried("bank")) return false;
     if (ShowBank(hands, hub) && hands.Tap(bank->bankArea_Main.btnBuild) && bank->bankBuildMainBank.IsShown())
         hands.Tap(bank->bankBuildMainBank.btnOk);
     LeaveBusinessBar(hands, hub);
@@ -165,7 +166,7 @@ bool Estate::OpenBranch(Hands& hands) {
     for (auto* branch : bank->bankArea_Main.listArea) {
         if (branch->state == economy::BankState::Builded || !branch->oriData) continue;
         if (branch->oriData->buildCost * economy::BankData::coefficient_B * kBankReserve > Cash()) continue;
-        if (!Untried("branch " + std::to_string(branch->oriData->ID))) continue;
+        if (!m_tried.Untried("branch " + std::to_string(branch->oriData->ID))) continue;
         auto& detail = bank->bankAreaDetail;
         if (ShowBank(hands, hub) && hands.Tap(branch->btn)) {
             hands.Tap(detail.btnBuild);

@@ -3,17 +3,17 @@
 // popup it raises is read before the next one.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "autoplay/screen.h"
+#include "autoplay/tried.h"
 
 namespace autoplay {
 
 class Estate {
 public:
     /// A new year: everything may be tried again.
-    void NewYear() { m_tried.clear(); }
+    void NewYear() { m_tried.Clear(); }
     /// One investment; false when nothing more is worth doing this year.
     bool Step(Hands& hands);
 
@@ -24,10 +24,8 @@ private:
     bool MoveHouse(Hands& hands);
     bool FoundBank(Hands& hands);
     bool OpenBranch(Hands& hands);
-    /// Whether `what` is still untried this year; marks it tried.
-    bool Untried(const std::string& what) { return m_tried.insert(what).second; }
 
-    std::set<std::string> m_tried;
+    Tried<> m_tried;
 };
 
 }  // namespace autoplay

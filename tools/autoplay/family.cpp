@@ -82,7 +82,7 @@ bool Family::Date(Hands& hands) {
         auto* partner = item->fereData.get();
         if (!partner || partner->tag_Marry || partner->ID == kCostsYears) continue;
         if (!Affordable(partner->AssociateCost(), kDateShare)) continue;
-        if (!Untried("date " + std::to_string(partner->ID))) continue;
+        if (!m_tried.Untried("date " + std::to_string(partner->ID))) continue;
         ++m_courted;
         if (!ShowDating(hands, hub) || !hands.Runtime().CanTap(item->btn) || !hands.Tap(item->btn)) return true;
         auto& panel = dating.dateFereMsg;
@@ -105,7 +105,7 @@ bool Family::Roll(Hands& hands) {
     auto& dating = *hub.dateCtrl;
     if (!Affordable(dating.GetSpendMoney(), kRollShare)) return false;
     for (int roll = 0; roll < kRollsPerYear; ++roll)
-        if (Untried("roll " + std::to_string(roll))) {
+        if (m_tried.Untried("roll " + std::to_string(roll))) {
             if (!ShowDating(hands, hub) || !hands.Runtime().CanTap(dating.roll_btn) || !hands.Tap(dating.roll_btn))
                 return true;
             if (dating.objRollFereAskTab.IsShown()) hands.Tap(dating.btnRollSure);
@@ -147,7 +147,7 @@ bool Family::Lobby(Hands& hands) {
         const auto type = static_cast<family::BanquetType>(slot);
         if (!banquets->GetSelectBanquetDicValue(type) || !Affordable(banquets->GetLobbyCost(type), kLobbyShare))
             continue;
-        if (!Untried("lobby " + std::to_string(slot))) continue;
+        if (!m_tried.Untried("lobby " + std::to_string(slot))) continue;
         if (!ShowBanquets(hands, hub)) return true;
         auto& guest = *banquets->m_BanquetBtns[slot];
         if (!hands.Runtime().CanTap(guest) || !hands.Tap(guest)) return true;

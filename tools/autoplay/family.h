@@ -4,17 +4,17 @@
 // each tried once a year.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "autoplay/screen.h"
+#include "autoplay/tried.h"
 
 namespace autoplay {
 
 class Family {
 public:
     void NewYear() {
-        m_tried.clear();
+        m_tried.Clear();
         m_courted = 0;
     }
     /// One step; false when nothing more is worth doing this year.
@@ -27,9 +27,8 @@ private:
     bool Date(Hands& hands);
     bool Roll(Hands& hands);
     bool Lobby(Hands& hands);
-    bool Untried(const std::string& what) { return m_tried.insert(what).second; }
 
-    std::set<std::string> m_tried;
+    Tried<> m_tried;
     int m_courted = 0;
 };
 

@@ -19,7 +19,7 @@ bool Poetry::Step(Hands& hands) {
     for (auto& grade : page->PoetryBtnList) {
         if (!grade->isCanChallenge || grade->isFinishied) continue;
         if (!Affordable(page->GetChallengeCost(grade->m_ChallengeGrade), kFeeShare)) continue;
-        if (!m_tried.insert(grade->m_ChallengeGrade).second) continue;
+        if (!m_tried.Untried(grade->m_ChallengeGrade)) continue;
         if (!page->IsShown())
             if (auto* entry = FindTappable(hands.Runtime(), "btnPoetry")) hands.Tap(*entry);
         if (!page->IsShown() || !hands.Runtime().CanTap(*grade) || !hands.Tap(*grade)) return true;

@@ -2,20 +2,19 @@
 // small beside the cash. The player is well read: it answers what the poem says.
 #pragma once
 
-#include <set>
-
 #include "autoplay/screen.h"
+#include "autoplay/tried.h"
 
 namespace autoplay {
 
 class Poetry {
 public:
-    void NewYear() { m_tried.clear(); }
+    void NewYear() { m_tried.Clear(); }
     /// One try; false when nothing more is worth trying this year.
     bool Step(Hands& hands);
 
 private:
-    std::set<int> m_tried;
+    Tried<int> m_tried;
 };
 
 }  // namespace autoplay

@@ -139,7 +139,7 @@ bool SeasonPlay::GatherLuck(Hands& hands) {
     auto& s2 = Drama()->dramaSeason_S2;
     const double share = YearsLeft() <= 1 ? 1 : kLuckShare;
     // A bought event always comes; its answer is given before the next purchase.
-    if (Affordable(s2.GetCost(), share) && Untried("event " + std::to_string(s2.roundCount))) {
+    if (Affordable(s2.GetCost(), share) && m_tried.Untried("event " + std::to_string(s2.roundCount))) {
         if (ShowPanel(hands, Drama()->btnSeason2, s2.objPanel) && hands.Runtime().CanTap(s2.btnBuy))
             return hands.Tap(s2.btnBuy);
     }
@@ -149,11 +149,11 @@ bool SeasonPlay::GatherLuck(Hands& hands) {
     if (!pastimes) return false;
     const auto& prices = family::EntertainBaseDBModel::Row();
     auto& bet = pastimes->bet;
-    if (Untried("bet " + std::to_string(bet.count)) &&
+    if (m_tried.Untried("bet " + std::to_string(bet.count)) &&
         Pay(hands, "btnBet", bet, bet.btnCost, prices.CalcuteBetCost(bet.count), share))
         return true;
     auto& drink = pastimes->drink;
-    if (Untried("drink " + std::to_string(drink.count)) &&
+    if (m_tried.Untried("drink " + std::to_string(drink.count)) &&
         Pay(hands, "btnDrinksanhua", drink, drink.btnCost, prices.CalcuteDrinkCost(drink.count), share))
         return true;
     for (engine::Panel* panel : {static_cast<engine::Panel*>(&bet), static_cast<engine::Panel*>(&drink)})
@@ -172,7 +172,7 @@ bool SeasonPlay::LoseByTrade(Hands& hands, const Reachable& reach) {
         const auto& goods = lot->GetData();
         const double price = static_cast<double>(goods.GetCurrentPrice());
         const bool fallen = goods.goodsPriceState == GoodsPriceState::Low || price < kLossSale * lot->item.perPrice;
-        if (fallen && lot->item.count > 0 && Untried("sell " + goods.name)) return SellUnits(hands, *lot);
+        if (fallen && lot->item.count > 0 && m_tried.Untried("sell " + goods.name)) return SellUnits(hands, *lot);
     }
     // The room is filled with the dearest goods that are not cheap this year: their price can only fall.
     std::vector<economy::GoodsItem_Shop*> dear;
@@ -181,7 +181,7 @@ bool SeasonPlay::LoseByTrade(Hands& hands, const Reachable& reach) {
     std::sort(dear.begin(), dear.end(),
               [](auto* a, auto* b) { return a->data->GetCurrentPrice() > b->data->GetCurrentPrice(); });
     for (auto* row : dear)
-        if (Room() > 0 && Untried("buy " + row->data->name)) return BuyMost(hands, *row);
+        if (Room() > 0 && m_tried.Untried("buy " + row->data->name)) return BuyMost(hands, *row);
     return false;
 }
 
@@ -199,11 +199,11 @@ bool SeasonPlay::Hoard(Hands& hands, const Reachable& reach) {
         if (lot == hoard) {
             // The surplus over the hoard is sold at a high price and bought back when it is not.
             const std::int64_t surplus = lot->item.count - HoardKeeps();
-            if (high && surplus > 0 && Untried("sell " + goods.name)) return SellUnits(hands, *lot, surplus);
+            if (high && surplus > 0 && m_tried.Untried("sell " + goods.name)) return SellUnits(hands, *lot, surplus);
             continue;
         }
         const bool pays = static_cast<double>(goods.GetCurrentPrice()) > lot->item.perPrice;
-        if (pays && Untried("sell " + goods.name)) return SellUnits(hands, *lot);
+        if (pays && m_tried.Untried("sell " + goods.name)) return SellUnits(hands, *lot);
     }
     if (Room() <= 0) return false;
     // Never at the limit, which ends the life with nothing; the hoard first, then what is cheap.
@@ -213,7 +213,7 @@ bool SeasonPlay::Hoard(Hands& hands, const Reachable& reach) {
         const bool isHoard = goods.name == hoardName;
         const bool buy = isHoard ? goods.goodsPriceState != GoodsPriceState::High
                                  : hoard && goods.goodsPriceState == GoodsPriceState::Low;
-        if (buy && Untried("buy " + goods.name)) return BuyMost(hands, *row);
+        if (buy && m_tried.Untried("buy " + goods.name)) return BuyMost(hands, *row);
     }
     return false;
 }

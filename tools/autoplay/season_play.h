@@ -6,16 +6,16 @@
 // surplus at high prices and never buys at the price limit.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "autoplay/screen.h"
+#include "autoplay/tried.h"
 
 namespace autoplay {
 
 class SeasonPlay {
 public:
-    void NewYear() { m_tried.clear(); }
+    void NewYear() { m_tried.Clear(); }
     /// Answers what a season raises at any moment: the price-limit warning is cancelled.
     bool Guard(Hands& hands);
     /// One step of the season's own game this year; false when nothing more is worth doing.
@@ -33,9 +33,8 @@ private:
     bool GatherLuck(Hands& hands);
     bool LoseByTrade(Hands& hands, const Reachable& reach);
     bool Hoard(Hands& hands, const Reachable& reach);
-    bool Untried(const std::string& what) { return m_tried.insert(what).second; }
 
-    std::set<std::string> m_tried;
+    Tried<> m_tried;
 };
 
 }  // namespace autoplay
