@@ -116,5 +116,5 @@ private:
     /// it does again; and when, in unscaled seconds (-1: never).
     bool m_toldUnsaved = false;
     double m_lastToldUnsaved = -1;
-    static constexpr double kRetellSeconds = 60;
+    static constexpr double kRetellSeconds = 10;
 };
