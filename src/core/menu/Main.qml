@@ -27,6 +27,13 @@ Page {
         height: 72
     }
 
+    Label {
+        ui: root.hub.tx_ui_oneSitting
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.fadedInk
+    }
+
     Card {
         id: doors
         width: parent.width
