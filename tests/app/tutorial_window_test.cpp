@@ -229,7 +229,10 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
         }
         case 11: {
             auto& news = test::LifeScene().hints.objGoodsMsg;
-            if (news.IsOpen()) Tap(news.btnClose);
+            if (news.IsOpen()) {
+                Shot("news");
+                Tap(news.btnClose);
+            }
             engine::Node* stack = FirstShown([&hub](std::size_t i) -> engine::Node* {
                 return i < hub.goodsPack->packItem_list.size() ? &hub.goodsPack->packItem_list[i]->btn : nullptr;
             });
@@ -257,6 +260,7 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
             break;
         case 14:
             // The family panel opens on its spouses; its house tab, lifted too, shows the house.
+            Shot("family");
             if (!hub.houseCtrl->IsShown()) Tap(hub.familyCtrl->tabHouse);
             EXPECT_TRUE(hub.houseCtrl->IsShown());
             Tap(hub.houseCtrl->btnUpgrade);
