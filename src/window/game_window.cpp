@@ -14,6 +14,7 @@
 #include "window/art_provider.h"
 #include "window/items.h"
 #include "window/node_view.h"
+#include "window/window_place.h"
 
 namespace window {
 namespace {
@@ -79,19 +80,45 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool GameWindow::Open() {
+    if (!Load()) return false;
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
+    const auto& prefs = m_runtime.GetPorts().prefs;
+    const auto kept = prefs ? KeptPlace(*prefs) : std::nullopt;
+    m_view->setGeometry(OpeningPlace(kept, areas, primaryArea));
+    m_keepsPlace = true;
+    Show();
+    return true;
+}
+
 bool GameWindow::Open(QSize size) {
+    if (!Load()) return false;
+    m_view->resize(size);
+    Show();
+    return true;
+}
+
+bool GameWindow::Load() {
     m_view->setInitialProperties({{QStringLiteral("bridge"), QVariant::fromValue<QObject*>(this)}});
     m_view->setSource(viewUrl(QStringLiteral("Root")));
-    if (m_view->status() != QQuickView::Ready) {
-        for (const auto& error : m_view->errors()) reportFailure(error.toString());
-        return false;
-    }
-    m_view->resize(size);
+    if (m_view->status() == QQuickView::Ready) return true;
+    for (const auto& error : m_view->errors()) reportFailure(error.toString());
+    return false;
+}
+
+void GameWindow::Show() {
     m_view->show();
     const QScreen* screen = m_view->screen();
     const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
     m_frameTimer.start(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
-    return true;
+}
+
+void GameWindow::KeepPlace() {
+    if (!m_keepsPlace || !engine::Runtime::Exists() || m_view->visibility() != QWindow::Windowed) return;
+    if (auto& prefs = m_runtime.GetPorts().prefs) window::KeepPlace(*prefs, m_view->geometry());
 }
 
 QQuickItem* GameWindow::Stage() const {
@@ -145,6 +172,7 @@ void GameWindow::Quit() {
     if (m_quitting) return;
     m_quitting = true;
     m_frameTimer.stop();
+    KeepPlace();
     if (engine::Runtime::Exists()) m_runtime.Quit();
     emit quitDone();
 }

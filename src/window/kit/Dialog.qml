@@ -60,6 +60,7 @@ Item {
 
         Flickable {
             id: scroller
+            objectName: "dialogBody"
             width: parent.width
             height: Math.min(column.implicitHeight, dialog.height - 2 * Theme.margin - Theme.plaqueHeight - card.inset - Theme.margin - 4)
             contentHeight: column.implicitHeight
