@@ -382,6 +382,8 @@ TEST_P(LifeTour, ToTheEndScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LifeTour, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Landscape, LifeTour, ::testing::Values(kLandscape),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tour
