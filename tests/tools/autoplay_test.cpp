@@ -152,9 +152,11 @@ TEST(AutoplayCareful, BetweenLivesOpensAGrooveAndFeedsLesserHeirloomsToABetterOn
 }
 
 TEST(AutoplayCareful, ARichLifeWorksSaltMinesTheArmyAFamilyAndPoetry) {
-    autoplay::Session session(11, true);
+    // A seed whose life meets a partner the house has room for; which lives marry twice follows from every
+    // tap the player could make.
+    autoplay::Session session(12, true);
     autoplay::Hands hands(session);
-    auto policy = autoplay::MakeCareful(11);
+    auto policy = autoplay::MakeCareful(12);
     auto& runtime = session.Runtime();
     const auto inLife = [] {
         return core::GameCtrl::instance && core::Global::Instance().isGameStart && core::GameCtrl::instance->armyCtrl;

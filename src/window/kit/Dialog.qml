@@ -14,6 +14,9 @@ Item {
     property string title: dialog.ui?.title ?? ""
     default property alias content: column.data
     property int cardWidth: Theme.designWidth - 2 * Theme.margin - 24
+    // A button of the panel that its background is (a tap beside the card closes the panel): it takes the
+    // taps below the card.
+    property var backdrop: null
     // Marks the dialogs, whose nodes the window's checks expect to be modal.
     readonly property bool kitDialog: true
 
@@ -47,8 +50,19 @@ Item {
             dialog.settledTop = dialog.centredTop;
     }
 
+    // A node lifted for the tutorial draws above every popup: the dimming leaves it a hole, as the
+    // tutorial's own does.
     Dimming {
         anchors.fill: parent
+        lifted: Kit.bridge?.anyLifted ?? false
+    }
+
+    Tappable {
+        ui: dialog.backdrop
+        visible: dialog.backdrop?.active ?? false
+        y: card.y + card.height
+        width: dialog.width
+        height: Math.max(0, dialog.height - y)
     }
 
     Card {
