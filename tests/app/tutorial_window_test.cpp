@@ -382,6 +382,9 @@ TEST_F(TutorialWindowTest, ANewPlayersFirstEveningByClicks) {
     if (Hub().dateCtrl->IsShown()) Tap(Hub().dateCtrl->btnClose);
     if (Hub().entertainCtrl->IsShown()) Tap(Hub().entertainCtrl->btnClose);
     ASSERT_FALSE(HasFatalFailure());
+    // The tea garden built in the tutorial pours its coins behind its figures.
+    Tap(Tabs().tabCompany);
+    TakePicture("tutorial_industry_pouring", 1.0);
     // A life of trade wins the first rank of honour over the lives (300 reputation in all), whose message
     // waits for the menu after the life, where the talent guide starts too.
     PlayerPrfsTools::PlayData().cumulationReputation = kFirstRankOfHonour;
