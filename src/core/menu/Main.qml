@@ -26,6 +26,20 @@ Page {
         ui: root.hub.btnStart
         width: parent.width
         height: Kit.shortStage ? 60 : 72
+        captionRaise: Kit.shortStage ? 10 : 12
+
+        // Under its caption: a life is played in one sitting.
+        Label {
+            ui: root.hub.tx_ui_oneSitting
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            width: parent.width - 2 * Theme.margin
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.small
+            color: Theme.card
+            shrink: true
+        }
     }
 
     Card {
