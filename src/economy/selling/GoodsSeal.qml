@@ -22,7 +22,7 @@ Dialog {
         Label {
             ui: root.ui?.canSeal?.hint_UI ?? null
             width: parent.width
-            color: Theme.jade
+            color: (root.ui?.canSeal?.hint_UI?.loss ?? false) ? Theme.loss : Theme.gain
             font.bold: true
         }
         Label {

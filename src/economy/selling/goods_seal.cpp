@@ -100,8 +100,10 @@ void GoodsSeal::Preview(std::int64_t n, PreviewFrom from) {
         profit = static_cast<double>(engine::RoundToLong((cost * mul - cost) * units));
         proceeds = static_cast<double>(engine::RoundToLong(mul * cost * units));
     }
-    hint_UI.SetText(Tx("tx_code_saleIncome") + Grouped(profit));
-    hintTotal_UI.SetText(Tx("tx_code_saleGet") + Grouped(proceeds));
+    hint_UI.SetText(TxF("tx_code_saleIncome", {Grouped(profit)}));
+    // A loss is drawn in the colour of losses, a gain in that of gains.
+    hint_UI.Set("loss", profit < 0);
+    hintTotal_UI.SetText(TxF("tx_code_saleGet", {Grouped(proceeds)}));
 }
 
 void GoodsSeal::OnEndEdit(const std::string& text) {
