@@ -152,7 +152,8 @@ int PlayWindowLives(int argc, char** argv, int lives, std::uint64_t seed) {
     {
         autoplay::Session session(seed, true);
         window::GameWindow gameWindow(session.Runtime(), window::ContentDir());
-        if (!gameWindow.Open()) return 1;
+        // At the design size on every machine, so that the figures compare.
+        if (!gameWindow.Open({window::GameWindow::kDesignWidth, window::GameWindow::kDesignHeight})) return 1;
         WindowHands hands(session, gameWindow);
         auto policy = autoplay::MakeCareful(seed);
         for (int number = 1; number <= lives && status == 0; ++number) {
