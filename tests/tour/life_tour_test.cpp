@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/game/game_menu_ctrl.h"
-#include "core/game/leave_question.h"
 #include "core/game/game_sys_btn_ctrl.h"
+#include "core/game/leave_question.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
 #include "core/run/game_data_controller.h"

@@ -101,8 +101,8 @@ void GoodsSeal::Preview(std::int64_t n, PreviewFrom from) {
         proceeds = static_cast<double>(engine::RoundToLong(mul * cost * units));
     }
     hint_UI.SetText(TxF("tx_code_saleIncome", {Grouped(profit)}));
-    // A loss is drawn in the colour of losses, a gain in that of gains.
-    hint_UI.Set("loss", profit < 0);
+    // A loss is drawn in the colour of losses, a gain in that of gains, nothing gained in ink.
+    hint_UI.Set("sign", profit < 0 ? -1.0 : profit > 0 ? 1.0 : 0.0);
     hintTotal_UI.SetText(TxF("tx_code_saleGet", {Grouped(proceeds)}));
 }
 
