@@ -3,7 +3,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "engine/node.h"
 #include "window/items.h"
+#include "window/node_view.h"
 
 namespace window {
 namespace {
@@ -92,6 +94,15 @@ void CheckTarget(QQuickItem* item, std::vector<std::string>& faults) {
                      (caption.isEmpty() ? item->metaObject()->className() : Quoted(caption)) + why + Where(item));
 }
 
+/// A dialog takes every tap outside itself, so the rules must count its node as modal, or they would let a
+/// player press what it covers.
+void CheckDialog(QQuickItem* item, std::vector<std::string>& faults) {
+    const auto* view = qobject_cast<NodeView*>(item->property("ui").value<QObject*>());
+    const engine::Node* node = view ? view->Node() : nullptr;
+    if (node && node->IsShown() && !node->IsModal())
+        faults.push_back("the dialog of " + node->Path() + " covers the screen, but its node is not modal");
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutFaults(QQuickItem* root) {
@@ -100,6 +111,7 @@ std::vector<std::string> LayoutFaults(QQuickItem* root) {
         if (!Seen(item)) return;
         if (item->inherits("QQuickText")) CheckText(item, faults);
         if (item->property("kitTarget").toBool()) CheckTarget(item, faults);
+        if (item->property("kitDialog").toBool()) CheckDialog(item, faults);
     });
     return faults;
 }

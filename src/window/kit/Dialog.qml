@@ -14,6 +14,8 @@ Item {
     property string title: dialog.ui?.title ?? ""
     default property alias content: column.data
     property int cardWidth: Theme.designWidth - 2 * Theme.margin - 24
+    // Marks the dialogs, whose nodes the window's checks expect to be modal.
+    readonly property bool kitDialog: true
 
     anchors.fill: parent
     z: dialog.ui?.layer ?? 100
