@@ -40,8 +40,11 @@ public:
     GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir);
     ~GameWindow() override;
 
-    /// Loads the root view and shows the window at this size in pixels.
-    bool Open(QSize size = {kDesignWidth, kDesignHeight});
+    /// Loads the root view and shows the player's window: where it was last left, else at 9:16 within
+    /// the screen. Its place is kept in the player's preferences when it closes.
+    bool Open();
+    /// Loads the root view and shows the window at this size in pixels; its place is not kept.
+    bool Open(QSize size);
     QQuickView& View() { return *m_view; }
     /// The item of design size that holds the scene and the top layer.
     QQuickItem* Stage() const;
@@ -91,6 +94,11 @@ private:
     void FindLifted();
     /// The lifted items' rectangles on the stage; false if one of them no longer shows its node.
     bool MeasureLifted(QVariantList& rects) const;
+    bool Load();
+    void Show();
+    /// Keeps the window's place for the next start, if it is the player's window and lies on the screen
+    /// as a window (not minimised, maximised or full screen).
+    void KeepPlace();
     void UpdatePause();
     void SetPaused(bool paused);
 
@@ -109,6 +117,7 @@ private:
     int m_liftedWatchers = 0;
     bool m_paused = false;
     bool m_quitting = false;
+    bool m_keepsPlace = false;
     bool m_namesDue = true;
     bool m_namesHeld = false;
     double m_lastNameCheck = -1;
