@@ -154,13 +154,14 @@ int main(int argc, char** argv) {
     if (dataDir.empty()) return Fail("no data folder: set HOME or XDG_DATA_HOME, or give --data-dir");
     const auto lock = engine::DataFolderLock::Acquire(dataDir, error);
     if (!lock) return Fail(error, 3);
+    // The log opens before the store, so that what opening the store finds is in the log file too.
+    engine::LogToFile((dataDir / "lifeledger.log").string());
     auto prefs = engine::OpenPreferenceStore(dataDir, error);
     if (!prefs) return Fail(error, 3);
 
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("lifeledger"));
-    engine::LogToFile((dataDir / "lifeledger.log").string());
     window::InstallMessageHandler();
     if (!window::LoadFonts()) return Fail("the type face LXGW WenKai is not installed (fonts-lxgw-wenkai)", 1);
 

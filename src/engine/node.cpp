@@ -109,7 +109,7 @@ void Node::RefreshShown() {
 
 void Node::SetLayer(int layer) {
     m_layer = layer;
-    Set("layer", static_cast<double>(layer));
+    Set("layer", static_cast<double>(m_lifted ? layer::kLifted : layer));
 }
 
 int Node::Layer() const {
@@ -128,6 +128,9 @@ void Node::SetModal(bool modal) {
 void Node::SetLifted(bool lifted) {
     m_lifted = lifted;
     Set("lifted", lifted);
+    // A node of a layer of its own (a popup) is drawn on the layer it is lifted to, where the rules place
+    // it, so that it stands above a guide's dimming drawn among the same panels.
+    if (m_layer >= 0) Set("layer", static_cast<double>(lifted ? layer::kLifted : m_layer));
 }
 
 bool Node::IsLifted() const {

@@ -32,12 +32,26 @@ public:
 
     const std::vector<Seen>& Shown() const { return m_shown; }
 
+    /// Whether a modal draws over the node: one drawn later, or one inside the same panel. A panel's view
+    /// draws its open modal above the rest of the panel, wherever the modal's node stands among the
+    /// panel's children, unless the node lies in a modal shown later still. A scene's own children are
+    /// panels side by side, drawn by layer and in order.
     bool Covered(const Node& node, const Place& place) const {
-        return std::any_of(m_modals.begin(), m_modals.end(),
-                           [&](const Seen& modal) { return place < modal.place && !node.IsDescendantOf(*modal.node); });
+        return std::any_of(m_modals.begin(), m_modals.end(), [&](const Seen& modal) {
+            if (node.IsDescendantOf(*modal.node)) return false;
+            if (place < modal.place) return true;
+            const Node* panel = modal.node->Parent();
+            return panel && panel->Parent() && place.layer <= modal.place.layer && node.IsDescendantOf(*panel) &&
+                   !InLaterModal(node, modal.place);
+        });
     }
 
 private:
+    bool InLaterModal(const Node& node, const Place& after) const {
+        return std::any_of(m_modals.begin(), m_modals.end(),
+                           [&](const Seen& modal) { return after < modal.place && node.IsDescendantOf(*modal.node); });
+    }
+
     void Visit(Node& node, bool interactable) {
         if (!node.IsShown()) return;
         const Seen seen{&node, {node.Layer(), m_shown.size()}, interactable && node.IsInteractable()};

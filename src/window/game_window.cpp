@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/close_question.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/screen_shape.h"
@@ -16,6 +17,7 @@
 #include "window/items.h"
 #include "window/messages.h"
 #include "window/node_view.h"
+#include "window/window_place.h"
 
 namespace window {
 namespace {
@@ -88,24 +90,57 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_view.get() || event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    // A game that would lose something asks the player first; a yes quits the runtime, and the next
+    // frame closes the window.
+    if (!m_quitting && engine::Runtime::Exists() && !m_runtime.Single<engine::CloseQuestion>().MayClose()) {
+        event->ignore();
+        return true;
+    }
     // The window is closing: the runtime quits first, while everything it may save is still there.
-    if (watched == m_view.get() && event->type() == QEvent::Close) Quit();
+    Quit();
     return QObject::eventFilter(watched, event);
 }
 
+bool GameWindow::Open() {
+    if (!Load()) return false;
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
+    const auto& prefs = m_runtime.GetPorts().prefs;
+    const auto kept = prefs ? KeptPlace(*prefs) : std::nullopt;
+    m_view->setGeometry(OpeningPlace(kept, areas, primaryArea));
+    m_keepsPlace = true;
+    Show();
+    return true;
+}
+
 bool GameWindow::Open(QSize size) {
+    if (!Load()) return false;
+    m_view->resize(size);
+    Show();
+    return true;
+}
+
+bool GameWindow::Load() {
     m_view->setInitialProperties({{QStringLiteral("bridge"), QVariant::fromValue<QObject*>(this)}});
     m_view->setSource(viewUrl(QStringLiteral("Root")));
-    if (m_view->status() != QQuickView::Ready) {
-        for (const auto& error : m_view->errors()) reportFailure(error.toString());
-        return false;
-    }
-    m_view->resize(size);
+    if (m_view->status() == QQuickView::Ready) return true;
+    for (const auto& error : m_view->errors()) reportFailure(error.toString());
+    return false;
+}
+
+void GameWindow::Show() {
     m_view->show();
     const QScreen* screen = m_view->screen();
     const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
     m_frameTimer.start(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
-    return true;
+}
+
+void GameWindow::KeepPlace() {
+    if (!m_keepsPlace || !engine::Runtime::Exists() || m_view->visibility() != QWindow::Windowed) return;
+    if (auto& prefs = m_runtime.GetPorts().prefs) window::KeepPlace(*prefs, m_view->geometry());
 }
 
 QQuickItem* GameWindow::Stage() const {
@@ -202,6 +237,7 @@ void GameWindow::Quit() {
     if (m_quitting) return;
     m_quitting = true;
     m_frameTimer.stop();
+    KeepPlace();
     if (engine::Runtime::Exists()) m_runtime.Quit();
     emit quitDone();
 }
@@ -304,12 +340,38 @@ void GameWindow::FindLifted() {
     m_lifted = lifted;
 }
 
+namespace {
+
+/// The flag of a node that holds a guide's words.
+constexpr const char* kGuideWords = "guideWords";
+
+/// The part of the item that shows on the stage: within every ancestor that clips (a list, a carousel)
+/// and within the stage itself. Empty when none of it shows.
+QRectF ShownPart(QQuickItem* item, QQuickItem* stage) {
+    QRectF rect = item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem* up = item->parentItem(); up && up != stage; up = up->parentItem())
+        if (up->clip()) rect &= up->mapRectToItem(stage, QRectF(0, 0, up->width(), up->height()));
+    return rect & QRectF(0, 0, stage->width(), stage->height());
+}
+
+}  // namespace
+
 bool GameWindow::MeasureLifted(QVariantList& rects) const {
     QQuickItem* stage = Stage();
     if (!stage) return true;
     for (const auto& item : m_liftedItems) {
         if (!item || !LiftedShown(item)) return false;
-        rects << item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
+        // A lifted control scrolled or slid out of its clipped parent leaves no hole where it is not seen.
+        const QRectF shown = ShownPart(item, stage);
+        if (shown.isEmpty()) continue;
+        const engine::Node* node = LiftedShown(item);
+        // A guide's own words are lifted to be read: the views keep them apart from what the guide
+        // points at.
+        rects << QVariantMap{{QStringLiteral("x"), shown.x()},
+                             {QStringLiteral("y"), shown.y()},
+                             {QStringLiteral("width"), shown.width()},
+                             {QStringLiteral("height"), shown.height()},
+                             {QStringLiteral("words"), node->Flag(kGuideWords)}};
     }
     return true;
 }

@@ -41,8 +41,11 @@ public:
     GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir);
     ~GameWindow() override;
 
-    /// Loads the root view and shows the window at this size in pixels.
-    bool Open(QSize size = {kDesignWidth, kDesignHeight});
+    /// Loads the root view and shows the player's window: where it was last left, else at 9:16 within
+    /// the screen. Its place is kept in the player's preferences when it closes.
+    bool Open();
+    /// Loads the root view and shows the window at this size in pixels; its place is not kept.
+    bool Open(QSize size);
     QQuickView& View() { return *m_view; }
     /// The item of design size that holds the scene and the top layer.
     QQuickItem* Stage() const;
@@ -98,6 +101,11 @@ private:
     bool MeasureLifted(QVariantList& rects) const;
     /// In a frame that no input waits on, makes the views of kept panels ahead, within a budget.
     void MakeAhead();
+    bool Load();
+    void Show();
+    /// Keeps the window's place for the next start, if it is the player's window and lies on the screen
+    /// as a window (not minimised, maximised or full screen).
+    void KeepPlace();
     void UpdatePause();
     void SetPaused(bool paused);
 
@@ -129,6 +137,7 @@ private:
     int m_liftedWatchers = 0;
     bool m_paused = false;
     bool m_quitting = false;
+    bool m_keepsPlace = false;
     bool m_namesDue = true;
     bool m_namesHeld = false;
     double m_lastNameCheck = -1;

@@ -40,6 +40,13 @@ QQuickItem* ItemShowing(QQuickItem* root, const engine::Node& node) {
 
 QRectF WindowRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
+QRectF StageRect(const QQuickItem* item) {
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        if (up->objectName() == QLatin1String("stage")) return WindowRect(up);
+    const QQuickWindow* window = item->window();
+    return window ? QRectF(0, 0, window->width(), window->height()) : QRectF();
+}
+
 bool ScrollIntoView(QQuickItem* item) {
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
         if (!up->inherits("QQuickFlickable")) continue;
@@ -59,11 +66,11 @@ bool ScrollIntoView(QQuickItem* item) {
         scroll("contentY", "contentHeight", up->height(), inside.top(), inside.bottom());
         scroll("contentX", "contentWidth", up->width(), inside.left(), inside.right());
     }
-    const QQuickWindow* window = item->window();
-    if (!window) return false;
+    if (!item->window()) return false;
     const QRectF rect = WindowRect(item);
-    return rect.left() >= -0.5 && rect.top() >= -0.5 && rect.right() <= window->width() + 0.5 &&
-           rect.bottom() <= window->height() + 0.5;
+    const QRectF stage = StageRect(item);
+    return rect.left() >= stage.left() - 0.5 && rect.top() >= stage.top() - 0.5 &&
+           rect.right() <= stage.right() + 0.5 && rect.bottom() <= stage.bottom() + 0.5;
 }
 
 }  // namespace window

@@ -20,8 +20,11 @@ std::vector<QQuickItem*> ItemsShowing(QQuickItem* root, const engine::Node& node
 QQuickItem* ItemShowing(QQuickItem* root, const engine::Node& node);
 /// The item's rectangle in window pixels.
 QRectF WindowRect(const QQuickItem* item);
+/// The stage that holds the item, in window pixels: what a player sees of the game, without the margins
+/// beside it in a wide window. The whole window for an item on no stage.
+QRectF StageRect(const QQuickItem* item);
 /// Scrolls every list or page that holds the item until the item is in its view, as a player would
-/// before tapping it. True if it is then wholly inside the window.
+/// before tapping it. True if it is then wholly on the stage.
 bool ScrollIntoView(QQuickItem* item);
 /// Calls `visit` on the item and on each of its descendants, depth first.
 void WalkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);

@@ -3,7 +3,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "engine/node.h"
 #include "window/items.h"
+#include "window/node_view.h"
 
 namespace window {
 namespace {
@@ -13,12 +15,6 @@ constexpr double kSlack = 1.0;
 // Below this an item is fading in or out, not something a player reads.
 constexpr double kSeenOpacity = 0.5;
 
-bool InsideFlickable(const QQuickItem* item) {
-    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
-        if (up->inherits("QQuickFlickable")) return true;
-    return false;
-}
-
 /// Visible, with a size, and not faded out by itself or by any item that holds it.
 bool Seen(const QQuickItem* item) {
     if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return false;
@@ -27,12 +23,45 @@ bool Seen(const QQuickItem* item) {
     return opacity >= kSeenOpacity;
 }
 
-bool OutsideWindow(const QQuickItem* item) {
-    const QQuickWindow* window = item->window();
-    if (!window || InsideFlickable(item)) return false;
-    const QRectF rect = WindowRect(item);
-    return rect.left() < -kSlack || rect.top() < -kSlack || rect.right() > window->width() + kSlack ||
-           rect.bottom() > window->height() + kSlack;
+bool Inside(const QRectF& inner, const QRectF& outer) {
+    return inner.left() >= outer.left() - kSlack && inner.top() >= outer.top() - kSlack &&
+           inner.right() <= outer.right() + kSlack && inner.bottom() <= outer.bottom() + kSlack;
+}
+
+/// What a list or page can scroll into its view, in window pixels at its present scroll.
+QRectF Scrollable(const QQuickItem* flickable) {
+    const auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    if (!content) return WindowRect(flickable);
+    // An extent left unset is the list's own.
+    double width = flickable->property("contentWidth").toDouble();
+    double height = flickable->property("contentHeight").toDouble();
+    if (width <= 0) width = flickable->width();
+    if (height <= 0) height = flickable->height();
+    const QRectF extent(flickable->property("originX").toDouble(), flickable->property("originY").toDouble(),
+                        std::max(width, flickable->width()), std::max(height, flickable->height()));
+    return content->mapRectToScene(extent);
+}
+
+/// Why a player cannot see the whole item, even after scrolling what holds it; empty when they can.
+/// A list or page shows what lies in its content; any other box that clips shows what lies in it; and
+/// what the stage holds must lie on the stage.
+std::string Unseen(const QQuickItem* item) {
+    QRectF rect = WindowRect(item);
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable")) {
+            if (!Inside(rect, Scrollable(up))) return " lies past the end of its list";
+            // Scrolled into view it lies where the list is: from here on the list must be seen.
+            rect = WindowRect(up);
+        } else if (up->property("kitScrolls").toBool()) {
+            // A carousel brings in by its own arrows what it cuts off at its edges.
+            rect = WindowRect(up);
+        } else if (up->clip() && !Inside(rect, WindowRect(up))) {
+            return " is cut by its box";
+        } else if (up->objectName() == QLatin1String("stage")) {
+            return Inside(rect, WindowRect(up)) ? "" : " is off the stage";
+        }
+    }
+    return "";
 }
 
 std::string Quoted(const QString& text) { return "\"" + text.left(40).toStdString() + "\""; }
@@ -51,17 +80,27 @@ void CheckText(QQuickItem* item, std::vector<std::string>& faults) {
     const bool wraps = item->property("wrapMode").toInt() != 0;
     if (item->property("contentWidth").toDouble() > item->width() + kSlack)
         faults.push_back("text " + Quoted(text) + " runs out of its box");
-    else if (wraps && item->clip() && item->property("contentHeight").toDouble() > item->height() + kSlack)
+    else if (wraps && item->property("contentHeight").toDouble() > item->height() + kSlack)
+        // Cut off where the box clips, over whatever lies below where it does not.
         faults.push_back("text " + Quoted(text) + " wraps below its box");
-    if (OutsideWindow(item)) faults.push_back("text " + Quoted(text) + " leaves the window" + Where(item));
+    if (const auto why = Unseen(item); !why.empty()) faults.push_back("text " + Quoted(text) + why + Where(item));
 }
 
 void CheckTarget(QQuickItem* item, std::vector<std::string>& faults) {
-    if (!OutsideWindow(item)) return;
+    const auto why = Unseen(item);
+    if (why.empty()) return;
     const QString caption = item->property("text").toString();
     faults.push_back(std::string("a control ") +
-                     (caption.isEmpty() ? item->metaObject()->className() : Quoted(caption)) + " is off the screen" +
-                     Where(item));
+                     (caption.isEmpty() ? item->metaObject()->className() : Quoted(caption)) + why + Where(item));
+}
+
+/// A dialog takes every tap outside itself, so the rules must count its node as modal, or they would let a
+/// player press what it covers.
+void CheckDialog(QQuickItem* item, std::vector<std::string>& faults) {
+    const auto* view = qobject_cast<NodeView*>(item->property("ui").value<QObject*>());
+    const engine::Node* node = view ? view->Node() : nullptr;
+    if (node && node->IsShown() && !node->IsModal())
+        faults.push_back("the dialog of " + node->Path() + " covers the screen, but its node is not modal");
 }
 
 }  // namespace
@@ -72,6 +111,7 @@ std::vector<std::string> LayoutFaults(QQuickItem* root) {
         if (!Seen(item)) return;
         if (item->inherits("QQuickText")) CheckText(item, faults);
         if (item->property("kitTarget").toBool()) CheckTarget(item, faults);
+        if (item->property("kitDialog").toBool()) CheckDialog(item, faults);
     });
     return faults;
 }

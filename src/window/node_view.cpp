@@ -23,9 +23,9 @@ std::vector<QPointer<NodeView>>& DirtyViews() {
 
 /// Names that QML reads on every view and that no node property or child may take.
 bool IsReserved(const QString& key) {
-    static const QStringList reserved{"rows",        "styled",       "objectName", "tap",    "drag",
-                                      "type",        "submitEdit",   "link",       "path",   "destroyed",
-                                      "deleteLater", "valueChanged", "gesture",    "measure"};
+    static const QStringList reserved{"rows",        "styled",       "objectName", "tap",     "drag",
+                                      "type",        "submitEdit",   "link",       "path",    "destroyed",
+                                      "deleteLater", "valueChanged", "gesture",    "measure", "drawLayer"};
     return reserved.contains(key);
 }
 
@@ -243,6 +243,12 @@ bool NodeView::link(const QString& target) {
     const bool delivered = engine::Runtime::Current().TapLink(*label, target.toStdString());
     RecordInput(*label, delivered);
     return delivered;
+}
+
+int NodeView::drawLayer() const {
+    for (const engine::Node* node = m_node; node; node = node->Parent())
+        if (node->Property("layer")) return static_cast<int>(node->Number("layer"));
+    return engine::layer::kScene;
 }
 
 QString NodeView::path() const { return m_node ? QString::fromStdString(m_node->Path()) : QString(); }

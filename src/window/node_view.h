@@ -47,6 +47,10 @@ public:
     Q_INVOKABLE void submitEdit();
     /// A link of a rich label was tapped.
     Q_INVOKABLE bool link(const QString& target);
+    /// The drawing layer the node takes from itself or its nearest ancestor that sets one, as the rules
+    /// judge cover by it; a lift above the tutorial's dimming is left out, since a lifted node draws where
+    /// it is.
+    Q_INVOKABLE int drawLayer() const;
     /// The node's path, for messages.
     Q_INVOKABLE QString path() const;
 

@@ -1,6 +1,7 @@
 // The first-run tutorial in the window: a new player gets from the menu's start step through all the
 // steps of the first life by taps, and the same player who buys nothing, closes what the steps open and
-// skips what is not there is never left without a way on.
+// skips what is not there is never left without a way on. A player with no save at all goes on from the
+// consent through the whole first life, its end screen and the guides of the menu after it.
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/game/life_tutorial.h"
@@ -15,11 +16,17 @@
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
 #include "economy/warehouse/goods_pack.h"
+#include "engine/ports/machine.h"
 #include "family/children/family_ctrl.h"
 #include "family/dating/date_ctrl.h"
+#include "family/dating/fere_choose_sex.h"
 #include "family/mood/entertain_ctrl.h"
 #include "foundation/guide/guid_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "services/compliance/anti_manager.h"
+#include "services/compliance/vantrel_manager.h"
+#include "services/naming/write_name.h"
+#include "standins/platform_stand_ins.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
 
@@ -35,15 +42,55 @@ class TutorialWindowTest : public test::WindowTest {
 protected:
     /// A new player who has just named the hero: the first-play mode is on.
     void BootNewPlayer() { BootWithHero("沈守拙", true); }
+    /// A player who has never played: no save, and the stand-ins of the outside services on real sockets.
+    void BootWithoutSave() {
+        runtime->GetPorts().http = engine::MakeCurlHttp();
+        standins::InstallPlatformStandIns(*runtime, {});
+        BootAndOpen();
+    }
+    /// The consent and the real-name check, as the stand-in's made-up adult.
+    void PassFirstStart() {
+        auto& manager = services::Vantrel::VantrelManager::Instance();
+        ASSERT_TRUE(test::WaitUntil(
+            *driver, [&] { return manager.privacyPanel.IsShown(); }, 10));
+        Tap(manager.privacyPanel.agree_Btn);
+        auto& panel = manager.antiPanel;
+        ASSERT_TRUE(test::WaitUntil(
+            *driver, [&] { return panel.IsShown() && services::Vantrel::AntiManager::Instance().hasGetPubkey; }, 10));
+        Tap(panel.standInLine);
+        Tap(panel.agreeToggle);
+        Tap(panel.ok_Button);
+    }
+    /// The name offered and the partners' sex, asked of a player with no save at the first start.
+    void NameTheHero() {
+        // A named player goes straight into the life.
+        const auto naming = []() -> services::WriteName* {
+            auto* menu = core::MainCtrl::instance.get();
+            return menu && menu->writeName && menu->writeName->IsShown() ? menu->writeName : nullptr;
+        };
+        test::WaitUntil(
+            *driver, [&] { return naming() || !core::MainCtrl::instance; }, 2);
+        if (!naming()) return;
+        Shot("naming");
+        Tap(naming()->btnOk);
+        auto* sexChoice = static_cast<family::FereChooseSex*>(runtime->Scenes().Current()->Find("FereChooseSex"));
+        ASSERT_NE(sexChoice, nullptr);
+        ASSERT_TRUE(test::WaitUntil(
+            *driver, [&] { return sexChoice->IsShown(); }, 2));
+        Tap(sexChoice->btn1);
+        Tap(sexChoice->btnOk);
+    }
     core::GameCtrl& Hub() { return *core::GameCtrl::instance.get(); }
     GuidCtrl& Guide() { return *Hub().m_GuidCtrl; }
+    /// The tutorial's step, or -1 outside a life.
+    int StepNow() { return core::GameCtrl::instance ? Guide().stepNum : -1; }
     core::NormalLifeTabs& Tabs() { return static_cast<core::NormalLifeTabs&>(*Hub().m_systemController); }
     void Tap(engine::Node& node) {
         // Brought into view first, so that the dimming's hole has followed it there.
         driver->Reach(node);
         driver->Wait(0.1);
-        ASSERT_TRUE(driver->Tap(node)) << node.Path() << " at step " << Guide().stepNum << "; modals "
-                                       << test::ShownModals();
+        const std::string path = node.Path();
+        ASSERT_TRUE(driver->Tap(node)) << path << " at step " << StepNow() << "; modals " << test::ShownModals();
     }
     /// Waits until the step's "next" button is offered, and takes it.
     void Next() {
@@ -53,6 +100,16 @@ protected:
             *driver, [step] { return step->btnNext.IsShown(); }, 5))
             << "no way on at step " << Guide().stepNum << Reachable(*step);
         Tap(step->btnNext);
+    }
+    /// A step whose controls are not there at all passes by itself; any other offers its way on.
+    void NextOrPassed() {
+        const int at = Guide().stepNum;
+        GuidStepPanel* step = Guide().CurrentStep();
+        ASSERT_NE(step, nullptr);
+        ASSERT_TRUE(test::WaitUntil(
+            *driver, [&] { return Guide().stepNum != at || step->btnNext.IsShown(); }, 5))
+            << "no way on at step " << at << Reachable(*step);
+        if (Guide().stepNum == at) Tap(step->btnNext);
     }
     /// The step's nodes that the player can tap, for failure messages.
     std::string Reachable(const GuidStepPanel& step) {
@@ -77,7 +134,9 @@ protected:
         EXPECT_TRUE(start.bg_Img.IsShown());
         Shot("menu_start");
         Tap(core::MainCtrl::instance->btnStart);
-        ASSERT_TRUE(test::WaitForLife(*driver));
+        NameTheHero();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(test::WaitForLife(*driver)) << test::ShownModals();
         for (int shown = 0; shown < core::kTutorialShownSteps && !HasFatalFailure(); ++shown) {
             ASSERT_TRUE(test::WaitUntil(
                 *driver, [&] { return Guide().stepNum == shown + 1; }, 10))
@@ -170,13 +229,17 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
         }
         case 11: {
             auto& news = test::LifeScene().hints.objGoodsMsg;
-            if (news.IsOpen()) Tap(news.btnClose);
+            if (news.IsOpen()) {
+                Shot("news");
+                Tap(news.btnClose);
+            }
             engine::Node* stack = FirstShown([&hub](std::size_t i) -> engine::Node* {
                 return i < hub.goodsPack->packItem_list.size() ? &hub.goodsPack->packItem_list[i]->btn : nullptr;
             });
             if (astray || !stack) {
                 EXPECT_EQ(stack, nullptr) << "nothing was bought";
-                Next();
+                // An empty warehouse has no goods to point at: the step passes over.
+                NextOrPassed();
             } else {
                 Tap(*stack);
             }
@@ -197,6 +260,7 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
             break;
         case 14:
             // The family panel opens on its spouses; its house tab, lifted too, shows the house.
+            Shot("family");
             if (!hub.houseCtrl->IsShown()) Tap(hub.familyCtrl->tabHouse);
             EXPECT_TRUE(hub.houseCtrl->IsShown());
             Tap(hub.houseCtrl->btnUpgrade);
@@ -235,7 +299,7 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
             });
             if (astray || !candidate) {
                 EXPECT_TRUE(astray) << "the dating panel offers the partner left over from the first marriage";
-                Next();
+                NextOrPassed();
             } else {
                 Shot("dating");
                 Tap(*candidate);
@@ -281,6 +345,37 @@ TEST_F(TutorialWindowTest, ANewPlayerGetsThroughByTaps) {
     test::NextYear(*driver);
     EXPECT_EQ(core::GameDataController::Instance().year, age + 1);
     EXPECT_TRUE(Hub().industryCtrl->IsShown());
+}
+
+/// The career reputation of the first rank of honour.
+constexpr double kFirstRankOfHonour = 300;
+
+TEST_F(TutorialWindowTest, ANewPlayersFirstEveningByClicks) {
+    BootWithoutSave();
+    PassFirstStart();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayWholeTutorial(Play::AsShown);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(PlayerPrfsTools::PlayData().tag_FirstTimeIn);
+    // The tutorial ends with a candidate's panel open over the pastimes: each is closed.
+    if (Hub().dateCtrl->dateFereMsg.IsShown()) Tap(Hub().dateCtrl->dateFereMsg.btnClose);
+    if (Hub().dateCtrl->IsShown()) Tap(Hub().dateCtrl->btnClose);
+    if (Hub().entertainCtrl->IsShown()) Tap(Hub().entertainCtrl->btnClose);
+    ASSERT_FALSE(HasFatalFailure());
+    // A life of trade wins the first rank of honour over the lives (300 reputation in all), whose message
+    // waits for the menu after the life, where the talent guide starts too.
+    PlayerPrfsTools::PlayData().cumulationReputation = kFirstRankOfHonour;
+    // The rest of the life, its end screen with its guide, and the menu after it with the talent guide
+    // and the messages the life earned: each is read and followed by clicks.
+    test::PlayFirstLifeToTheEnd(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    Shot("menu_after");
+    EXPECT_EQ(PlayerPrfsTools::PlayData().allRound, 1);
+    EXPECT_FALSE(core::Global::Instance().tag_talentGuid);
+    // The second life starts from the menu as any other.
+    test::StartLife(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    Shot("second_life");
 }
 
 TEST_F(TutorialWindowTest, NoTapStrandsAPlayerWhoGoesAstray) {

@@ -29,6 +29,15 @@ struct Screen : engine::Scene {
     Button popupOk{&popup, "ok"};
     Panel dimming{this, "dimming", false};
     Button lifted{this, "lifted"};
+    // A panel whose modal children were made before its own controls, as members often are.
+    struct Sheet : Panel {
+        using Panel::Panel;
+        Panel ask{this, "ask", false};
+        Button askOk{&ask, "ok"};
+        Panel tip{this, "tip", false};
+        Button tipOk{&tip, "ok"};
+        Button close{this, "close"};
+    } sheet{this, "sheet"};
 };
 
 class NodeTest : public test::EngineTest {
@@ -90,6 +99,22 @@ TEST_F(NodeTest, ModalPanelTakesTapsOnWhatItCovers) {
     EXPECT_TRUE(runtime->CanTap(screen().lifted)) << "a later sibling draws above the popup";
     screen().popup.SetActive(false);
     EXPECT_TRUE(runtime->CanTap(screen().under));
+}
+
+TEST_F(NodeTest, ModalCoversTheRestOfItsPanelWhateverTheOrder) {
+    auto& sheet = screen().sheet;
+    sheet.ask.SetModal(true);
+    sheet.tip.SetModal(true);
+    sheet.ask.SetActive(true);
+    EXPECT_FALSE(runtime->CanTap(sheet.close)) << "made after the modal, yet drawn under it";
+    EXPECT_TRUE(runtime->CanTap(sheet.askOk));
+    sheet.tip.SetActive(true);
+    EXPECT_TRUE(runtime->CanTap(sheet.tipOk)) << "the later modal draws over the earlier one";
+    EXPECT_FALSE(runtime->CanTap(sheet.askOk));
+    EXPECT_FALSE(runtime->CanTap(sheet.close));
+    sheet.tip.SetActive(false);
+    sheet.ask.SetActive(false);
+    EXPECT_TRUE(runtime->CanTap(sheet.close));
 }
 
 TEST_F(NodeTest, LiftedNodeAnswersAboveTheDimming) {

@@ -6,12 +6,14 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <thread>
 
 #include "engine/ports/data_folder.h"
 #include "engine/ports/machine.h"
+#include "engine/ports/store_keeping.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -115,24 +117,132 @@ TEST(PreferenceStore, AFolderThatCannotHoldAStoreIsReported) {
     EXPECT_NE(reason.find("missing"), std::string::npos);
 }
 
-TEST(PreferenceStore, AFailedWriteKeepsTheOldValue) {
+TEST(PreferenceStore, AWriteTooLargeForTheDiskIsHeldAndTheOldValueStaysOnDisk) {
     test::TempDir dir;
     {
         auto store = Open(dir.Path(), {.maxBytes = 64 * 1024});
         ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
         ASSERT_TRUE(store->SetString("save", "old"));
         ASSERT_TRUE(store->SetInt("count", 3));
         EXPECT_FALSE(store->SetString("save", std::string(256 * 1024, 'n')));
         EXPECT_FALSE(store->SetString("other", std::string(256 * 1024, 'n')));
-        EXPECT_EQ(store->GetString("save"), "old");
-        EXPECT_FALSE(store->HasKey("other"));
+        // The game reads what it wrote while it runs; the disk keeps what it took.
+        EXPECT_EQ(store->GetString("save")->size(), 256u * 1024);
+        EXPECT_TRUE(store->HasKey("other"));
+        EXPECT_EQ(keeping.Unsaved(), 2u);
         // The store goes on working after the failure.
         EXPECT_TRUE(store->SetInt("count", 4));
+        EXPECT_FALSE(keeping.Flush());
     }
     auto store = Open(dir.Path());
     EXPECT_EQ(store->GetString("save"), "old");
     EXPECT_EQ(store->GetInt("count"), 4);
     EXPECT_FALSE(store->HasKey("other"));
+}
+
+// Faults injected into the store's own writes: the Nth write fails once, or every write from the Nth
+// fails until the disk is freed. Nothing written before is lost, what failed reads as written, and all
+// of it is on the disk once a write goes through again.
+TEST(PreferenceStore, WritesThatFailAreHeldUntilTheDiskTakesThem) {
+    struct Case {
+        const char* name;
+        long long from;
+        bool persistent;
+    };
+    for (const Case c : {Case{"the third write fails once", 3, false}, Case{"the first write fails once", 1, false},
+                         Case{"every write from the third fails", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        bool freed = false;
+        engine::PreferenceStoreOptions faults;
+        faults.failWrite = [&](long long write) {
+            return write == c.from || (c.persistent && write > c.from && !freed);
+        };
+        {
+            auto store = Open(dir.Path(), faults);
+            ASSERT_TRUE(store);
+            auto& keeping = *engine::StoreKeeping::Of(*store);
+            std::vector<bool> written;
+            for (int i = 1; i <= 4; ++i)
+                written.push_back(store->SetString("k" + std::to_string(i), "v" + std::to_string(i)));
+            EXPECT_FALSE(written[c.from - 1]);
+            EXPECT_EQ(store->DeleteKey("k1"), !c.persistent);  // a delete is held like a write when it fails
+            for (int i = 2; i <= 4; ++i) EXPECT_EQ(store->GetString("k" + std::to_string(i)), "v" + std::to_string(i));
+            EXPECT_FALSE(store->HasKey("k1"));
+            if (c.persistent) {
+                EXPECT_GT(keeping.Unsaved(), 1u);
+                EXPECT_FALSE(keeping.Flush());
+                freed = true;
+            }
+            // The next write takes whatever is held along with it.
+            EXPECT_TRUE(store->SetString("k5", "v5"));
+            EXPECT_EQ(keeping.Unsaved(), 0u);
+        }
+        auto store = Open(dir.Path());
+        EXPECT_FALSE(store->HasKey("k1"));
+        for (int i = 2; i <= 5; ++i) EXPECT_EQ(store->GetString("k" + std::to_string(i)), "v" + std::to_string(i));
+    }
+}
+
+// The store's file damaged as a disk or a careless hand would damage it: the values come back from the
+// copy kept in a file of its own, and the damaged file is kept for whoever wants to look at it.
+TEST(PreferenceStore, ADamagedStoreComesBackFromItsKeptCopy) {
+    const auto overwrite = [](const fs::path& file, std::size_t at, const std::string& bytes) {
+        std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(at));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    struct Damage {
+        const char* name;
+        std::function<void(const fs::path&)> apply;
+        bool copyToo = false;
+    };
+    const std::vector<Damage> damages{
+        {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 3); }},
+        {"zeroed header", [&](const fs::path& file) { overwrite(file, 0, std::string(100, '\0')); }},
+        {"random bytes",
+         [](const fs::path& file) {
+             std::mt19937 random(7);
+             std::string bytes(fs::file_size(file), '\0');
+             for (char& byte : bytes) byte = static_cast<char>(random());
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+        {"zeroed header and a damaged copy",
+         [&](const fs::path& file) {
+             overwrite(file, 0, std::string(100, '\0'));
+             const auto copy = file.parent_path() / engine::kKeptCopyFileName;
+             overwrite(copy, fs::file_size(copy) / 2, "x");
+         },
+         true},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        test::TempDir dir;
+        {
+            auto store = Open(dir.Path());
+            ASSERT_TRUE(store);
+            ASSERT_TRUE(store->SetString("save", std::string(9000, 's')));
+            ASSERT_TRUE(store->SetInt("count", 12));
+            // No copy is made of values nobody has vouched for yet.
+            EXPECT_FALSE(fs::exists(dir.Path() / engine::kKeptCopyFileName));
+            ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+            ASSERT_TRUE(store->SetInt("count", 13));
+        }
+        damage.apply(dir.Path() / engine::kPreferenceFileName);
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store);
+        const auto opening = engine::StoreKeeping::Of(*store)->Opening();
+        EXPECT_TRUE(fs::exists(opening.setAside)) << opening.setAside;
+        EXPECT_EQ(opening.fromCopy, !damage.copyToo);
+        if (damage.copyToo) continue;
+        EXPECT_EQ(store->GetString("save"), std::string(9000, 's'));
+        EXPECT_EQ(store->GetInt("count"), 13);
+        // They are in the new store itself, not only read from the copy.
+        store.reset();
+        fs::remove(dir.Path() / engine::kKeptCopyFileName);
+        EXPECT_EQ(Open(dir.Path())->GetInt("count"), 13);
+    }
 }
 
 TEST(PreferenceStore, AWriteIsQuick) {
@@ -272,6 +382,14 @@ TEST(DataFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_NE(reason.find(std::to_string(getpid())), std::string::npos) << reason;
     first.reset();
     EXPECT_TRUE(engine::DataFolderLock::Acquire(folder, reason)) << reason;
+
+    // The lock is on the folder: deleting its file under a holder lets nobody in.
+    auto again = engine::DataFolderLock::Acquire(folder, reason);
+    ASSERT_TRUE(again) << reason;
+    fs::remove(folder / engine::DataFolderLock::kFileName);
+    EXPECT_FALSE(engine::DataFolderLock::Acquire(folder, reason));
+    EXPECT_NE(reason.find("another copy"), std::string::npos) << reason;
+    again.reset();
 
     std::ofstream(dir.Path() / "plain") << "x";
     EXPECT_FALSE(engine::DataFolderLock::Acquire(dir.Path() / "plain" / "sub", reason));

@@ -1,10 +1,11 @@
 // The first-run tutorial's chain: how the calls of the game walk its steps, lift and put back their
-// nodes, and end the first-play mode in the save.
+// nodes, and end the first-play mode in the save; and how a message that opens under a guide is read.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "foundation/guide/chain_above_guide.h"
 #include "foundation/guide/guid_ctrl.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -107,6 +108,21 @@ TEST_F(GuideChain, AStepThatLeavesNothingToTapOffersItsNextButton) {
     EXPECT_EQ(Shown(), 1);
 }
 
+TEST_F(GuideChain, AStepWhoseControlsAreNotThereAtAllPassesOver) {
+    // The second step points at the rows of a list that has none.
+    guide.guid_list[1]->m_targetCanvas.canvas_list.clear();
+    guide.guid_list[1]->m_targetCanvas.canvas_list.emplace_back([]() -> engine::Node* { return nullptr; });
+    Frame();
+    guide.CheckContinue();
+    guide.CheckContinue();
+    ASSERT_EQ(Shown(), 1);
+    Run(0.5);
+    EXPECT_EQ(Shown(), 1) << "not at once: a list may fill a moment late";
+    Run(0.6);
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_TRUE(Lifted(2));
+}
+
 TEST_F(GuideChain, AStepSpeaksOfThePartnerItHas) {
     AddText("tx_guide_test_male", "点他。");
     GuidStepPanel& step = *guide.guid_list[0];
@@ -146,6 +162,55 @@ TEST_F(GuideChain, TheSwitchesOfTheSceneDecideTheMode) {
         ApplyGuidSwitches(c.open, c.test);
         EXPECT_EQ(PlayerPrfsTools::PlayData().tag_FirstTimeIn, c.after) << c.open << c.test << c.before;
     }
+}
+
+/// A guide's dimming, a control it lifts, and a message box of a chain that opens under the guide.
+class ChainUnderGuide : public test::EngineTest {
+protected:
+    ChainUnderGuide() {
+        target.SetLifted(true);
+        box.SetLayer(engine::layer::kPopup);
+        box.SetModal(true);
+        dimming.SetLayer(engine::layer::kGuide);
+        dimming.SetModal(true);
+    }
+
+    engine::Panel screen{&runtime->Top(), "screen"};
+    engine::Button target{&screen, "target"};
+    engine::Panel box{&runtime->Top(), "box", false};
+    engine::Button close{&box, "close"};
+    engine::Panel dimming{&runtime->Top(), "dimming", false};
+    ChainAboveGuide chain{&runtime->Top(), {&box}};
+};
+
+TEST_F(ChainUnderGuide, AMessageOpenUnderAGuideIsReadFirstAndTheGuideGoesOn) {
+    dimming.SetActive(true);
+    box.SetActive(true);
+    Frame();
+    EXPECT_TRUE(GuideDims(*runtime));
+    EXPECT_TRUE(box.IsLifted());
+    EXPECT_TRUE(runtime->CanTap(close)) << "the message is read above the dimming";
+    EXPECT_FALSE(runtime->CanTap(target)) << "what the guide points at waits for the message";
+    ASSERT_TRUE(runtime->Tap(close));
+    box.SetActive(false);
+    Frame();
+    EXPECT_FALSE(box.IsLifted());
+    EXPECT_TRUE(runtime->CanTap(target));
+}
+
+TEST_F(ChainUnderGuide, AMessageWithNoGuideStaysInItsLayer) {
+    box.SetActive(true);
+    Frame();
+    EXPECT_FALSE(GuideDims(*runtime));
+    EXPECT_FALSE(box.IsLifted());
+    // A guide that starts while the message shows lifts it; one that ends puts it back.
+    dimming.SetActive(true);
+    Frame();
+    EXPECT_TRUE(box.IsLifted());
+    dimming.SetActive(false);
+    Frame();
+    EXPECT_FALSE(box.IsLifted());
+    EXPECT_TRUE(runtime->CanTap(close));
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ TEST_F(TimeAway, PauseAndResumePayTheSpanOnce) {
     const double before = Money();
     Sleep(hours{1});
     EXPECT_NEAR(Money() - before, OfflinePay(3600), OfflinePay(2));
-    // A second resume with no pause between pays nothing more.
+    // A platform may tell of a resume twice with no pause between. The runtime's own resume returns at once
+    // when nothing is paused, so the second notice goes to the listeners as the platform's would, and the
+    // port's own guard must pay nothing more.
     const double after = Money();
-    game.Runtime().Resume();
+    game.Runtime().onPause(false);
     game.Wait(GameFixture::kFrame);
     EXPECT_LT(Money() - after, OfflinePay(1));
     ExpectNoFailures(game);

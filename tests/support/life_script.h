@@ -212,8 +212,9 @@ inline void StartLife(Driver& player) {
     ReadMessages(player);
 }
 
-/// Back in the menu after a life: follows the talent guide (the talent button, the first talent) when it
-/// runs, closes the talent screen and the calendar it opens, and waits until the menu can be used.
+/// Back in the menu after a life: reads the messages the life earned and follows the talent guide (the
+/// talent button, the first talent) when it runs, in the order a player meets them; then closes the
+/// talent screen and the calendar it opens, and waits until the menu can be used.
 inline void FollowMenuGuides(Driver& player) {
     ASSERT_TRUE(WaitUntil(player, [] {
         return core::MainCtrl::instance && core::MainCtrl::Process().hasLoad && !core::MainCtrl::Process().duringLoad;
@@ -224,13 +225,22 @@ inline void FollowMenuGuides(Driver& player) {
     const auto closeMenuHints = [&] {
         for (int i = 0; i < 20 && MenuMessageClose(); ++i) ASSERT_TRUE(player.Tap(*MenuMessageClose()));
     };
-    if (menu.guid_Talent && menu.guid_Talent->IsShown()) {
-        ASSERT_TRUE(player.Tap(menu.btnClan));
+    const auto guiding = [&menu] { return menu.guid_Talent && menu.guid_Talent->IsShown(); };
+    for (int step = 0; step < 40 && (MenuMessageClose() || guiding()); ++step) {
+        if (auto* close = MenuMessageClose()) {
+            player.Picture("menu_message_after_a_life");
+            ASSERT_TRUE(player.Tap(*close)) << "the message's close is covered by " << ShownModals();
+            continue;
+        }
+        const int guideStep = menu.guid_Talent->curStep;
+        player.Picture("menu_talent_guide_" + std::to_string(guideStep));
+        engine::Button* target = &menu.btnClan;
+        if (guideStep != 1) target = menu.talentShow ? menu.talentShow->btnForGuid.get() : nullptr;
+        ASSERT_NE(target, nullptr) << "the talent guide's step " << guideStep << " points at nothing";
+        ASSERT_TRUE(player.Tap(*target)) << "the talent guide's step " << guideStep << " under " << ShownModals();
         player.Wait(0.1);
-        ASSERT_TRUE(menu.talentShow && menu.talentShow->btnForGuid);
-        ASSERT_TRUE(player.Tap(*menu.talentShow->btnForGuid));
-        ASSERT_FALSE(menu.guid_Talent->IsShown());
     }
+    ASSERT_FALSE(guiding()) << ShownModals();
     closeMenuHints();
     if (menu.talentUpGradeTab && menu.talentUpGradeTab->IsShown()) {
         ASSERT_TRUE(player.Tap(menu.talentUpGradeTab->btnClose));

@@ -51,6 +51,24 @@ void RecordShown(QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) RecordShown(child);
 }
 
+/// The file name of the view that made the item: the root of a view is what a loader loaded.
+std::string ViewOf(const QQuickItem* item) {
+    static constexpr std::string_view kMark = "_QMLTYPE_";
+    while (item->parentItem() && !item->parentItem()->inherits("QQuickLoader")) item = item->parentItem();
+    const std::string_view name = item->metaObject()->className();
+    return std::string(name.substr(0, name.find(kMark)));
+}
+
+/// Notes each view shown whose page, dialog or list the player must scroll to see all of it.
+void RecordScrolling(QQuickItem* item) {
+    if (!item->isVisible() || item->opacity() <= 0) return;
+    if (item->inherits("QQuickFlickable") && item->height() > 0 &&
+        item->property("contentHeight").toDouble() > item->height() + 1)
+        ScrollingViews().insert(ViewOf(item) + " (" +
+                                (item->objectName().isEmpty() ? "a list" : item->objectName().toStdString()) + ")");
+    for (QQuickItem* child : item->childItems()) RecordScrolling(child);
+}
+
 /// Ends the application after the last test, so that what it holds is freed before the leak check.
 class ApplicationEnd final : public ::testing::Environment {
 public:
@@ -178,6 +196,11 @@ std::set<std::string>& ShownViews() {
     return views;
 }
 
+std::set<std::string>& ScrollingViews() {
+    static std::set<std::string> views;
+    return views;
+}
+
 void WindowDriver::Picture(const std::string& name) {
     // Panels fade in; the picture shows them settled.
     QTest::qWait(250);
@@ -187,6 +210,7 @@ void WindowDriver::Picture(const std::string& name) {
     if (!m_window.View().grabWindow().save(QString::fromStdString(file.string())))
         engine::Runtime::Current().ReportFailure("could not save " + file.string());
     RecordShown(m_window.View().contentItem());
+    RecordScrolling(m_window.View().contentItem());
     // Every picture is also a look at the layout, at whatever size this window has.
     for (const auto& fault : window::LayoutFaults(m_window.View().rootObject()))
         engine::Runtime::Current().ReportFailure(name + ": " + fault);

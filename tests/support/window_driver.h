@@ -29,6 +29,10 @@ std::filesystem::path ScreensDir();
 /// counts for the view it was made from and those that view is built on. A caller may take them away.
 std::set<std::string>& ShownViews();
 
+/// The views, by file name, whose page, dialog or list had more than it could show in some picture of
+/// this program, so that the player must scroll it. A caller may take them away.
+std::set<std::string>& ScrollingViews();
+
 class WindowDriver final : public Driver {
 public:
     explicit WindowDriver(window::GameWindow& window) : m_window(window) {}

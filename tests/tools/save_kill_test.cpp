@@ -53,6 +53,8 @@ struct Player {
     pid_t pid = -1;
     int out = -1;
     std::string printed;
+    /// Whether the game told the player about the save; its notes are logged as they are shown.
+    bool toldOfSave = false;
 
     /// Reads what the player prints until it ends or the time is up, keeping the last part.
     void Drain(std::chrono::steady_clock::time_point until) {
@@ -65,6 +67,7 @@ struct Player {
             const ssize_t got = read(out, buffer, sizeof buffer);
             if (got <= 0) return;
             printed.append(buffer, static_cast<std::size_t>(got));
+            toldOfSave = toldOfSave || printed.find("存档提示") != std::string::npos;
             if (printed.size() > 64 * 1024) printed.erase(0, printed.size() - 16 * 1024);
         }
     }
@@ -220,13 +223,18 @@ TEST(SaveUnderKill, AFullDiskLosesNothingAlreadySaved) {
     ASSERT_GT(saved.record.allRound, 0);
 
     // Room for the shared-memory index and a page or two of log, and no more: the store and its log
-    // cannot grow, so most writes fail as they do on a full disk. The game must play on regardless.
+    // cannot grow, so most writes fail as they do on a full disk. The game must play on regardless, tell
+    // the player, and not pass the lives it could not write off as saved (status 4).
     const FileLimit full{36 * 1024};
     for (const char* policy : {"careful", "random"}) {
         Player player = StartPlayer(data, 12, policy, 2, full);
         const int status = player.Finish();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << policy << " ended with " << status << ":\n"
-                                                                   << player.Said();
+        // 0 only when the disk took everything in the end, with a page freed by a checkpoint.
+        const bool saidUnsaved = player.Said().find("unsaved: the disk did not take the last") != std::string::npos;
+        EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || (WEXITSTATUS(status) == 4 && saidUnsaved)))
+            << policy << " ended with " << status << ":\n"
+            << player.Said();
+        EXPECT_TRUE(player.toldOfSave) << policy;
         const Found after = Inspect(data);
         ASSERT_EQ(after.problem, "") << "after a full disk under " << policy;
         ExpectNoLoss(saved.record, after.record, std::string("after a full disk under ") + policy);

@@ -1,10 +1,11 @@
 // A life's screens: the market and the warehouse with their dialogs, the industries, the house, the
 // bank and the business bar, the worn heirlooms, the life's offers, a year's summary with the life's
-// menu, and the road to the end screen.
+// menu with the question on closing the window, and the road to the end screen.
 #include <algorithm>
 #include <utility>
 
 #include "core/game/game_menu_ctrl.h"
+#include "core/game/leave_question.h"
 #include "core/game/game_sys_btn_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
@@ -307,6 +308,13 @@ TEST_P(LifeTour, AYearsSummaryAndTheLifesMenu) {
     Look("life_retire_question", menu.retire_obj);
     Tap(menu.retire_obj.btnCancel);
     CloseAll();
+
+    // The question of a player who closes the window in the middle of the life.
+    auto* leave = static_cast<core::LeaveQuestion*>(runtime->Top().Find("leaveQuestion"));
+    ASSERT_NE(leave, nullptr);
+    window->View().close();
+    Look("leave_question", *leave);
+    Tap(leave->btnStay);
 }
 
 TEST_P(LifeTour, ToTheEndScreen) {
@@ -381,6 +389,8 @@ TEST_P(LifeTour, ToTheEndScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LifeTour, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Landscape, LifeTour, ::testing::Values(kLandscape),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -332,6 +332,8 @@ TEST_P(MenuTour, ThePlatformsPanels) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuTour, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Landscape, MenuTour, ::testing::Values(kLandscape),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tour

@@ -63,6 +63,8 @@ TEST_P(StartTour, FromTheConsentToTheTutorial) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StartTour, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Landscape, StartTour, ::testing::Values(kLandscape),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tour

@@ -1,6 +1,7 @@
 #include "tour/tour.h"
 
 #include <QDir>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,12 @@ std::map<std::string, std::set<std::string>>& ShownByShape() {
     return shown;
 }
 
+/// The views each shape's pictures had to scroll.
+std::map<std::string, std::set<std::string>>& ScrollingByShape() {
+    static std::map<std::string, std::set<std::string>> scrolling;
+    return scrolling;
+}
+
 /// Every view the window can load, by file name.
 std::set<std::string> AllViews() {
     std::set<std::string> views;
@@ -53,6 +60,12 @@ std::function<bool(const std::string&)> ViewsDue(const std::string& filter, cons
 class EveryViewShown final : public ::testing::Environment {
 public:
     void TearDown() override {
+        // For people reading the log: which screens do not fit each shape and scroll.
+        for (const auto& [shape, views] : ScrollingByShape()) {
+            std::string line;
+            for (const auto& view : views) line += "\n  " + view;
+            std::printf("scrolled in the %s window:%s\n", shape.c_str(), line.c_str());
+        }
         const std::string filter = GTEST_FLAG_GET(filter);
         const std::set<std::string> all = AllViews();
         ASSERT_FALSE(all.empty()) << "no views under " << window::ContentDir();
@@ -100,7 +113,10 @@ engine::Node* FindCloser(engine::Node& node) {
 
 }  // namespace
 
-void NoteShownViews(const std::string& shape) { ShownByShape()[shape].merge(std::exchange(test::ShownViews(), {})); }
+void NoteShownViews(const std::string& shape) {
+    ShownByShape()[shape].merge(std::exchange(test::ShownViews(), {}));
+    ScrollingByShape()[shape].merge(std::exchange(test::ScrollingViews(), {}));
+}
 
 LocalSelfJsonData SeasonedPlayer() {
     LocalSelfJsonData save;

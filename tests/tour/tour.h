@@ -1,6 +1,7 @@
 // The screen tour: one player, on prepared saves, opens every panel of the game by taps at each of the
 // three window shapes and leaves a picture of each, tour_<shape>_<panel>, under build/screens. Each
-// picture also checks the layout; the program fails when a view never showed at some shape.
+// picture also checks the layout; the program fails when a view never showed at some shape. A landscape
+// window, which shows the shortest stage between margins, tours the menu, the life and its summary.
 #pragma once
 
 #include <QSize>
@@ -23,8 +24,11 @@ struct Shape {
     QSize size;
 };
 
-/// A phone, a taller and narrower phone, and a tablet.
-inline constexpr Shape kShapes[] = {{"phone", {540, 960}}, {"tall", {480, 1040}}, {"wide", {720, 1280}}};
+/// The shortest stage a window shows (3:4, 540 x 720 design pixels), a phone's (9:16) and the tallest
+/// that the screens are laid out for (9:21, 540 x 1260).
+inline constexpr Shape kShapes[] = {{"short", {600, 800}}, {"phone", {540, 960}}, {"long", {450, 1050}}};
+/// A window wider than 3:4: the 3:4 stage between margins, at the window's full height.
+inline constexpr Shape kLandscape = {"landscape", {1280, 720}};
 
 /// Records which views the pictures of a test showed, by shape, for the check at the program's end.
 void NoteShownViews(const std::string& shape);

@@ -3,7 +3,8 @@
 // Plays whole lives of the real game from a fresh data folder, with no window, on a stepped clock, only
 // by input that a player could give. A line is printed per life; the run ends with "lives N failures F"
 // and exits non-zero when anything failed: a failure the runtime caught, a placeholder or a non-number
-// on screen, or a state with no way on.
+// on screen, or a state with no way on. Lives that the disk would not take are marked "unsaved", and a
+// run that ends with lives unsaved says so and exits with 4.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "autoplay/policy.h"
 #include "autoplay/report.h"
 #include "autoplay/session.h"
+#include "engine/ports/store_keeping.h"
 
 namespace {
 
@@ -106,6 +108,7 @@ public:
                 std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s", number, life.years, life.assets,
                             life.score, life.inputs, life.how.c_str());
                 if (m_options.report) std::printf(" %s", autoplay::FormatFigures(life.figures).c_str());
+                NoteSaved();
                 std::printf("\n");
             }
             std::fflush(stdout);
@@ -118,10 +121,29 @@ public:
             if (!awaited.empty()) autoplay::AwaitDay(m_session, awaited);
         }
         std::printf("lives %d failures %d\n", m_options.lives, failures);
-        return failures == 0 ? 0 : 1;
+        if (failures != 0) return 1;
+        if (!Prefs().Flush()) {
+            std::printf("unsaved: the disk did not take the last %d lives\n", m_unsavedLives);
+            return kUnsaved;
+        }
+        return 0;
     }
 
 private:
+    static constexpr int kUnsaved = 4;
+
+    engine::StoreKeeping& Prefs() { return *engine::StoreKeeping::Of(*m_session.Runtime().GetPorts().prefs); }
+
+    /// Marks the life just printed when its save is still held in memory only.
+    void NoteSaved() {
+        if (Prefs().Unsaved() == 0) {
+            m_unsavedLives = 0;
+            return;
+        }
+        ++m_unsavedLives;
+        std::printf(" unsaved");
+    }
+
     /// Inputs a life may take: some times more than the longest seen. A random life takes 2,000 to 7,000,
     /// most of them in panels before a year passes; a careful one in a late life works a house, a
     /// family, salt mines, the bank and the army as well as trade and industries.
@@ -131,6 +153,7 @@ private:
     autoplay::Session m_session;
     autoplay::Hands m_hands;
     std::unique_ptr<autoplay::Policy> m_policy;
+    int m_unsavedLives = 0;
 };
 
 }  // namespace

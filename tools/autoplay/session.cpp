@@ -102,6 +102,9 @@ Session::Session(std::uint64_t seed, bool named, std::filesystem::path keptDir)
     } else {
         m_dataDir = FreshFolder();
     }
+    std::string reason;
+    m_lock = engine::DataFolderLock::Acquire(m_dataDir, reason);
+    if (!m_lock) throw std::runtime_error(reason);
     // A kept folder that holds a store already goes on from its save.
     if (named && !std::filesystem::exists(m_dataDir / engine::kPreferenceFileName))
         WritePlayer(m_dataDir, NamedPlayer());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/ports/data_folder.h"
 #include "engine/runtime.h"
 #include "foundation/save/local_self_json_data.h"
 
@@ -49,6 +50,8 @@ private:
     int m_starts = 0;
     std::filesystem::path m_dataDir;
     bool m_keepDir = false;
+    /// One copy of the game per data folder, this one included.
+    std::unique_ptr<engine::DataFolderLock> m_lock;
     engine::SteppedClock* m_clock = nullptr;
     PacedHttp* m_http = nullptr;
     engine::WallTime m_now;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -76,15 +77,19 @@ public:
     const std::vector<double>& TapMs() const { return m_tapMs; }
     /// The slowest taps, slowest first, with what was tapped.
     const std::vector<std::pair<double, std::string>>& Slowest() const { return m_slowest; }
-    std::size_t Unreached() const { return m_unreached; }
+    /// The taps that no click could give, each with what was tapped and why, and how often.
+    const std::map<std::string, std::size_t>& Unreached() const { return m_unreached; }
 
 protected:
     bool GiveTap(engine::Node& node) override {
         Show();
+        // The frames just drawn may have changed what the tap can reach (a panel opens a frame later): the
+        // game refuses such a tap as it would the click.
+        if (!Runtime().CanTap(node)) return Hands::GiveTap(node);
         QQuickItem* item = Reach(node);
         if (!item) {
             // No item shows it (a node the views do not draw): the game takes the tap as it is.
-            ++m_unreached;
+            ++m_unreached[node.Path() + ": no item shows it"];
             return Hands::GiveTap(node);
         }
         auto& view = m_window.View();
@@ -101,9 +106,11 @@ protected:
         if (last.serial == serial) {
             // Something the game does not count as covering took the click (a popup's dimming over a
             // node that a guide lifted): the game takes the tap as it is, untimed, so the life goes on.
-            ++m_unreached;
+            ++m_unreached[path + ": something that is no node took the click"];
             return Hands::GiveTap(node);
         }
+        if (last.address != address)
+            ++m_unreached[path + ": the click went to " + (last.node ? last.node->Path() : "a node now gone")];
         const bool reached = last.address == address && last.delivered;
         GetSession().Wait(autoplay::Session::kFrame);
         m_window.Frame();
@@ -142,7 +149,7 @@ private:
     std::vector<double> m_tapMs;
     std::vector<std::pair<double, std::string>> m_slowest;
     static constexpr std::size_t kSlowestKept = 12;
-    std::size_t m_unreached = 0;
+    std::map<std::string, std::size_t> m_unreached;
 };
 
 }  // namespace
@@ -155,7 +162,8 @@ int PlayWindowLives(int argc, char** argv, int lives, std::uint64_t seed) {
     {
         autoplay::Session session(seed, true);
         window::GameWindow gameWindow(session.Runtime(), window::ContentDir());
-        if (!gameWindow.Open()) return 1;
+        // At the design size on every machine, so that the figures compare.
+        if (!gameWindow.Open({window::GameWindow::kDesignWidth, window::GameWindow::kDesignHeight})) return 1;
         WindowHands hands(session, gameWindow);
         auto policy = autoplay::MakeCareful(seed);
         for (int number = 1; number <= lives && status == 0; ++number) {
@@ -166,9 +174,14 @@ int PlayWindowLives(int argc, char** argv, int lives, std::uint64_t seed) {
                 status = 1;
             }
         }
-        if (hands.Unreached() > 0)
+        std::size_t unreached = 0;
+        for (const auto& [what, times] : hands.Unreached()) {
+            std::fprintf(stderr, "bench: unreached tap %zu times: %s\n", times, what.c_str());
+            unreached += times;
+        }
+        if (unreached > 0)
             std::fprintf(stderr, "bench: %zu taps reached no node through the window and went to the game directly\n",
-                         hands.Unreached());
+                         unreached);
         // Where the time goes, for whoever reads the figures.
         for (const auto& [ms, path] : hands.Slowest())
             std::fprintf(stderr, "bench: tap %.1f ms %s\n", ms, path.c_str());

@@ -13,6 +13,24 @@ Item {
 
     z: tutorial.ui?.layer ?? 210
 
+    // How much of a band of the screen, from `top` and `height` high, the highlights of the step cover.
+    function covered(top: real, height: real): real {
+        const stage = Kit.stage;
+        let area = 0;
+        for (const r of (Kit.bridge?.liftedRects ?? [])) {
+            if (r.words ?? false)
+                continue;
+            const m = stage ? tutorial.mapFromItem(stage, r.x, r.y, r.width, r.height) : r;
+            // A lifted popup that leaves the whole screen open stands over the bubble anyway.
+            if (m.height >= tutorial.height - 1)
+                continue;
+            const overlap = Math.min(top + height, m.y + m.height) - Math.max(top, m.y);
+            if (overlap > 0)
+                area += overlap * m.width;
+        }
+        return area;
+    }
+
     Repeater {
         model: tutorial.ui?.steps?.rows ?? []
 
@@ -20,9 +38,17 @@ Item {
             required property var modelData
             ui: modelData
             sharedPortrait: tutorial.ui?.fereImg ?? null
+            readonly property real head: tutorial.headerBottom + Theme.gap
+            readonly property real foot: tutorial.height - height - Theme.margin
             x: Theme.margin
-            // A step whose controls fill the top of the screen asks for its bubble at the foot.
-            y: (modelData?.bubbleLow ?? false) ? tutorial.height - height - Theme.margin : tutorial.headerBottom + Theme.gap
+            // The bubble stands at the head, or at the foot where what the step points at lies at the
+            // head (a step may ask for the foot): its words never lie under a highlight.
+            y: {
+                const atFoot = modelData?.bubbleLow ?? false;
+                const first = atFoot ? foot : head;
+                const other = atFoot ? head : foot;
+                return tutorial.covered(first, height) > tutorial.covered(other, height) ? other : first;
+            }
             width: tutorial.width - 2 * Theme.margin
             height: implicitHeight
         }

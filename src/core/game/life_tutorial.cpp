@@ -202,15 +202,6 @@ void WireHooks(GuidCtrl& guide, GameScene& scene) {
     guide.hooks.firstPartnerMale = [] { return links::FirstPartnerMale(); };
     guide.hooks.firstPartnerHalfIcon = [] { return links::FirstPartnerHalfIcon(); };
     guide.hooks.markEntertainGuid = [] { links::MarkEntertainGuid(); };
-    guide.hooks.chainBoxes = [&scene] {
-        std::vector<engine::Node*> boxes{&scene.hints.hint_UI,     &scene.hints.hint_UI_Left,
-                                         &scene.hints.objGoodsMsg, &scene.hints.objBeEngagedFail,
-                                         &scene.modEventTip,       &scene.talentPoints};
-        for (const char* name : {"AssetLvHint", "BankHint", "AchievementHint", "HeirloomHint_Game",
-                                 "EntertainCtrl/EntertainmentHint_FirstIn"})
-            if (engine::Node* popup = scene.Find(name)) boxes.push_back(popup);
-        return boxes;
-    };
 }
 
 }  // namespace

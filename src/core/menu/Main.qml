@@ -10,11 +10,12 @@ Page {
     readonly property var hub: root.ui.MainCtrl
 
     sprite: "scenes/menu"
-    // The painting gives up height, down to a floor, so that the doors and the day's mission fit the first
-    // screen. Their places in the body's column do not depend on the painting above it.
-    readonly property Item firstScreenEnd: mission.visible ? mission : doors
-    sceneHeight: Math.round(Math.max(280, Math.min(360, root.body.height - root.firstScreenEnd.y - root.firstScreenEnd.height
-                                                    - 2 * Theme.margin - Theme.gap)))
+    // The painting gives up height so that the doors and the day's mission fit the first screen; on a
+    // short screen it gives up more, and the start and the doors draw tighter.
+    sceneHeight: 360
+    sceneLeast: Kit.shortStage ? 120 : 280
+    firstScreenEnd: mission.visible ? mission : doors
+    tight: Kit.shortStage
     figures: [
         Figure { caption: root.hub.tx_ui_talentPoint.text; ui: root.hub.txTalentPoint },
         Figure { caption: root.hub.tx_ui_diamond.text; ui: root.hub.txDiamond },
@@ -24,7 +25,21 @@ Page {
     Button {
         ui: root.hub.btnStart
         width: parent.width
-        height: 72
+        height: Kit.shortStage ? 60 : 72
+        captionRaise: Kit.shortStage ? 10 : 12
+
+        // Under its caption: a life is played in one sitting.
+        Label {
+            ui: root.hub.tx_ui_oneSitting
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            width: parent.width - 2 * Theme.margin
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.small
+            color: Theme.card
+            shrink: true
+        }
     }
 
     Card {

@@ -9,7 +9,7 @@ Item {
     property var lock: null
 
     width: (parent?.width ?? 3 * Theme.target * 3) / 3 - Theme.gap
-    height: Theme.buttonHeight
+    height: Kit.shortStage ? Theme.target + 4 : Theme.buttonHeight
     visible: door.ui?.active ?? true
 
     readonly property bool locked: door.lock?.active ?? false

@@ -24,9 +24,11 @@ Dialog {
         color: Theme.vermilion
     }
 
+    // The coins fall behind the boxes and the total, so that no figure is covered while they fly.
     Item {
         width: parent.width
         height: 1
+        z: -1
 
         CoinFlight { ui: root.ui.psMoneyRain1; count: 6; from: Qt.point(root.width / 2, -200); to: Qt.point(root.width / 2, 0) }
         CoinFlight { ui: root.ui.psMoneyRain2; count: 12; from: Qt.point(root.width / 2, -300); to: Qt.point(root.width / 2, 0) }

@@ -1,4 +1,5 @@
 pragma ComponentBehavior: Bound
+import QtQml
 import QtQuick
 
 // The bank page: the head bank with its figures and risk badge, then its branches; before founding, the
@@ -62,7 +63,9 @@ Card {
         }
     }
 
-    Repeater {
+    // The dialogs lie over the whole stage, not in this page: made by an Instantiator, since a Repeater
+    // keeps its items beside itself in stacking order.
+    Instantiator {
         model: ["BankBuildMainBank", "BankAreaDetail", "BankAreaDetail_Main", "BankChangeHost", "BankSealEnsure"]
         Panel {
             required property string modelData

@@ -1,4 +1,5 @@
 pragma ComponentBehavior: Bound
+import QtQml
 import QtQuick
 
 // The industry board: the plots in two columns, the buy-land tile behind the last one, the video button,
@@ -40,7 +41,9 @@ Card {
         width: root.width - 2 * Theme.margin
     }
 
-    Repeater {
+    // The dialogs lie over the whole stage, not in this page: made by an Instantiator, since a Repeater
+    // keeps its items beside itself in stacking order.
+    Instantiator {
         model: ["IndustryDetail", "IndustryChangeHost", "Industry_BuyLand", "Industry_ChooseType", "Industry_UpLevel",
                 "Industry_DownLevel", "Industry_Sup"]
 

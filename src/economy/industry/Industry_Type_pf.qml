@@ -22,6 +22,24 @@ Rectangle {
         opacity: 0.5
     }
 
+    // The coins pour behind the plot's words and figures, which stay readable while they fall.
+    Item {
+        id: coins
+        visible: (root.ui?.money_Ani?.active ?? false) && (root.ui?.money_Ani?.animator?.clip ?? "") !== ""
+        anchors.fill: parent
+        Repeater {
+            model: 5
+            Picture {
+                required property int index
+                sprite: "ui/coin"
+                width: 22
+                height: 22
+                x: 20 + index * 28
+                y: (root.ui?.money_Ani?.animator?.progress ?? 0) * (coins.height - 30) * (0.6 + 0.1 * index)
+            }
+        }
+    }
+
     Tappable {
         ui: root.ui?.notChoose_Obj?.btnChoose ?? null
         visible: root.ui?.notChoose_Obj?.active ?? false
@@ -154,23 +172,6 @@ Rectangle {
             // Twice its size, the stars fly past the plot's edges; vermilion reads on the paper.
             scale: 2
             tone: Theme.vermilion
-        }
-    }
-
-    Item {
-        id: coins
-        visible: root.ui?.money_Ani?.active ?? false
-        anchors.fill: parent
-        Repeater {
-            model: 5
-            Picture {
-                required property int index
-                sprite: "ui/coin"
-                width: 22
-                height: 22
-                x: 20 + index * 28
-                y: (root.ui?.money_Ani?.animator?.progress ?? 0) * (coins.height - 30) * (0.6 + 0.1 * index)
-            }
         }
     }
 }

@@ -37,6 +37,22 @@ std::filesystem::path DefaultDataDir() {
     return dir.empty() ? std::filesystem::current_path() / kAppFolder : dir;
 }
 
+namespace {
+
+/// The process id the holder wrote into the lock file, when there is one to read.
+std::string HolderOf(const std::filesystem::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    char holder[32] = {};
+    const ssize_t got = pread(fd, holder, sizeof holder - 1, 0);
+    close(fd);
+    std::string pid = got > 0 ? std::string(holder, static_cast<std::size_t>(got)) : std::string();
+    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+    return pid;
+}
+
+}  // namespace
+
 std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& dir, std::string& reason) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -44,40 +60,51 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
         reason = "cannot create the data folder " + Quoted(dir) + ": " + error.message();
         return nullptr;
     }
-    const auto file = dir / kFileName;
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        reason = "the data folder " + Quoted(dir) + " is not writable: " + std::strerror(errno);
+    // The lock is held on the folder itself, which stays while anything is in it: a lock file can be
+    // deleted under a running game, and a second copy would then lock a new file of the same name.
+    const int folder = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        reason = "cannot open the data folder " + Quoted(dir) + ": " + std::strerror(errno);
         return nullptr;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const auto file = dir / kFileName;
+    if (flock(folder, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
         if (code == EWOULDBLOCK) {
             // The holder wrote its process id into the file; it makes the message easier to act on.
-            char holder[32] = {};
-            const ssize_t got = pread(fd, holder, sizeof holder - 1, 0);
-            std::string pid = got > 0 ? std::string(holder, static_cast<std::size_t>(got)) : std::string();
-            while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+            const std::string pid = HolderOf(file);
             reason = "another copy of the game is already using the data folder " + Quoted(dir) +
                      (pid.empty() ? std::string() : " (process " + pid + ")");
         } else {
             reason = "cannot lock the data folder " + Quoted(dir) + ": " + std::strerror(code);
         }
-        close(fd);
+        close(folder);
         return nullptr;
     }
-    const std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
         reason = "the data folder " + Quoted(dir) + " is not writable: " + std::strerror(errno);
-        close(fd);
+        close(folder);
         return nullptr;
     }
-    return std::unique_ptr<DataFolderLock>(new DataFolderLock(dir, fd));
+    // The file is locked as well, as copies of the game that lock only the file expect.
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        reason = "another copy of the game is already using the data folder " + Quoted(dir);
+    } else if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+        reason = "the data folder " + Quoted(dir) + " is not writable: " + std::strerror(errno);
+    } else {
+        return std::unique_ptr<DataFolderLock>(new DataFolderLock(dir, folder, fd));
+    }
+    close(fd);
+    close(folder);
+    return nullptr;
 }
 
 DataFolderLock::~DataFolderLock() {
-    // Closing the file releases the lock; the file itself stays, as removing it would race a new holder.
+    // Closing releases the locks; the file itself stays, as removing it would race a new holder.
     close(m_fd);
+    close(m_folderFd);
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ std::filesystem::path DefaultDataDir();
 /// The same rule from given variables (null for unset); empty when neither gives an absolute path.
 std::filesystem::path DataDirFrom(const char* xdgDataHome, const char* home);
 
-/// An exclusive lock on a data folder, held for as long as the object lives. The app takes it before it
+/// An exclusive lock on a data folder, held on the open folder for as long as the object lives, so that
+/// deleting the lock file does not let a second holder in. The app takes it before it
 /// opens anything in the folder, so that two copies of the game never write the same store.
 class DataFolderLock {
 public:
@@ -31,8 +32,10 @@ public:
     const std::filesystem::path& Dir() const { return m_dir; }
 
 private:
-    DataFolderLock(std::filesystem::path dir, int fd) : m_dir(std::move(dir)), m_fd(fd) {}
+    DataFolderLock(std::filesystem::path dir, int folderFd, int fd)
+        : m_dir(std::move(dir)), m_folderFd(folderFd), m_fd(fd) {}
     std::filesystem::path m_dir;
+    int m_folderFd;
     int m_fd;
 };
 

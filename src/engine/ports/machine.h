@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,14 +17,20 @@ namespace engine {
 struct PreferenceStoreOptions {
     /// The largest the store file may grow to, in bytes; 0 for no limit. A write past it fails.
     std::int64_t maxBytes = 0;
+    /// For tests of faults: asked before each write to the disk with its number, from 1; a write it
+    /// turns down fails as an I/O error would.
+    std::function<bool(long long write)> failWrite;
 };
 
 /// The preference store in `dataDir`/prefs.db (SQLite, write-ahead log, one table). A file there that
-/// is no readable store is renamed to prefs.db.broken-<time> and kept, and a new store is made. Null
-/// when the folder cannot hold a store; `reason` then says why in one line and nothing was touched.
+/// is no readable store is renamed to prefs.db.broken-<time> and kept, and a new store is made from the
+/// copy kept in prefs.kept, when there is one. A write that fails is held in memory and written with the
+/// next write or Flush that succeeds. Null when the folder cannot hold a store; `reason` then says why
+/// in one line and nothing was touched.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir, std::string& reason,
                                                      const PreferenceStoreOptions& options = {});
 inline constexpr const char* kPreferenceFileName = "prefs.db";
+inline constexpr const char* kKeptCopyFileName = "prefs.kept";
 
 /// HTTP over libcurl's multi interface, advanced by Poll; certificates are always checked.
 std::unique_ptr<HttpPort> MakeCurlHttp();

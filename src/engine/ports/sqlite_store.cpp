@@ -1,15 +1,21 @@
-// The preference store on disk. Values are kept in memory as well, so reads never touch the disk and a
-// failed write leaves the old value in both places.
+// The preference store on disk. Values are kept in memory as well, so reads never touch the disk. A
+// write that fails stays in memory, reads as written, and is tried again with every later write and
+// flush until the disk takes it: a full disk costs the player nothing as long as the game runs. A copy
+// of every value is kept in a second file, so that damage to the store's file cannot take them all.
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/log.h"
+#include "engine/ports/kept_copy.h"
 #include "engine/ports/machine.h"
+#include "engine/ports/store_keeping.h"
 
 namespace engine {
 namespace {
@@ -24,7 +30,12 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 
-using Value = std::variant<std::string, long long, double>;
+using Value = StoredValue;
+
+/// The kept copy is brought up to date at most this often while values change, and when the store closes.
+constexpr auto kCopyEvery = std::chrono::seconds(3);
+/// Values the disk would not take are tried again this often, and with every write.
+constexpr auto kRetryEvery = std::chrono::seconds(2);
 
 struct Statement {
     sqlite3_stmt* handle = nullptr;
@@ -46,9 +57,16 @@ bool IsBrokenCode(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
-class SqliteStore final : public PreferenceStore {
+std::string TimeStamp();
+
+class SqliteStore final : public PreferenceStore, public StoreKeeping {
 public:
     ~SqliteStore() override {
+        if (m_copyStarted) Flush();
+        if (!m_unsaved.empty()) {
+            Log().error("preference store: {} values could not be written and are lost with this run",
+                        m_unsaved.size());
+        }
         // A connection closes only once its statements are gone; then the log is folded into the file.
         m_upsert.Finalize();
         m_delete.Finalize();
@@ -57,6 +75,8 @@ public:
 
     /// Opens the file; on failure says whether the file itself is at fault.
     OpenFailure Open(const fs::path& file, const PreferenceStoreOptions& options, std::string& reason) {
+        m_folder = file.parent_path();
+        m_failWrite = options.failWrite;
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (const int code = sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr); code != SQLITE_OK) {
             return Fail(code, reason);
@@ -107,11 +127,69 @@ public:
     }
 
     bool DeleteKey(const std::string& key) override {
-        sqlite3_stmt* statement = m_delete.handle;
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (!Run(statement, key)) return false;
         m_values.erase(key);
-        return true;
+        return Hold(key);
+    }
+
+    std::size_t Unsaved() const override { return m_unsaved.size(); }
+
+    bool Flush() override {
+        WriteUnsaved();
+        m_copyStarted = true;
+        if (m_copyChanged) WriteCopy();
+        return m_unsaved.empty();
+    }
+
+    void Tend() override {
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_unsaved.empty() && now - m_lastTry >= kRetryEvery) WriteUnsaved();
+        if (m_copyStarted && m_copyChanged && now - m_lastCopy >= kCopyEvery) WriteCopy();
+    }
+
+    std::optional<std::string> KeptCopy(const std::string& key) const override {
+        const auto found = m_kept.find(key);
+        if (found == m_kept.end()) return std::nullopt;
+        const auto* text = std::get_if<std::string>(&found->second);
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    }
+
+    std::string SetAsideText(const std::string& key, const std::string& text) override {
+        std::string name;
+        for (const char c : key) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        const std::string stamp = TimeStamp();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path target =
+                m_folder / (name + ".unreadable-" + stamp + (attempt == 0 ? "" : "-" + std::to_string(attempt)));
+            std::error_code error;
+            if (fs::exists(target, error)) continue;
+            std::string why;
+            if (!WriteFileWhole(target, text, why)) {
+                Log().error("preference store: cannot keep the unreadable text of \"{}\": {}", key, why);
+                return {};
+            }
+            Log().warn("preference store: the text of \"{}\" could not be read and was kept as {}", key,
+                       target.string());
+            return target.string();
+        }
+        return {};
+    }
+
+    StoreOpening Opening() const override { return m_opening; }
+
+    /// What opening found, for the player; and the copy as it was read then.
+    void SetOpening(StoreOpening opening) { m_opening = std::move(opening); }
+    void SetKept(StoredValues kept) { m_kept = std::move(kept); }
+    const StoredValues& Kept() const { return m_kept; }
+    bool Empty() const { return m_values.empty(); }
+
+    /// Writes every value of the kept copy into the store, which was found empty or damaged.
+    void RestoreKept() {
+        for (const auto& [key, value] : m_kept) {
+            m_values[key] = value;
+            m_unsaved.insert(key);
+        }
+        m_copyChanged = true;
+        WriteUnsaved();
     }
 
 private:
@@ -124,6 +202,40 @@ private:
     }
 
     bool Write(const std::string& key, Value value) {
+        m_values[key] = std::move(value);
+        return Hold(key);
+    }
+
+    /// The value of `key` in memory is to reach the disk: it is written now with any held back before
+    /// it. True when it was.
+    bool Hold(const std::string& key) {
+        m_unsaved.insert(key);
+        m_copyChanged = true;
+        WriteUnsaved();
+        const bool written = !m_unsaved.contains(key);
+        if (m_copyStarted && std::chrono::steady_clock::now() - m_lastCopy >= kCopyEvery) WriteCopy();
+        return written;
+    }
+
+    /// Tries every value held back; those the disk takes are no longer held.
+    void WriteUnsaved() {
+        m_lastTry = std::chrono::steady_clock::now();
+        const bool wasFailing = m_failing;
+        for (auto key = m_unsaved.begin(); key != m_unsaved.end();) {
+            const auto value = m_values.find(*key);
+            const bool written = value == m_values.end() ? Delete(*key) : Upsert(*key, value->second);
+            key = written ? m_unsaved.erase(key) : std::next(key);
+        }
+        m_failing = !m_unsaved.empty();
+        if (m_failing && !wasFailing) {
+            Log().error("preference store: writes fail; {} values are held in memory until the disk takes them",
+                        m_unsaved.size());
+        } else if (!m_failing && wasFailing) {
+            Log().info("preference store: the disk takes writes again; every value held back is written");
+        }
+    }
+
+    bool Upsert(const std::string& key, const Value& value) {
         sqlite3_stmt* statement = m_upsert.handle;
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (const auto* text = std::get_if<std::string>(&value)) {
@@ -133,19 +245,43 @@ private:
         } else {
             sqlite3_bind_double(statement, 2, std::get<double>(value));
         }
-        if (!Run(statement, key)) return false;
-        m_values[key] = std::move(value);
-        return true;
+        return Run(statement, key);
+    }
+
+    bool Delete(const std::string& key) {
+        sqlite3_stmt* statement = m_delete.handle;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        return Run(statement, key);
     }
 
     /// Runs one write in its own transaction; it outlives the process when this returns true.
     bool Run(sqlite3_stmt* statement, const std::string& key) {
-        const int code = sqlite3_step(statement);
+        const bool refused = m_failWrite && m_failWrite(++m_writes);
+        const int code = refused ? SQLITE_IOERR : sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
         if (code == SQLITE_DONE) return true;
-        Log().error("preference store: cannot write \"{}\": {}", key, sqlite3_errmsg(m_db));
+        // Logged once while the disk refuses, not on every try.
+        if (!m_failing) {
+            Log().error("preference store: cannot write \"{}\": {}", key,
+                        refused ? "the write was refused" : sqlite3_errmsg(m_db));
+        }
         return false;
+    }
+
+    /// Writes every value, held back or not, to the kept copy; and folds the log into the store file, so
+    /// that the file alone holds what the copy holds.
+    void WriteCopy() {
+        m_lastCopy = std::chrono::steady_clock::now();
+        std::string why;
+        if (!WriteKeptCopy(m_folder / kKeptCopyFileName, m_values, why)) {
+            if (!m_copyFailing) Log().error("preference store: cannot write the kept copy: {}", why);
+            m_copyFailing = true;
+            return;
+        }
+        m_copyFailing = false;
+        m_copyChanged = false;
+        Exec("PRAGMA wal_checkpoint(PASSIVE)");
     }
 
     OpenFailure Check(std::string& reason) {
@@ -216,6 +352,20 @@ private:
     Statement m_upsert;
     Statement m_delete;
     std::map<std::string, Value> m_values;
+    /// Keys whose value in memory (or whose absence) has not reached the disk.
+    std::set<std::string> m_unsaved;
+    bool m_failing = false;
+    std::function<bool(long long)> m_failWrite;
+    long long m_writes = 0;
+
+    fs::path m_folder;
+    StoredValues m_kept;
+    StoreOpening m_opening;
+    bool m_copyStarted = false;
+    bool m_copyChanged = false;
+    bool m_copyFailing = false;
+    std::chrono::steady_clock::time_point m_lastCopy{};
+    std::chrono::steady_clock::time_point m_lastTry{};
 };
 
 std::string TimeStamp() {
@@ -227,8 +377,9 @@ std::string TimeStamp() {
     return text;
 }
 
-/// Renames a store that cannot be read, with its log files, to a name no other file has.
-bool SetAside(const fs::path& file, std::string& reason) {
+/// Renames a store that cannot be read, with its log files, to a name no other file has; its new path,
+/// or empty.
+std::string SetAside(const fs::path& file, std::string& reason) {
     const std::string stamp = TimeStamp();
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path target = file;
@@ -238,7 +389,7 @@ bool SetAside(const fs::path& file, std::string& reason) {
         fs::rename(file, target, error);
         if (error) {
             reason = "cannot set the damaged store aside: " + error.message();
-            return false;
+            return {};
         }
         for (const char* suffix : {"-wal", "-shm"}) {
             fs::path side = file;
@@ -249,10 +400,20 @@ bool SetAside(const fs::path& file, std::string& reason) {
             fs::rename(side, sideTarget, error);
         }
         Log().warn("preference store: {} could not be read and was kept as {}", file.string(), target.string());
-        return true;
+        return target.string();
     }
     reason = "cannot find a free name to set the damaged store aside";
-    return false;
+    return {};
+}
+
+StoredValues ReadKept(const fs::path& dataDir) {
+    const fs::path file = dataDir / kKeptCopyFileName;
+    std::error_code error;
+    if (!fs::exists(file, error)) return {};
+    std::string why;
+    auto kept = ReadKeptCopy(file, why);
+    if (!kept) Log().error("preference store: the kept copy {} cannot be used: {}", file.string(), why);
+    return kept.value_or(StoredValues{});
 }
 
 }  // namespace
@@ -267,12 +428,14 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, st
     }
     auto store = std::make_unique<SqliteStore>();
     std::string why;
+    StoreOpening opening;
     auto failure = store->Open(file, options, why);
     if (failure == OpenFailure::Broken) {
         // Close before renaming, so the connection does not keep writing to the file set aside.
         store.reset();
         Log().error("preference store: {}: {}", file.string(), why);
-        if (!SetAside(file, reason)) return nullptr;
+        opening.setAside = SetAside(file, reason);
+        if (opening.setAside.empty()) return nullptr;
         store = std::make_unique<SqliteStore>();
         failure = store->Open(file, options, why);
     }
@@ -280,6 +443,14 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, st
         reason = "cannot open the store \"" + file.string() + "\": " + why;
         return nullptr;
     }
+    store->SetKept(ReadKept(dataDir));
+    // A store set aside, or one gone, comes back whole from the copy.
+    if ((!opening.setAside.empty() || store->Empty()) && !store->Kept().empty()) {
+        Log().warn("preference store: {} values come back from the kept copy", store->Kept().size());
+        store->RestoreKept();
+        opening.fromCopy = true;
+    }
+    store->SetOpening(std::move(opening));
     return store;
 }
 

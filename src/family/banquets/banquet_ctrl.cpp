@@ -29,6 +29,7 @@ bool Holds(const std::array<int, N>& ids, int id) {
 }  // namespace
 
 BanquetCtrl::BanquetCtrl(engine::Node* parent) : engine::Panel(parent, "BanquetCtrl", false) {
+    SetModal(true);
     m_BanquetBtns[0] = std::make_unique<BanquetBtn>(this, *this, BanquetType::LowLevel);
     m_BanquetBtns[1] = std::make_unique<BanquetBtn>(this, *this, BanquetType::SameLevel);
     m_BanquetBtns[2] = std::make_unique<BanquetBtn>(this, *this, BanquetType::HighLevel);

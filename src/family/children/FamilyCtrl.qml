@@ -76,4 +76,12 @@ Card {
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
+
+    // The panel's close, over the card's corner as a dialog's is.
+    CloseButton {
+        parent: root
+        ui: root.ui?.btnClose ?? null
+        x: root.width - width + 6
+        y: -14
+    }
 }

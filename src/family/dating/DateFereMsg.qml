@@ -35,11 +35,13 @@ Dialog {
         }
     }
     Label { ui: root.ui?.txAssociateCost ?? null; width: parent.width; color: Theme.fadedInk }
+    // The two buttons share the width evenly, so that neither moves when the date turns into a proposal.
     Row {
+        id: answers
         spacing: Theme.gap
-        anchors.horizontalCenter: parent.horizontalCenter
-        Button { ui: root.ui?.btnAssociate ?? null; text: root.ui?.tx_ui_date?.text ?? ""; available: root.ui?.btnAssociate?.btn_child?.active ?? true }
-        Button { ui: root.ui?.btnShowAssociateTab ?? null; text: root.ui?.tx_ui_goBetween?.text ?? ""; tone: "gold" }
+        width: parent.width
+        Button { ui: root.ui?.btnAssociate ?? null; text: root.ui?.tx_ui_date?.text ?? ""; available: root.ui?.btnAssociate?.btn_child?.active ?? true; width: (answers.width - answers.spacing) / 2 }
+        Button { ui: root.ui?.btnShowAssociateTab ?? null; text: root.ui?.tx_ui_goBetween?.text ?? ""; tone: "gold"; width: (answers.width - answers.spacing) / 2 }
     }
     Column {
         visible: root.ui?.objMarriageReject?.active ?? false

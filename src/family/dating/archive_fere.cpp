@@ -101,6 +101,7 @@ void Archive_FereBtn::Btn_ShoweMsg() {
 Archive_FereCtrl::Archive_FereCtrl(engine::Node* parent) : engine::Panel(parent, "Archive_FereCtrl", false) {
     // Drawn over the archive window, in the space it keeps below its lanterns.
     SetLayer(engine::layer::kPopup);
+    Msg.SetModal(true);
     btnPlaySound.onClick.Add([this] { Btn_PlaySound(); });
     btnCloseMsg.onClick.Add([this] { Btn_CloseMag(); });
 }

@@ -49,6 +49,7 @@ bool HoldsRef(const List& list, const FerePersonBase& fere) {
 }  // namespace
 
 DateCtrl::DateCtrl(engine::Node* parent) : engine::Panel(parent, "DateCtrl", false) {
+    SetModal(true);
     roll_btn.onClick.Add([this] { ShowRollFereAskTab(); });
     btnRollSure.onClick.Add([this] { Sure_RollFere(); });
     btnRollCancel.onClick.Add([this] {

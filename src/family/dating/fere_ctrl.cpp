@@ -168,6 +168,7 @@ void FereBreakUp::EndPress() {
 
 FereMsg::FereMsg(engine::Node* parent, FereCtrl& owner)
     : engine::Panel(parent, "FereMsg", false), fereBreakUp(parent, owner) {
+    SetModal(true);
     MakeFlowers(*this, listFlowers, FereCtrl::kCombineLimit);
     btnLove.onClick.Add([this] { Love(); });
     btnBreakUp.onClick.Add([this] { BreakUp(); });

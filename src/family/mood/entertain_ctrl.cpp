@@ -203,6 +203,7 @@ void BetCtrl::OnClickClose() {
 // --- The screen ------------------------------------------------------------------------------------------------------
 
 EntertainCtrl::EntertainCtrl(engine::Node* parent) : engine::Panel(parent, "EntertainCtrl", false) {
+    SetModal(true);
     btnDate.onClick.Add([this] {
         life::Play(SoundType::Click);
         HideDateRedPoint();

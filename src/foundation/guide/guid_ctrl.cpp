@@ -65,12 +65,25 @@ bool GuidTargetObj::AnyTappable() const {
     });
 }
 
+bool GuidTargetObj::NoneFound() {
+    bool points = false, found = false;
+    for (auto& canvas : canvas_list) {
+        if (canvas.route) continue;
+        points = true;
+        if (!canvas.taget_Canvas) canvas.ChangeToGuid();
+        found = found || static_cast<bool>(canvas.taget_Canvas);
+    }
+    return points && !found;
+}
+
 // --- Steps ----------------------------------------------------------------------------------------------------
 
 GuidStepPanel::GuidStepPanel(engine::Node* parent, std::string textKey)
     : engine::Panel(parent, "", false), changeFereTxKey(std::move(textKey)) {
-    // The panel stands above the dimming, so its words read and its button takes taps.
+    // The panel stands above the dimming, so its words read and its button takes taps; the views keep
+    // what the step points at clear of it.
     SetLifted(true);
+    Set("guideWords", true);
     fereImg.SetSprite(kGuidePortrait);
     btnNext.Set("text", Util::ToLanguageText("tx_ui_next"));
 }
@@ -98,11 +111,6 @@ GuidCtrl::GuidCtrl(engine::Node* parent)
     fereImg.SetSprite(kGuidePortrait);
     WantUpdates();
     instance = this;
-}
-
-GuidCtrl::~GuidCtrl() {
-    for (auto& box : m_liftedBoxes)
-        if (box) box->SetLifted(false);
 }
 
 GuidStepPanel& GuidCtrl::AddStep(std::string textKey) {
@@ -202,20 +210,8 @@ void GuidCtrl::OnStart() {
     ApplyGuidSwitches(OpenGuid, TestGuid);
 }
 
-void GuidCtrl::LiftOpenBoxes(bool dimmed) {
-    std::vector<engine::Ref<engine::Node>> lifted;
-    if (dimmed && hooks.chainBoxes)
-        for (engine::Node* box : hooks.chainBoxes())
-            if (box && box->IsShown()) lifted.emplace_back(box);
-    for (auto& box : m_liftedBoxes)
-        if (box && std::find(lifted.begin(), lifted.end(), box) == lifted.end()) box->SetLifted(false);
-    for (auto& box : lifted) box->SetLifted(true);
-    m_liftedBoxes = std::move(lifted);
-}
-
 void GuidCtrl::OnUpdate(double deltaTime) {
     GuidStepPanel* step = CurrentStep();
-    LiftOpenBoxes(step && bg_Img.IsActiveSelf());
     if (!step) return;
     if (step->alwaysNext) {
         step->btnNext.SetActive(true);
@@ -224,7 +220,15 @@ void GuidCtrl::OnUpdate(double deltaTime) {
     // A step whose nodes the player cannot reach (a dialog closed, a purchase of nothing) offers its
     // "next" button after a moment, so that no move strands the player.
     m_stuckFor = step->m_targetCanvas.AnyTappable() ? 0 : m_stuckFor + deltaTime;
-    step->btnNext.SetActive(m_stuckFor >= kStuckSeconds);
+    const bool stuck = m_stuckFor >= kStuckSeconds;
+    // A step whose controls are not there at all (no goods in the warehouse, no one to meet) is passed
+    // over, rather than asking for what the player cannot see.
+    if (stuck && step->m_targetCanvas.NoneFound()) {
+        m_stuckFor = 0;
+        CheckContinue();
+        return;
+    }
+    step->btnNext.SetActive(stuck);
 }
 
 // --- The menu's start step -------------------------------------------------------------------------------------
@@ -233,6 +237,7 @@ StartGuidCtrl::StartGuidCtrl(engine::Node* parent)
     : engine::Panel(parent, "StartGuidCtrl"), bg_Img(&engine::CurrentRuntime().Top(), "startGuidDimming", false) {
     MakeDimming(bg_Img);
     startStep.SetLifted(true);
+    startStep.Set("guideWords", true);
     // The same old shopkeeper who walks the player through the first life points at its start.
     fereImg.SetSprite(kGuidePortrait);
     start_Item.guid_item = &startStep;

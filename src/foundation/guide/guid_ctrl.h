@@ -51,6 +51,10 @@ public:
     void Recover();
     /// Whether the player can tap any of the nodes found that move the chain on.
     bool AnyTappable() const;
+    /// Looks again for the nodes that were not there when the step was prepared, and whether the step
+    /// points at nodes of which none is there (a list with no rows): its words would name what the
+    /// screen does not show.
+    bool NoneFound();
 };
 
 class GuidCtrl;
@@ -89,7 +93,6 @@ struct GuidItem {
 class GuidCtrl : public engine::Panel {
 public:
     explicit GuidCtrl(engine::Node* parent);
-    ~GuidCtrl() override;
 
     /// The tutorial of the running life; null outside one.
     static inline engine::Ref<GuidCtrl> instance;
@@ -108,9 +111,6 @@ public:
         std::function<bool()> firstPartnerMale;
         /// Tells the entertainment panel that the tutorial reached its last shown step.
         std::function<void()> markEntertainGuid;
-        /// The life's message boxes: one that opens during a dimmed step is lifted, so it can be read
-        /// and closed.
-        std::function<std::vector<engine::Node*>()> chainBoxes;
     };
     Hooks hooks;
 
@@ -147,9 +147,7 @@ public:
 
 private:
     std::int32_t ShownCount() const;
-    void LiftOpenBoxes(bool dimmed);
 
-    std::vector<engine::Ref<engine::Node>> m_liftedBoxes;
     std::vector<std::unique_ptr<GuidStepPanel>> m_ownedSteps;
     double m_stuckFor = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/ports/store_keeping.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "foundation/save/save_text.h"
@@ -123,6 +124,9 @@ void PlayerPrfsCore::FinishPending() {
         auto job = m_pending.front();
         while (!job->finished) Advance(*job);
     }
+    // What the disk would not take so far gets its last chance.
+    if (auto* keeping = engine::StoreKeeping::Of(Store()); keeping && !keeping->Flush())
+        engine::Log().error("存档未能写入磁盘：{} 项仍只在内存中", keeping->Unsaved());
 }
 
 void PlayerPrfsCore::SaveBackUpData(const std::string& saveData, const std::string& key) {

@@ -5,11 +5,15 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/ports/store_keeping.h"
 #include "engine/runtime.h"
+#include "foundation/language/multi_language_ctrl.h"
 
 namespace {
 
 engine::PreferenceStore& Store() { return *engine::Runtime::Current().GetPorts().prefs; }
+/// The store's keeping through faults; null for a store in memory.
+engine::StoreKeeping* Keeping() { return engine::StoreKeeping::Of(Store()); }
 
 TalentSaveLeaf& FindOrAddLeaf(TalentSave& tree, std::int32_t markID) {
     for (auto& leaf : tree.allLeaves)
@@ -29,94 +33,221 @@ PlayerPrfsHooks& PlayerPrfsTools::Hooks() { return Instance().m_hooks; }
 
 void PlayerPrfsTools::GetUserData() {
     auto& self = Instance();
-    self.m_restoredRecord = false;
-    self.m_restoredHeirlooms = false;
-    if (Store().HasKey(kLocalSaveData)) {
-        self.LoadUserData(kLocalSaveData);
-    } else {
-        engine::Log().info("新建立存档");
-        SaveUserData(self.m_playData);
-    }
+    self.TellOpening();
+    self.LoadUserData();
     // Records from before heirlooms were stored apart still carry them: move them to their own key now,
     // so that loading the heirlooms reads them back.
     if (self.m_playData.heirloomSaveList.curMarkID != 0)
         self.SaveBackUpData(self.GetWriteData(self.m_playData.heirloomSaveList), kLocalHeirloomData);
     self.LoadHeirloomData();
     if (!Store().HasKey(kRefreshTimeRecord)) SaveRefreshTime();
+    // The values are vouched for now: the copy kept apart from the store may follow them.
+    if (auto* keeping = Keeping()) keeping->Flush();
 }
 
-void PlayerPrfsTools::LoadUserData(const std::string& key) {
-    const std::string text = Store().GetString(key, "");
-    const std::string json = GetReadData(text);
-    if (json.empty()) {
-        engine::Log().error("读取数据出现错误  重新恢复存档");
-        RestoreUserData();
-        return;
+namespace {
+
+/// A text that a record may be read from, and whether it is the store's own value of the key.
+struct Source {
+    std::string text;
+    bool own = false;
+};
+
+/// The texts a record may come from, best first: the store's value, the copy kept apart from the store
+/// (which follows every save within seconds), then the backup, as of the last start or pause, in the
+/// store and in the copy. Empty and repeated texts are left out.
+std::vector<Source> SourcesOf(const char* key, const char* backUpKey) {
+    std::vector<Source> found;
+    const auto add = [&found](std::optional<std::string> text, bool own) {
+        if (!text || text->empty()) return;
+        for (const auto& source : found)
+            if (source.text == *text) return;
+        found.push_back({std::move(*text), own});
+    };
+    const auto* keeping = Keeping();
+    add(Store().GetString(key), true);
+    if (keeping) add(keeping->KeptCopy(key), false);
+    add(Store().GetString(backUpKey), false);
+    if (keeping) add(keeping->KeptCopy(backUpKey), false);
+    return found;
+}
+
+/// The first source that decodes and parses as a Record, with the texts tried before it that did not.
+template <class Record>
+struct Loaded {
+    std::optional<Record> record;
+    std::string text;
+    bool own = false;
+    bool fromCompressed = false;
+    std::vector<std::string> unreadable;
+};
+
+template <class Record>
+Loaded<Record> LoadFirst(PlayerPrfsCore& core, const std::vector<Source>& sources, const char* readError,
+                         const char* parseError) {
+    Loaded<Record> loaded;
+    for (const auto& source : sources) {
+        const std::string json = core.GetReadData(source.text);
+        if (json.empty()) {
+            engine::Log().error("{}", readError);
+            loaded.unreadable.push_back(source.text);
+            continue;
+        }
+        Record record;
+        try {
+            FromSaveJson(json, record);
+        } catch (const std::exception& error) {
+            engine::Log().error("{}{}", parseError, error.what());
+            loaded.unreadable.push_back(source.text);
+            continue;
+        }
+        loaded.record = std::move(record);
+        loaded.text = source.text;
+        loaded.own = source.own;
+        loaded.fromCompressed = core.ifNeedSave;
+        core.ifNeedSave = false;
+        return loaded;
     }
-    LocalSelfJsonData loaded;
-    try {
-        FromSaveJson(json, loaded);
-    } catch (const std::exception& error) {
-        engine::Log().error("解析数据出现错误  重新恢复存档{}", error.what());
-        RestoreUserData();
-        return;
+    return loaded;
+}
+
+/// Keeps each unreadable text in a file of its own before anything is written over it.
+void SetAside(const char* key, const std::vector<std::string>& texts, std::vector<std::string>& keptAt) {
+    auto* keeping = Keeping();
+    if (!keeping) return;
+    for (const auto& text : texts) {
+        auto path = keeping->SetAsideText(key, text);
+        if (!path.empty()) keptAt.push_back(std::move(path));
     }
-    m_playData = std::move(loaded);
-    if (ifNeedSave) {
+}
+
+}  // namespace
+
+void PlayerPrfsTools::LoadUserData() {
+    const bool present = Store().HasKey(kLocalSaveData);
+    const auto sources = SourcesOf(kLocalSaveData, kBackUpSaveData);
+    if (!present && sources.empty()) {
+        engine::Log().info("新建立存档");
         SaveUserData(m_playData);
-        ifNeedSave = false;
-    }
-    SaveBackUpData(text, kBackUpSaveData);
-}
-
-void PlayerPrfsTools::RestoreUserData() {
-    // One restore per start: a backup that fails as well gives way to the live, new record.
-    if (!m_restoredRecord && ReadBackUpData(kBackUpSaveData, kLocalSaveData)) {
-        m_restoredRecord = true;
-        LoadUserData(kLocalSaveData);
         return;
     }
-    SaveUserData(m_playData);
+    auto loaded = LoadFirst<LocalSelfJsonData>(*this, sources, "读取数据出现错误  重新恢复存档",
+                                               "解析数据出现错误  重新恢复存档");
+    std::vector<std::string> keptAt;
+    SetAside(kLocalSaveData, loaded.unreadable, keptAt);
+    if (!loaded.record) {
+        // Nothing reads: the live record, a new one, replaces the texts just set aside.
+        SaveUserData(m_playData);
+        TellLoad(false, loaded.unreadable.size(), keptAt);
+        return;
+    }
+    m_playData = std::move(*loaded.record);
+    if (!loaded.own) {
+        engine::Log().warn("存档已从备份恢复");
+        SaveBackUpData(loaded.text, kLocalSaveData);
+        TellLoad(true, loaded.unreadable.size(), keptAt);
+    }
+    if (loaded.fromCompressed) SaveUserData(m_playData);
+    SaveBackUpData(loaded.text, kBackUpSaveData);
 }
 
 void PlayerPrfsTools::LoadHeirloomData() {
-    if (!Store().HasKey(kLocalHeirloomData)) {
+    const bool present = Store().HasKey(kLocalHeirloomData);
+    const auto sources = SourcesOf(kLocalHeirloomData, kBackUpHeirData);
+    if (!present && sources.empty()) {
         engine::Log().info("新建立传家宝存档");
         HeirloomSaveList empty;
         SaveBackUpData(GetWriteData(empty), kLocalHeirloomData);
         m_playData.heirloomSaveList = empty;
         return;
     }
-    const std::string text = Store().GetString(kLocalHeirloomData, "");
-    const std::string json = GetReadData(text);
-    if (json.empty()) {
-        engine::Log().error("读取数据出现错误  恢复传家宝存档");
-        RestoreHeirloomData();
+    auto loaded = LoadFirst<HeirloomSaveList>(*this, sources, "读取数据出现错误  恢复传家宝存档",
+                                              "解析数据出现错误  恢复传家宝存档");
+    std::vector<std::string> keptAt;
+    SetAside(kLocalHeirloomData, loaded.unreadable, keptAt);
+    if (!loaded.record) {
+        SaveBackUpData(GetWriteData(HeirloomSaveList{}), kLocalHeirloomData);
+        TellLoad(false, loaded.unreadable.size(), keptAt);
         return;
     }
-    HeirloomSaveList loaded;
-    try {
-        FromSaveJson(json, loaded);
-    } catch (const std::exception& error) {
-        engine::Log().error("解析数据出现错误  恢复传家宝存档{}", error.what());
-        RestoreHeirloomData();
-        return;
+    m_playData.heirloomSaveList = std::move(*loaded.record);
+    if (!loaded.own) {
+        engine::Log().warn("传家宝存档已从备份恢复");
+        SaveBackUpData(loaded.text, kLocalHeirloomData);
+        TellLoad(true, loaded.unreadable.size(), keptAt);
     }
-    m_playData.heirloomSaveList = std::move(loaded);
-    if (ifNeedSave) {
-        SaveHeirloomData();
-        ifNeedSave = false;
-    }
-    SaveBackUpData(text, kBackUpHeirData);
+    if (loaded.fromCompressed) SaveHeirloomData();
+    SaveBackUpData(loaded.text, kBackUpHeirData);
 }
 
-void PlayerPrfsTools::RestoreHeirloomData() {
-    if (!m_restoredHeirlooms && ReadBackUpData(kBackUpHeirData, kLocalHeirloomData)) {
-        m_restoredHeirlooms = true;
-        LoadHeirloomData();
-        return;
+// --- Telling the player -------------------------------------------------------------------------------
+
+SaveNotice* PlayerPrfsTools::Notice() { return Instance().m_notice.get(); }
+
+namespace {
+
+/// A text of the notes; a language pack that cannot be read must not stop the start that reports a
+/// lost save, so the key stands in for its text then (and the log has why).
+std::string NoteText(const char* key) {
+    try {
+        return Util::ToLanguageText(key);
+    } catch (const std::exception& error) {
+        engine::Log().error("存档提示的文本无法读取：{}", error.what());
+        return key;
     }
-    SaveBackUpData(GetWriteData(HeirloomSaveList{}), kLocalHeirloomData);
+}
+
+}  // namespace
+
+void PlayerPrfsTools::Tell(const char* key, const char* secondKey, std::string path) {
+    if (!m_notice) {
+        m_notice = std::make_unique<SaveNotice>(&engine::Runtime::Current().Top(), NoteText("tx_save_noticeTitle"),
+                                                NoteText("tx_save_noticeOk"));
+    }
+    m_notice->Tell(NoteText(key), std::move(path), secondKey ? NoteText(secondKey) : std::string());
+}
+
+void PlayerPrfsTools::TellOpening() {
+    if (m_toldOpening) return;
+    m_toldOpening = true;
+    const auto* keeping = Keeping();
+    if (!keeping) return;
+    const auto opening = keeping->Opening();
+    if (!opening.setAside.empty()) {
+        Tell("tx_save_storeKept", opening.fromCopy ? "tx_save_fromCopy" : "tx_save_startOver", opening.setAside);
+    } else if (opening.fromCopy) {
+        Tell("tx_save_storeBack");
+    }
+}
+
+void PlayerPrfsTools::TellLoad(bool restored, std::size_t unreadable, const std::vector<std::string>& keptAt) {
+    std::string paths;
+    for (const auto& path : keptAt) paths += (paths.empty() ? "" : "\n") + path;
+    if (!restored) {
+        Tell("tx_save_recordKept", "tx_save_startOver", paths);
+    } else if (unreadable == 0) {
+        // The value was missing, and nothing had to be set aside.
+        Tell("tx_save_recordBack");
+    } else {
+        Tell("tx_save_recordKept", "tx_save_fromCopy", paths);
+    }
+}
+
+void PlayerPrfsTools::OnUpdate() {
+    auto* store = Keeping();
+    if (!store) return;
+    store->Tend();
+    const bool unsaved = store->Unsaved() > 0;
+    const double now = engine::Runtime::Current().UnscaledTime();
+    if (unsaved && !m_toldUnsaved && (m_lastToldUnsaved < 0 || now - m_lastToldUnsaved >= kRetellSeconds)) {
+        // Once for each time the disk stops taking the save, and not again soon after it came back.
+        m_toldUnsaved = true;
+        m_lastToldUnsaved = now;
+        Tell("tx_save_writeFailed");
+    } else if (!unsaved && m_toldUnsaved) {
+        m_toldUnsaved = false;
+        Tell("tx_save_writesBack");
+    }
 }
 
 TimeTool::DateTime PlayerPrfsTools::RegisterDay() {

@@ -1,16 +1,21 @@
 // The save service. It holds the live save record, loads it at start (creating it on the first launch,
-// restoring it from its backup when it is broken), keeps the heirlooms under a key of their own, stores
-// the record two frames after each change that a feature reports, backs both values up when the game
-// pauses, runs the daily reset and keeps the registration day. Its state belongs to the runtime.
+// restoring it from its backup, or from the copy the store keeps apart, when it is broken or missing),
+// keeps the heirlooms under a key of their own, stores the record two frames after each change that a
+// feature reports, backs both values up when the game pauses, runs the daily reset and keeps the
+// registration day. A text that does not read is set aside before anything is written over it, and the
+// player is told on screen of a lost or restored save and of a disk that does not take the save. Its
+// state belongs to the runtime.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_base.h"
+#include "foundation/save/save_notice.h"
 #include "foundation/stream/time_tool.h"
 
 /// Calls into the features that the service needs; each may stay empty.
@@ -84,19 +89,32 @@ public:
     /// The registration day, read from "RegisterTime" (the default day when missing or unreadable).
     static TimeTool::DateTime RegisterDay();
 
+    // --- Faults -----------------------------------------------------------------------------------------
+    /// The note about the save on screen, or null before there was one.
+    static SaveNotice* Notice();
+
 private:
     friend class SingletonMono<PlayerPrfsTools>;
     PlayerPrfsTools() = default;
 
-    void LoadUserData(const std::string& key);
-    void RestoreUserData();
+    void LoadUserData();
     void LoadHeirloomData();
-    void RestoreHeirloomData();
+    void TellOpening();
+    /// Tells how a value was loaded when it did not simply read: restored from a backup, or started over.
+    void TellLoad(bool restored, std::size_t unreadable, const std::vector<std::string>& keptAt);
+    void Tell(const char* key, const char* secondKey = nullptr, std::string path = {});
+
+    void OnUpdate() override;
 
     LocalSelfJsonData m_playData;
     bool m_isNewUser = true;
     std::int32_t m_loginDays = -1;
     PlayerPrfsHooks m_hooks;
-    bool m_restoredRecord = false;
-    bool m_restoredHeirlooms = false;
+    std::unique_ptr<SaveNotice> m_notice;
+    bool m_toldOpening = false;
+    /// Whether the player was told that the disk does not take the save, and has not heard since that
+    /// it does again; and when, in unscaled seconds (-1: never).
+    bool m_toldUnsaved = false;
+    double m_lastToldUnsaved = -1;
+    static constexpr double kRetellSeconds = 10;
 };

@@ -12,6 +12,9 @@ Item {
     property real spacing: 0
     default property alias cards: row.data
 
+    // The cards it cuts off at its edges come into view by drags.
+    readonly property bool kitScrolls: true
+
     width: strip.ui?.width ?? 0
     height: strip.ui?.height ?? 0
     clip: true

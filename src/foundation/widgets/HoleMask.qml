@@ -13,7 +13,8 @@ Item {
     readonly property rect hole: Qt.rect(mask.ui?.x ?? 0, mask.ui?.y ?? 0, mask.ui?.width ?? 0, mask.ui?.height ?? 0)
     // The lifted control in the mask's own coordinates, a little larger so its edge shows.
     readonly property rect liftedRect: {
-        const found = mask.watching ? (Kit.bridge?.liftedRects ?? []) : [];
+        // What the guide points at, not the words of a guide lifted beside it.
+        const found = (mask.watching ? (Kit.bridge?.liftedRects ?? []) : []).filter(r => !(r.words ?? false));
         const stage = Kit.stage;
         if (found.length === 0 || !stage)
             return Qt.rect(0, 0, 0, 0);

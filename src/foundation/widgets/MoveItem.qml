@@ -21,6 +21,9 @@ Item {
         return index === carousel.chosen ? 1 : 0.8;
     }
 
+    // The cards it cuts off at its edges come into view by its arrows and by drags.
+    readonly property bool kitScrolls: true
+
     clip: true
 
     DragHandler {

@@ -25,7 +25,8 @@ ArchivePage {
                 id: row
                 required property var modelData
                 width: list.width
-                height: 112
+                // As tall as its lines: a long description wraps to a second.
+                height: Math.max(112, info.implicitHeight + 2 * info.y)
                 radius: Theme.radius
                 color: (modelData?.Btn_Get?.active ?? false) ? "#fbe8c4" : Theme.card
                 border.color: Theme.edge
@@ -33,6 +34,7 @@ ArchivePage {
 
                 Picture { ui: row.modelData?.Img_Head ?? null; x: 10; y: 14; width: 80; height: 80 }
                 Column {
+                    id: info
                     x: 100; y: 10
                     width: parent.width - 230
                     spacing: 4

@@ -48,6 +48,8 @@ HeirloomGetItemAni::HeirloomGetItemAni(engine::Node* parent) : engine::Panel(par
     ani.onEvent.Add([this](const std::string& event) {
         if (event == "ChangeBoxImage") ChangeBoxImage();
     });
+    // The heirloom is taken once it has risen out of the box: until the clip ends there is no button to press.
+    ani.onFinished.Add([this](const std::string&) { btnClose.SetActive(true); });
 }
 
 void HeirloomGetItemAni::ShowAni(HeirloomEntity& entity, int pBoxIndex) {
@@ -59,7 +61,9 @@ void HeirloomGetItemAni::ShowAni(HeirloomEntity& entity, int pBoxIndex) {
     look.Show(entity);
     SetActive(true);
     Play(SoundType::HeirloomOpen);
+    btnClose.SetActive(false);
     ani.Play(gold ? "HeirloomAni_OpenBox_Gold" : "HeirloomAni_OpenBox");
+    if (!ani.IsPlaying()) btnClose.SetActive(true);
 }
 
 void HeirloomGetItemAni::ChangeBoxImage() {

@@ -8,10 +8,13 @@ Item {
 
     anchors.fill: parent
 
-    // The pulse grows and shrinks the whole mission while its reward waits.
+    // The pulse grows and shrinks the whole mission while its reward waits, by up to a twelfth: the
+    // margins keep it inside the screen at its largest.
     Zoom {
         ui: root.ui.ani_Zoom
         anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
 
         Tappable {
             ui: root.ui.btnSelect

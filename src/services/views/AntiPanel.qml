@@ -47,14 +47,23 @@ Dialog {
         }
     }
 
-    AntiMsg { ui: root.ui?.antiMsg ?? null }
-
-    Label {
-        visible: root.ui?.loading_obj?.active ?? false
-        ui: root.ui?.loading_obj?.txBusy ?? null
+    // The message and the busy line share one place, kept while neither shows, so that the button
+    // below them never moves under the pointer.
+    Item {
         width: parent.width
-        horizontalAlignment: Text.AlignHCenter
-        color: Theme.jade
+        height: Math.max(message.height, busy.implicitHeight)
+
+        AntiMsg { id: message; ui: root.ui?.antiMsg ?? null }
+
+        Label {
+            id: busy
+            visible: root.ui?.loading_obj?.active ?? false
+            ui: root.ui?.loading_obj?.txBusy ?? null
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.jade
+        }
     }
 
     Button { ui: root.ui?.ok_Button ?? null; anchors.horizontalCenter: parent.horizontalCenter }

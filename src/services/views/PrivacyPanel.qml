@@ -11,7 +11,14 @@ Dialog {
         width: parent.width
     }
 
-    AntiMsg { ui: root.ui?.antiMsg ?? null }
+    // The message keeps its place while it is not shown, so that the answers below never move under
+    // the pointer.
+    Item {
+        width: parent.width
+        height: message.height
+
+        AntiMsg { id: message; ui: root.ui?.antiMsg ?? null }
+    }
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -9,6 +9,7 @@ Page {
 
     sprite: root.ui.imgScene.sprite
     sceneHeight: 520
+    sceneLeast: 320
 
     Label {
         ui: root.ui.txGameName

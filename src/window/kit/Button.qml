@@ -9,6 +9,8 @@ Tappable {
     property string tone: "vermilion"
     // Room kept on the left of the caption for a mark (the video button's film).
     property int lead: 0
+    // The caption stands this much above the middle, for a button that carries a line under it.
+    property real captionRaise: 0
 
     readonly property color face: !button.available ? Theme.disabled
                                   : button.tone === "jade" ? Theme.jade
@@ -29,6 +31,7 @@ Tappable {
     Label {
         id: caption
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -button.captionRaise
         x: button.lead + (button.width - button.lead - width) / 2
         width: Math.min(implicitWidth, button.width - button.lead - 2 * Theme.margin)
         text: button.text

@@ -14,18 +14,37 @@ Item {
     property string title: dialog.ui?.title ?? ""
     default property alias content: column.data
     property int cardWidth: Theme.designWidth - 2 * Theme.margin - 24
+    // Marks the dialogs, whose nodes the window's checks expect to be modal.
+    readonly property bool kitDialog: true
 
     anchors.fill: parent
     z: dialog.ui?.layer ?? 100
 
+    // Once it has faded in, the card's top stays where it stood while its content changes (a choice
+    // that shows its details, a line that comes and goes), so that a control the player aims at does not
+    // move under the pointer. It moves up only as far as the window needs.
+    property real settledTop: -1
+    readonly property real centredTop: (dialog.height - card.height) / 2
+
     // It fades in, scrolled to its top, whenever it is shown: a kept view (Panel's `keep`) is shown
     // again, not made again.
-    NumberAnimation on opacity { id: fadeIn; from: 0; to: 1; duration: 140 }
+    NumberAnimation on opacity {
+        id: fadeIn
+        from: 0
+        to: 1
+        duration: 140
+        onFinished: dialog.settledTop = dialog.centredTop
+    }
     onVisibleChanged: {
         if (!dialog.visible)
             return;
+        dialog.settledTop = -1;
         fadeIn.restart();
         scroller.contentY = 0;
+    }
+    onHeightChanged: {
+        if (dialog.settledTop >= 0)
+            dialog.settledTop = dialog.centredTop;
     }
 
     Dimming {
@@ -34,7 +53,8 @@ Item {
 
     Card {
         id: card
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: dialog.settledTop < 0 ? dialog.centredTop : Math.max(0, Math.min(dialog.settledTop, dialog.height - card.height))
         width: dialog.cardWidth
         title: dialog.title
         // The close button hangs 14 over the card's top and is 48 tall: the first line starts below it.
@@ -42,6 +62,7 @@ Item {
 
         Flickable {
             id: scroller
+            objectName: "dialogBody"
             width: parent.width
             height: Math.min(column.implicitHeight, dialog.height - 2 * Theme.margin - Theme.plaqueHeight - card.inset - Theme.margin - 4)
             contentHeight: column.implicitHeight

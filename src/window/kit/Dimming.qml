@@ -10,11 +10,20 @@ Item {
     property var ui: null
     property bool lifted: false
     property color tone: Theme.dim
-    // Rectangles to leave open, in the dimming's own coordinates.
+    // Rectangles to leave open, in the dimming's own coordinates, each within the dimming. A hole that
+    // lies inside another (a control of a lifted popup, a row under a lifted message) is left out: the
+    // even-odd fill would dim it again.
     readonly property var holes: {
         const found = dimming.lifted ? (Kit.bridge?.liftedRects ?? []) : [];
         const stage = Kit.stage;
-        return found.map(r => stage ? dimming.mapFromItem(stage, r.x - 6, r.y - 6, r.width + 12, r.height + 12) : r);
+        const rects = found.map(r => {
+            const m = stage ? dimming.mapFromItem(stage, r.x - 6, r.y - 6, r.width + 12, r.height + 12) : r;
+            const x = Math.max(0, m.x), y = Math.max(0, m.y);
+            return { x: x, y: y, width: Math.min(dimming.width, m.x + m.width) - x,
+                     height: Math.min(dimming.height, m.y + m.height) - y, words: r.words ?? false };
+        }).filter(r => r.width > 0 && r.height > 0);
+        const inside = (a, b) => a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height;
+        return rects.filter((r, i) => !rects.some((o, j) => j !== i && inside(r, o) && (!inside(o, r) || j < i)));
     }
     readonly property bool watching: dimming.lifted && dimming.visible
 
@@ -60,6 +69,9 @@ Item {
 
         Rectangle {
             required property var modelData
+            // A lifted popup leaves the whole screen open, and a guide's words have a frame of their
+            // own: neither needs one.
+            visible: !modelData.words && (modelData.width < dimming.width || modelData.height < dimming.height)
             x: modelData.x
             y: modelData.y
             width: modelData.width

@@ -9,6 +9,9 @@ QtObject {
     property Item stage: null
     // Window pixels per design pixel.
     property real scale: 1
+    // The stage is shorter than a phone's (a 3:4 window shows 720): screens that must show their first
+    // screen whole draw tighter.
+    readonly property bool shortStage: (stage?.height ?? Theme.phoneHeight) < Theme.phoneHeight - 20
 
     // The address of a picture of the art folder, drawn in a mode: "", "grey", "silhouette" or "round".
     function art(key: string, mode: string): string {

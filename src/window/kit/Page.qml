@@ -2,6 +2,8 @@ import QtQuick
 
 // One screen: a lacquer header with the figures given in `figures`, then the painted scene `sprite`
 // and the body, which scroll together when the window is short; a `footer` (a tab bar) stays below.
+// On a short screen the painting gives up height, down to `sceneLeast`, so that the body's column, or
+// the part of it down to `firstScreenEnd`, fits without scrolling; what still does not fit scrolls.
 // An AdaptDevice node as `adapt` moves the figures down by its shift on tall screens, and the header
 // grows by as much; `headerBottom` is where it ends, for what a screen lays over its scene.
 Rectangle {
@@ -13,9 +15,22 @@ Rectangle {
     readonly property real headerBottom: header.height
     property string sprite
     property int sceneHeight: 230
+    property int sceneLeast: page.sceneHeight
+    // The last item of the column that the painting makes room for; the whole column when null. Its
+    // place in the column does not depend on the painting above it.
+    property Item firstScreenEnd: null
+    readonly property real firstScreenHeight: page.firstScreenEnd ? page.firstScreenEnd.y + page.firstScreenEnd.height
+                                                                  : column.implicitHeight
+    // The painting as drawn: as tall as asked where the screen has room, else down to its floor.
+    readonly property int shownSceneHeight: page.sprite === "" ? 0
+        : Math.round(Math.max(Math.min(page.sceneLeast, page.sceneHeight),
+                              Math.min(page.sceneHeight,
+                                       body.height - page.firstScreenHeight - 2 * Theme.margin - Theme.gap)))
     property alias figures: figureRow.data
     property alias footer: footerArea.data
     property int footerHeight: 0
+    // The column's items stand closer, for a screen with no titled card whose plaque needs room above.
+    property bool tight: false
     default property alias content: column.data
     property alias body: body
 
@@ -38,7 +53,7 @@ Rectangle {
             id: scene
             visible: page.sprite !== ""
             width: body.width
-            height: page.sprite !== "" ? page.sceneHeight : 0
+            height: page.shownSceneHeight
             sprite: page.sprite
             crop: true
         }
@@ -48,7 +63,7 @@ Rectangle {
             x: Theme.margin
             y: scene.height + Theme.margin + Theme.gap
             width: body.width - 2 * Theme.margin
-            spacing: Theme.gap + Theme.plaqueHeight / 2 + 4
+            spacing: page.tight ? Theme.gap : Theme.gap + Theme.plaqueHeight / 2 + 4
         }
 
         ScrollMark {

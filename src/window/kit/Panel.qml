@@ -58,7 +58,9 @@ Loader {
     }
 
     anchors.fill: parent
-    z: panel.ui?.layer ?? 0
+    // Drawn by the layer its node has in the rules, its own or one it takes from a parent that no view
+    // draws, so that a popup's panel lies above a screen's panels wherever either is written.
+    z: panel.ui ? (panel.ui.layer ?? panel.ui.drawLayer()) : 0
     visible: panel.open || !panel.keep
 
     onOpenChanged: panel.load()

@@ -23,6 +23,8 @@ QtObject {
 
     readonly property int designWidth: 540
     readonly property int leastDesignHeight: 720
+    // A 9:16 phone's height, the height the screens are designed at.
+    readonly property int phoneHeight: 960
 
     readonly property int small: 17
     readonly property int body: 21

@@ -1,0 +1,47 @@
+// What a preference store on disk does beyond holding values: it keeps writes that failed, and a copy
+// of every value apart from the store. A store in memory has none of this.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/ports/preference_store.h"
+
+namespace engine {
+
+/// What opening the store found that the player should hear of.
+struct StoreOpening {
+    /// Where a store that could not be read was moved to; empty when it read.
+    std::string setAside;
+    /// Whether the values came back from the copy kept apart from the store.
+    bool fromCopy = false;
+};
+
+/// A store that keeps values through faults. A write that fails returns false as before, but its value
+/// stays in memory, reads as written, and is written with the next write or Flush that succeeds.
+class StoreKeeping {
+public:
+    virtual ~StoreKeeping() = default;
+
+    /// How many values are held in memory only, because their write failed.
+    virtual std::size_t Unsaved() const = 0;
+    /// Writes the values held in memory and brings the kept copy up to date; true when nothing is held
+    /// back. The first call also starts the kept copy: until then the values read at opening have not
+    /// been vouched for, and might be damage the copy should not take in.
+    virtual bool Flush() = 0;
+    /// For every frame: tries the values held back again, and brings the kept copy up to date, each at
+    /// most every few seconds of real time.
+    virtual void Tend() = 0;
+    /// The text of a key in the copy kept apart from the store, as it was when the store opened.
+    virtual std::optional<std::string> KeptCopy(const std::string& key) const = 0;
+    /// Keeps a text that could not be read in a file of its own beside the store, before anything is
+    /// written over it; the file's path, or empty when it could not be kept.
+    virtual std::string SetAsideText(const std::string& key, const std::string& text) = 0;
+    virtual StoreOpening Opening() const = 0;
+
+    /// The keeping of a store, or null for one that keeps nothing through faults.
+    static StoreKeeping* Of(PreferenceStore& store) { return dynamic_cast<StoreKeeping*>(&store); }
+};
+
+}  // namespace engine

@@ -1,0 +1,291 @@
+// The save under faults, tried on a real store on disk: its file damaged in the ways disks and careless
+// hands damage files, and writes that fail once, or from some moment on as when a disk fills mid-life.
+// After each, no life already saved may be lost, and the player must have been told.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+
+#include "engine/clock.h"
+#include "engine/ports/files.h"
+#include "engine/ports/machine.h"
+#include "engine/ports/store_keeping.h"
+#include "engine/runtime.h"
+#include "foundation/save/player_prfs_tools.h"
+#include "support/temp_dir.h"
+
+using P = PlayerPrfsTools;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ContentDir() {
+    const char* dir = std::getenv("LL_CONTENT_DIR");
+    return dir ? fs::path(dir) : fs::path("build/release/data");
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Public: the damages of the table below work on the fixture they are handed.
+class SaveFaultsTest : public ::testing::Test {
+public:
+    ~SaveFaultsTest() override {
+        if (runtime) Quit();
+    }
+
+    fs::path Data() const { return dir.Path() / "data"; }
+    fs::path StoreFile() const { return Data() / engine::kPreferenceFileName; }
+
+    /// Starts the game on the folder as the menu does, with the faults of `failWrite` in its store.
+    void Start() {
+        fs::create_directories(Data());
+        engine::Runtime::Config config;
+        config.clock = std::make_unique<engine::SteppedClock>(now);
+        config.strict = true;
+        config.ports.files = std::make_unique<engine::DiskFiles>(ContentDir(), Data());
+        engine::PreferenceStoreOptions options;
+        options.failWrite = failWrite;
+        std::string reason;
+        config.ports.prefs = engine::OpenPreferenceStore(Data(), reason, options);
+        ASSERT_TRUE(config.ports.prefs) << reason;
+        runtime = std::make_unique<engine::Runtime>(std::move(config));
+        P::GetUserData();
+    }
+    void Quit() {
+        for (const auto& failure : runtime->Failures()) ADD_FAILURE() << failure.what;
+        runtime->Quit();
+        runtime.reset();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            static_cast<engine::SteppedClock&>(runtime->GetClock()).Advance(1.0 / 60);
+            runtime->Frame();
+        }
+    }
+    engine::StoreKeeping& Keeping() { return *engine::StoreKeeping::Of(*runtime->GetPorts().prefs); }
+
+    /// A life ends: its figure and an heirloom are saved, as the end screen saves them.
+    void EndLife() {
+        auto& record = P::PlayData();
+        record.allRound += 1;
+        record.name = "沈守拙";
+        record.heirloomSaveList.curMarkID += 1;
+        P::SaveUserData(record);
+        P::SaveHeirloomData();
+        Frames(3);
+    }
+    int LivesLoaded() const { return static_cast<int>(P::PlayData().allRound); }
+
+    /// The text of the note shown now, or empty.
+    std::string Shown() const {
+        const auto* notice = P::Notice();
+        return notice && notice->IsActiveSelf() ? notice->txNote.GetText() : std::string();
+    }
+    void CloseNote() {
+        ASSERT_NE(P::Notice(), nullptr);
+        ASSERT_TRUE(runtime->Tap(P::Notice()->btnOk));
+    }
+
+    /// Plays three lives and quits, leaving the kept copy up to date as a game that ran a while does.
+    void PlayThreeLives() {
+        Start();
+        for (int life = 0; life < 3; ++life) EndLife();
+        Quit();
+    }
+
+    test::TempDir dir;
+    engine::WallTime now =
+        std::chrono::sys_days{std::chrono::year{2027} / std::chrono::March / 1} + std::chrono::hours{12};
+    std::function<bool(long long)> failWrite;
+    std::unique_ptr<engine::Runtime> runtime;
+};
+
+/// Flips bits in every place of the file where the text begins: the record and its backup hold the
+/// same text, so both are hit, and the file still passes the store's own check. The bits are those of
+/// the text's length, so that the text no longer reads (a bit flipped inside a name would still read).
+void FlipBitsOf(const fs::path& file, const std::string& text) {
+    std::string bytes = ReadFile(file);
+    const std::string probe = text.substr(0, 48);
+    int flipped = 0;
+    for (auto at = bytes.find(probe); at != std::string::npos; at = bytes.find(probe, at + 1)) {
+        bytes[at + 2] ^= 0x04;
+        bytes[at + 3] ^= 0x01;
+        ++flipped;
+    }
+    ASSERT_GE(flipped, 2) << "the record and its backup were not found in the file";
+    WriteFile(file, bytes);
+}
+
+void DeleteRows(const fs::path& file, const std::vector<std::string>& keys) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const auto& key : keys) {
+        const std::string sql = "DELETE FROM prefs WHERE key = '" + key + "'";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << key;
+    }
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
+    struct Damage {
+        const char* name;
+        std::function<void(SaveFaultsTest&)> apply;
+        const char* says;  // the start of the note the player sees
+    };
+    const std::vector<Damage> damages{
+        {"the file truncated",
+         [](SaveFaultsTest& t) { fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 3); }, "掌柜的"},
+        {"its header zeroed",
+         [](SaveFaultsTest& t) {
+             std::string bytes = ReadFile(t.StoreFile());
+             std::fill_n(bytes.begin(), 100, '\0');
+             WriteFile(t.StoreFile(), bytes);
+         },
+         "掌柜的"},
+        {"random bytes",
+         [](SaveFaultsTest& t) {
+             std::mt19937 random(3);
+             std::string bytes(fs::file_size(t.StoreFile()), '\0');
+             for (char& byte : bytes) byte = static_cast<char>(random());
+             WriteFile(t.StoreFile(), bytes);
+         },
+         "掌柜的"},
+        {"bits flipped in the record and its backup",
+         [](SaveFaultsTest& t) {
+             // A start backs the record up as it read it: the record and its backup are one text now.
+             t.Start();
+             t.Quit();
+             std::string reason;
+             const auto text = engine::OpenPreferenceStore(t.Data(), reason)->GetString(P::kLocalSaveData);
+             ASSERT_TRUE(text);
+             FlipBitsOf(t.StoreFile(), *text);
+         },
+         "账本里有几页读不出来了"},
+        {"the record's row missing", [](SaveFaultsTest& t) { DeleteRows(t.StoreFile(), {P::kLocalSaveData}); },
+         "账本里少了几页"},
+        {"the rows of the record, the heirlooms and their backups missing",
+         [](SaveFaultsTest& t) {
+             DeleteRows(t.StoreFile(),
+                        {P::kLocalSaveData, P::kBackUpSaveData, P::kLocalHeirloomData, P::kBackUpHeirData});
+         },
+         "账本里少了几页"},
+        {"its write-ahead log lost after a kill",
+         [](SaveFaultsTest& t) {
+             // The files as a kill leaves them once the copy has followed the last life; then the log goes.
+             const fs::path kept = t.dir.Path() / "at-kill";
+             t.Start();
+             t.EndLife();
+             t.Keeping().Flush();
+             fs::copy(t.Data(), kept);
+             t.Quit();
+             fs::remove_all(t.Data());
+             fs::rename(kept, t.Data());
+             fs::remove(fs::path(t.StoreFile()) += "-wal");
+         },
+         nullptr},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(Data());
+        PlayThreeLives();
+        const int saved = damage.says ? 3 : 4;
+        damage.apply(*this);
+        if (HasFatalFailure()) return;
+        Start();
+        EXPECT_EQ(LivesLoaded(), saved);
+        EXPECT_EQ(P::PlayData().heirloomSaveList.curMarkID, saved);
+        EXPECT_EQ(P::PlayData().name, "沈守拙");
+        if (damage.says) {
+            EXPECT_TRUE(Shown().starts_with(damage.says)) << Shown();
+        } else {
+            EXPECT_EQ(Shown(), "");
+        }
+        // What the player saw is in the log file's words too, and a text set aside is where it says.
+        if (const auto* notice = P::Notice(); notice && !notice->txPath.GetText().empty()) {
+            const auto& paths = notice->txPath.GetText();
+            EXPECT_TRUE(fs::exists(paths.substr(0, paths.find('\n')))) << paths;
+        }
+        while (!Shown().empty()) CloseNote();
+        // The restored save is written back: the next start needs no copy.
+        EndLife();
+        Quit();
+        fs::remove(Data() / engine::kKeptCopyFileName);
+        Start();
+        EXPECT_EQ(LivesLoaded(), saved + 1);
+        EXPECT_EQ(Shown(), "");
+        Quit();
+    }
+}
+
+TEST_F(SaveFaultsTest, WritesThatFailKeepEveryLifeAndThePlayerIsToldOnce) {
+    for (const bool persistent : {false, true}) {
+        SCOPED_TRACE(persistent ? "the disk fills mid-life, then room is made" : "one write fails");
+        fs::remove_all(Data());
+        PlayThreeLives();
+        bool full = false;
+        int failOnce = 0;
+        failWrite = [&](long long) {
+            if (failOnce > 0) return failOnce-- > 0;
+            return full;
+        };
+        Start();
+        if (persistent) {
+            full = true;
+        } else {
+            failOnce = 1;
+        }
+        EndLife();
+        if (!persistent) {
+            // The next write took the failed one with it: nothing was lost, so there is nothing to say.
+            EXPECT_EQ(Keeping().Unsaved(), 0u);
+            EXPECT_EQ(Shown(), "");
+        } else {
+            EndLife();
+            EXPECT_GT(Keeping().Unsaved(), 0u);
+            EXPECT_TRUE(Shown().starts_with("账本写不进去了")) << Shown();
+            CloseNote();
+            EndLife();
+            EXPECT_EQ(Shown(), "") << "told twice";
+            EXPECT_EQ(LivesLoaded(), 6);
+            full = false;
+            EndLife();
+            EXPECT_EQ(Keeping().Unsaved(), 0u);
+            EXPECT_TRUE(Shown().starts_with("账本又写得进去了")) << Shown();
+            CloseNote();
+        }
+        Quit();
+        failWrite = nullptr;
+        Start();
+        EXPECT_EQ(LivesLoaded(), persistent ? 7 : 4);
+        EXPECT_EQ(P::PlayData().heirloomSaveList.curMarkID, persistent ? 7 : 4);
+        Quit();
+    }
+}
+
+TEST_F(SaveFaultsTest, QuittingWhileTheDiskRefusesKeepsWhatWasSaved) {
+    PlayThreeLives();
+    failWrite = [](long long) { return true; };
+    Start();
+    EndLife();
+    EXPECT_EQ(LivesLoaded(), 4);
+    EXPECT_TRUE(Shown().starts_with("账本写不进去了")) << Shown();
+    Quit();
+    failWrite = nullptr;
+    Start();
+    EXPECT_EQ(LivesLoaded(), 3);
+    EXPECT_EQ(Shown(), "");
+}
