@@ -46,6 +46,8 @@ GameCtrl::GameCtrl(engine::Node* parent) : engine::Panel(parent, "GameCtrl") {
     // The introduction is modal: the life begins when the player closes it.
     intrduce_Obj.SetLayer(engine::layer::kPopup);
     intrduce_Obj.SetModal(true);
+    // A scenario's introduction is a dialog too: what it covers waits until it is closed.
+    objDramaIntrodution.SetModal(true);
     btnCloseIntrduce.onClick.Add([this] { CloseIntroduce(); });
     objBBCBtn.onClick.Add([this] { SwitchSysBtn(); });
     btnSummary.onClick.Add([this] {
