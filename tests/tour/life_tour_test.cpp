@@ -96,6 +96,8 @@ TEST_P(LifeTour, TheMarketTheIndustriesTheHouseAndTheBank) {
     Tap(houses.btnUpgrade);
     Look("house_upgrades", houses.houseUpdate);
     Tap(houses.houseUpdate.tfContent[0].btnUpgrade);
+    Look("house_buy_ask", houses.houseUpdate.ask);
+    Tap(houses.houseUpdate.ask.btnBuy);
     // What the new house brings: a partner met there, a message.
     CloseAll();
     Tap(houses.btnSeal);

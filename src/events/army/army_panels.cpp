@@ -270,7 +270,6 @@ ArmyFightAsk::ArmyFightAsk(engine::Node* parent, ArmyCtrl& ctrl)
     : engine::Panel(parent, "armyFightAsk", false), m_ctrl(ctrl) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
-    // The question before rolling a general is a dialog over the fight panel.
     objRollGenearlAsk.SetModal(true);
     Caption(btnPay, "tx_ui_armyPay");
     Caption(btnTypeChoose, "tx_ui_armyChooseType");

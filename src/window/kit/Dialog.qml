@@ -16,6 +16,9 @@ Item {
     default property alias content: column.data
     property alias buttons: buttonColumn.data
     property int cardWidth: Theme.designWidth - 2 * Theme.margin - 24
+    // A button of the panel that its background is (a tap beside the card closes the panel): it takes the
+    // taps below the card.
+    property var backdrop: null
     // Marks the dialogs, whose nodes the window's checks expect to be modal.
     readonly property bool kitDialog: true
 
@@ -49,8 +52,19 @@ Item {
             dialog.settledTop = dialog.centredTop;
     }
 
+    // A node lifted for the tutorial draws above every popup: the dimming leaves it a hole, as the
+    // tutorial's own does.
     Dimming {
         anchors.fill: parent
+        lifted: Kit.bridge?.anyLifted ?? false
+    }
+
+    Tappable {
+        ui: dialog.backdrop
+        visible: dialog.backdrop?.active ?? false
+        y: card.y + card.height
+        width: dialog.width
+        height: Math.max(0, dialog.height - y)
     }
 
     Card {

@@ -7,6 +7,7 @@ Dialog {
     id: root
 
     title: root.ui?.text ?? ""
+    backdrop: root.ui?.btnBgBt ?? null
 
     Row {
         spacing: Theme.gap
