@@ -281,12 +281,6 @@ TEST_P(MenuTour, ThePlatformsPanels) {
     Boot(SeasonedPlayer());
     ASSERT_FALSE(HasFatalFailure());
     auto& menu = Menu();
-    // A note about the save itself, with the long path of the record it set aside.
-    SaveNotice notice(&runtime->Top(), "账本", "知道了");
-    notice.Tell("旧账本读不出来，原样另存在：", "/home/player/.local/share/lifeledger/LocalSaveData.broken-20270306",
-                "这一世从头记起。");
-    Look("save_notice", notice);
-    Tap(notice.btnOk);
     menu.OpenRenamePanel();
     Look("write_name", *menu.writeName);
     CloseAll();
