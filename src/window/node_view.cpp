@@ -72,8 +72,20 @@ NodeView* NodeView::Find(const engine::Node& node) {
 NodeView::NodeView(engine::Node& node) : QQmlPropertyMap(this, nullptr), m_node(&node) {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     node.observer = std::make_unique<NodeLink>(this);
+    // A map's type is made again for every key it gains: a new view takes all of its keys at once.
+    QVariantHash first;
+    m_first = &first;
     for (const auto& [key, value] : node.Properties()) Publish(key, value);
     PublishChildren();
+    m_first = nullptr;
+    insert(first);
+}
+
+void NodeView::Put(const QString& key, const QVariant& value) {
+    if (m_first)
+        m_first->insert(key, value);
+    else
+        insert(key, value);
 }
 
 QVariant NodeView::ToVariant(const engine::Value& value) {
@@ -110,7 +122,7 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
                                                      "' is reserved by the window");
         return;
     }
-    insert(name, key == "color" ? ToQmlColor(value) : ToVariant(value));
+    Put(name, key == "color" ? ToQmlColor(value) : ToVariant(value));
     // Lifting a node above a guide's dimming moves it to other items too.
     if (key == "active" || key == "lifted") g_shownChanged = true;
     if (key == "lifted") {
@@ -132,8 +144,8 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
 
 void NodeView::PublishStyled() {
     const std::string text = m_node->Text("text");
-    insert("styled",
-           QString::fromStdString(m_node->Flag("rich") ? engine::RichToStyled(text) : engine::PlainToStyled(text)));
+    Put("styled",
+        QString::fromStdString(m_node->Flag("rich") ? engine::RichToStyled(text) : engine::PlainToStyled(text)));
 }
 
 void NodeView::ChildrenDirty() {
@@ -178,15 +190,15 @@ void NodeView::PublishChildren() {
         }
         names << name;
         auto* view = Of(*child);
-        if (value(name).value<QObject*>() != view) insert(name, QVariant::fromValue<QObject*>(view));
+        if (value(name).value<QObject*>() != view) Put(name, QVariant::fromValue<QObject*>(view));
     }
     // A named child that left reads null, never a view of something else.
     for (const QString& key : keys()) {
         if (names.contains(key) || !value(key).canConvert<QObject*>()) continue;
         if (value(key).value<QObject*>() != nullptr && !m_node->Property(key.toStdString()))
-            insert(key, QVariant::fromValue<QObject*>(nullptr));
+            Put(key, QVariant::fromValue<QObject*>(nullptr));
     }
-    if (value("rows").toList() != rows) insert("rows", rows);
+    if (value("rows").toList() != rows) Put("rows", rows);
 }
 
 void NodeView::Orphan() {

@@ -65,6 +65,8 @@ private:
     friend class NodeLink;
     explicit NodeView(engine::Node& node);
 
+    /// Sets a key of the map, or of the keys a view being made takes at once.
+    void Put(const QString& key, const QVariant& value);
     void Publish(const std::string& key, const engine::Value& value);
     void PublishStyled();
     void ChildrenDirty();
@@ -74,6 +76,7 @@ private:
 
     engine::Node* m_node;
     bool m_childrenDirty = false;
+    QVariantHash* m_first = nullptr;
 };
 
 }  // namespace window

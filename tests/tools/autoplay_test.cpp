@@ -152,8 +152,6 @@ TEST(AutoplayCareful, BetweenLivesOpensAGrooveAndFeedsLesserHeirloomsToABetterOn
 }
 
 TEST(AutoplayCareful, ARichLifeWorksSaltMinesTheArmyAFamilyAndPoetry) {
-    // A seed whose life meets a partner the house has room for; which lives marry twice follows from every
-    // tap the player could make.
     autoplay::Session session(12, true);
     autoplay::Hands hands(session);
     auto policy = autoplay::MakeCareful(12);

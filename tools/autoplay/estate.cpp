@@ -154,8 +154,12 @@ bool Estate::MoveHouse(Hands& hands) {
         bestHouse = house;
     }
     if (best) Bring(hands, houses.houseUpdate.carousel, *best);
-    if (!best || !hands.Tap(best->btnUpgrade))
+    if (!best || !hands.Tap(best->btnUpgrade)) {
         if (houses.houseUpdate.IsShown()) hands.Tap(houses.houseUpdate.btnClose);
+        return true;
+    }
+    // The house asks before it is bought.
+    if (houses.houseUpdate.ask.IsShown()) hands.Tap(houses.houseUpdate.ask.btnBuy);
     return true;
 }
 

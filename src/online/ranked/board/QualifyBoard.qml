@@ -63,7 +63,7 @@ Dialog {
         }
     }
 
-    Row {
+    buttons: Row {
         spacing: Theme.gap
         Picture { ui: root.ui?.imgTabLD ?? null; width: 44; height: 44 }
         Button { ui: root.ui?.objBtnOk ?? null; tone: "jade" }
