@@ -292,6 +292,9 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
                 while (hub.houseCtrl->houseUpdate.btnRight.IsShown()) Tap(hub.houseCtrl->houseUpdate.btnRight);
             Tap(hub.houseCtrl->houseUpdate.tfContent[astray ? hub.houseCtrl->houseUpdate.tfContent.Size() - 1 : 0]
                     .btnUpgrade);
+            // The house asks before it is bought; its answer is lifted with the houses.
+            EXPECT_TRUE(hub.houseCtrl->houseUpdate.ask.IsShown());
+            Tap(hub.houseCtrl->houseUpdate.ask.btnBuy);
             // A house too dear is refused with a message, read above the dimming, after which the chain
             // moves on.
             test::ReadMessages(*driver);
