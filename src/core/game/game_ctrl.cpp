@@ -32,6 +32,7 @@ bool FirstPlay() { return PlayerPrfsTools::PlayData().tag_FirstTimeIn; }
 
 GameCtrl::GameCtrl(engine::Node* parent) : engine::Panel(parent, "GameCtrl") {
     instance = this;
+    objDramaIntrodution.SetModal(true);
     m_Player = &Player::Instance();
     for (auto* slider : {&sdMood_red, &sdMood_blue}) {
         slider->SetRange(0, kMoodMiddle);

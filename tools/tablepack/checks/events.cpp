@@ -37,8 +37,10 @@ TABLEPACK_CHECK(events_scenarios) {
         const std::vector<std::pair<std::string, std::string>> expected{
             {"1001", "S1"}, {"1002", "S2"}, {"1003", "S3"}, {"1004", "S4"}};
         for (const auto& [id, season] : expected) {
+            // Named apart: clang 14 cannot capture a structured binding in a lambda.
+            const std::string& wanted = id;
             const auto row = std::find_if(seasons->rows.begin(), seasons->rows.end(),
-                                          [&](const auto& r) { return seasons->Cell(r, "ID") == id; });
+                                          [&](const auto& r) { return seasons->Cell(r, "ID") == wanted; });
             if (row == seasons->rows.end() || seasons->Cell(*row, "seasonEnumName") != season)
                 report.Error(seasons->file, 0, 0, "剧本 " + id + " 须是 " + season + "（档案按编号取剧本名）");
         }
