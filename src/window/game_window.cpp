@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
+#include <chrono>
 #include <cmath>
 
 #include "engine/close_question.h"
@@ -12,7 +13,9 @@
 #include "engine/scene.h"
 #include "engine/screen_shape.h"
 #include "window/art_provider.h"
+#include "window/input_record.h"
 #include "window/items.h"
+#include "window/messages.h"
 #include "window/node_view.h"
 #include "window/window_place.h"
 
@@ -24,6 +27,21 @@ constexpr double kNameCheckSeconds = 0.5;
 /// While a guide dims the screen, the items that show lifted nodes are looked for again at least this
 /// often, for views that make items on their own (a list scrolled, a page turned in QML).
 constexpr double kLiftedWalkSeconds = 0.25;
+/// An idle frame makes kept views ahead for about this long, and at least one.
+constexpr auto kAheadBudget = std::chrono::milliseconds(30);
+/// A kept view that names nodes its panel has not made yet is dropped and tried again this much later,
+/// a few times; past that it is made when its panel is first shown.
+constexpr double kAheadRetrySeconds = 0.25;
+constexpr int kMostAheadTries = 4;
+
+/// Whether every item under `root` that names a node finds it.
+bool NamesFound(QQuickItem* root) {
+    bool found = true;
+    WalkItems(root, [&](QQuickItem* item) {
+        if (item->metaObject()->indexOfProperty("ui") >= 0 && !item->property("ui").isValid()) found = false;
+    });
+    return found;
+}
 
 QString Where(QQuickItem* item) {
     const QQmlContext* context = qmlContext(item);
@@ -46,7 +64,7 @@ GameWindow::GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir)
     m_view->engine()->addImportPath(QString::fromStdString((m_dataDir / "qml").string()));
 
     runtime.Scenes().onLoaded.Add([this](engine::Scene& scene) { OnSceneLoaded(scene); }, this);
-    if (auto* current = runtime.Scenes().Current()) m_scene = current;
+    if (auto* current = runtime.Scenes().Current()) m_scene = m_shownScene = current;
     NodeView::Of(runtime.Top());
     RefreshTop();
 
@@ -54,6 +72,10 @@ GameWindow::GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir)
     connect(&m_frameTimer, &QTimer::timeout, this, &GameWindow::Frame);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::UpdatePause);
     connect(m_view.get(), &QWindow::visibilityChanged, this, &GameWindow::UpdatePause);
+    connect(m_view.get(), &QQuickWindow::frameSwapped, this, [this] {
+        m_drawnSinceSceneLoaded = true;
+        if (LastInput().serial == m_inputSerial) m_inputAnswered = true;
+    });
     m_view->installEventFilter(this);
 }
 
@@ -139,6 +161,13 @@ void GameWindow::Frame() {
     auto& screen = m_runtime.Single<engine::ScreenShape>();
     screen.width = m_view->width();
     screen.height = m_view->height();
+    // A frame that follows input answers it; the frames after its answer was drawn are idle.
+    const bool idle = m_inputAnswered && LastInput().serial == m_inputSerial;
+    if (LastInput().serial != m_inputSerial) {
+        m_inputSerial = LastInput().serial;
+        m_inputAnswered = false;
+    }
+    ShowDueScene();
     m_runtime.Frame();
     // The game itself may end the program (a refused consent, the minors' notice): the window follows.
     if (m_runtime.IsQuitting()) {
@@ -147,11 +176,51 @@ void GameWindow::Frame() {
     }
     if (NodeView::FlushChildren()) m_namesDue = true;
     if (NodeView::TakeShownChanges()) m_namesDue = true;
+    if (const bool any = NodeView::AnyLifted(); any != m_anyLifted) {
+        m_anyLifted = any;
+        emit anyLiftedChanged();
+    }
     RefreshTop();
     // Whatever may have made or dropped items may have moved a lifted node to other items.
     if (m_namesDue) m_liftedDue = true;
+    if (idle) MakeAhead();
     if (m_liftedWatchers > 0) RefreshLifted();
     if (!m_namesHeld) CheckDueNames();
+}
+
+void GameWindow::makeAhead(QQuickItem* panel) {
+    if (panel) m_ahead.append({panel, 0, 0});
+}
+
+void GameWindow::MakeAhead() {
+    const auto start = std::chrono::steady_clock::now();
+    const double now = m_runtime.UnscaledTime();
+    QList<Ahead> later;
+    while (!m_ahead.isEmpty() && std::chrono::steady_clock::now() - start < kAheadBudget) {
+        Ahead ahead = m_ahead.takeFirst();
+        if (!ahead.panel) continue;
+        if (ahead.notBefore > now) {
+            later.append(ahead);
+            continue;
+        }
+        bool made = false;
+        bool named = true;
+        {
+            const QmlWarningsCaught caught;
+            QMetaObject::invokeMethod(ahead.panel, "makeAhead", Q_RETURN_ARG(bool, made));
+            if (made) {
+                auto* view = ahead.panel->property("item").value<QQuickItem*>();
+                named = caught.Count() == 0 && (!view || NamesFound(view));
+            }
+        }
+        if (!made) continue;
+        m_namesDue = true;
+        if (named) continue;
+        // Its panel makes some of its nodes later (when the screen's start-up runs or the panel opens).
+        QMetaObject::invokeMethod(ahead.panel, "dropAhead");
+        if (++ahead.tries < kMostAheadTries) later.append({ahead.panel, ahead.tries, now + kAheadRetrySeconds});
+    }
+    m_ahead.append(later);
 }
 
 void GameWindow::CheckDueNames() {
@@ -180,13 +249,26 @@ void GameWindow::Quit() {
 void GameWindow::OnSceneLoaded(engine::Scene& scene) {
     m_scene = &scene;
     NodeView::Of(scene);
+    // The old scene's view goes now, with its nodes; the new one is made behind the frame drawn next,
+    // which shows the loading overlay that the switch put up, so that a tap's answer is not held up by it.
+    m_shownScene.reset();
+    m_drawnSinceSceneLoaded = false;
     m_namesDue = true;
     emit sceneChanged();
 }
 
-QObject* GameWindow::Scene() const { return m_scene ? NodeView::Of(*m_scene) : nullptr; }
+void GameWindow::ShowDueScene() {
+    if (!m_scene || m_shownScene.get() == m_scene.get() || !m_drawnSinceSceneLoaded) return;
+    m_shownScene = m_scene.get();
+    m_namesDue = true;
+    emit sceneChanged();
+}
 
-QUrl GameWindow::SceneView() const { return m_scene ? viewUrl(QString::fromStdString(m_scene->View())) : QUrl(); }
+QObject* GameWindow::Scene() const { return m_shownScene ? NodeView::Of(*m_shownScene) : nullptr; }
+
+QUrl GameWindow::SceneView() const {
+    return m_shownScene ? viewUrl(QString::fromStdString(m_shownScene->View())) : QUrl();
+}
 
 QUrl GameWindow::viewUrl(const QString& name) const {
     return QUrl::fromLocalFile(QString::fromStdString((m_dataDir / "qml" / (name.toStdString() + ".qml")).string()));

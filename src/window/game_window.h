@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariantList>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -30,6 +31,8 @@ class GameWindow final : public QObject {
     Q_PROPERTY(QUrl sceneView READ SceneView NOTIFY sceneChanged)
     Q_PROPERTY(QAbstractItemModel* topNodes READ TopNodes CONSTANT)
     Q_PROPERTY(QVariantList liftedRects READ LiftedRects NOTIFY liftedRectsChanged)
+    /// Whether any node is lifted above the tutorial's dimming: a popup's dimming then leaves it a hole too.
+    Q_PROPERTY(bool anyLifted READ AnyLifted NOTIFY anyLiftedChanged)
 public:
     /// Design width, and the least design height a window shows (3:4); taller windows show more.
     static constexpr int kDesignWidth = 540;
@@ -68,9 +71,12 @@ public:
     QUrl SceneView() const;
     TopNodesModel* TopNodes() { return &m_topNodes; }
     QVariantList LiftedRects() const { return m_liftedRects; }
+    bool AnyLifted() const { return m_anyLifted; }
 
     /// The address of a view by its file name without extension.
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
+    /// A kept panel (Panel's `keep`) asks for its view to be made ahead, hidden, in an idle frame.
+    Q_INVOKABLE void makeAhead(QQuickItem* panel);
     /// A dimming that leaves holes for lifted nodes is shown (+1) or gone (-1).
     Q_INVOKABLE void watchLifted(int delta);
     Q_INVOKABLE void reportFailure(const QString& what) const;
@@ -81,10 +87,13 @@ protected:
 signals:
     void sceneChanged();
     void liftedRectsChanged();
+    void anyLiftedChanged();
     void quitDone();
 
 private:
     void OnSceneLoaded(engine::Scene& scene);
+    /// Puts up the view of a scene that came in, once a frame was drawn after it did.
+    void ShowDueScene();
     void RefreshTop();
     void RefreshLifted();
     /// Checks the names if a check fell due: after every frame in a strict runtime, else at most twice
@@ -94,6 +103,8 @@ private:
     void FindLifted();
     /// The lifted items' rectangles on the stage; false if one of them no longer shows its node.
     bool MeasureLifted(QVariantList& rects) const;
+    /// In a frame that no input waits on, makes the views of kept panels ahead, within a budget.
+    void MakeAhead();
     bool Load();
     void Show();
     /// Keeps the window's place for the next start, if it is the player's window and lies on the screen
@@ -106,7 +117,20 @@ private:
     std::filesystem::path m_dataDir;
     std::unique_ptr<QQuickView> m_view;
     QTimer m_frameTimer;
+    /// The runtime's current scene, and the one whose view is up. A scene that came in is drawn from the
+    /// first frame after one was drawn without it: the loading overlay shows before its view is made.
     engine::Ref<engine::Scene> m_scene;
+    engine::Ref<engine::Scene> m_shownScene;
+    bool m_drawnSinceSceneLoaded = true;
+    /// The last input seen by a frame, and whether a frame drawn since has answered it.
+    std::uint64_t m_inputSerial = 0;
+    bool m_inputAnswered = true;
+    struct Ahead {
+        QPointer<QQuickItem> panel;
+        int tries = 0;
+        double notBefore = 0;
+    };
+    QList<Ahead> m_ahead;
     TopNodesModel m_topNodes;
     QVariantList m_liftedRects;
     QSet<const engine::Node*> m_lifted;
@@ -115,6 +139,7 @@ private:
     bool m_liftedDue = true;
     double m_lastLiftedWalk = -1;
     int m_liftedWatchers = 0;
+    bool m_anyLifted = false;
     bool m_paused = false;
     bool m_quitting = false;
     bool m_keepsPlace = false;

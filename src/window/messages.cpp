@@ -9,6 +9,9 @@
 namespace window {
 namespace {
 
+thread_local int t_catching = 0;
+thread_local int t_caught = 0;
+
 bool IsQmlMessage(const QMessageLogContext& context, const QString& message) {
     const QString category = context.category ? QString::fromLatin1(context.category) : QString();
     const QString file = context.file ? QString::fromUtf8(context.file) : QString();
@@ -19,6 +22,10 @@ bool IsQmlMessage(const QMessageLogContext& context, const QString& message) {
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::string text = message.toStdString();
     const bool serious = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+    if (serious && t_catching > 0 && IsQmlMessage(context, message)) {
+        ++t_caught;
+        return;
+    }
     if (serious && IsQmlMessage(context, message) && engine::Runtime::Exists()) {
         engine::Runtime::Current().ReportFailure("QML: " + text);
         return;
@@ -35,5 +42,9 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 }  // namespace
 
 void InstallMessageHandler() { qInstallMessageHandler(OnMessage); }
+
+QmlWarningsCaught::QmlWarningsCaught() : m_before(t_caught) { ++t_catching; }
+QmlWarningsCaught::~QmlWarningsCaught() { --t_catching; }
+int QmlWarningsCaught::Count() const { return t_caught - m_before; }
 
 }  // namespace window

@@ -1,6 +1,7 @@
 #include "window/node_view.h"
 
 #include <QQmlEngine>
+#include <QSet>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -30,6 +31,12 @@ bool IsReserved(const QString& key) {
 }
 
 bool g_shownChanged = false;
+
+/// The views whose nodes are lifted: few, and none most of the time.
+QSet<const NodeView*>& LiftedViews() {
+    static QSet<const NodeView*> views;
+    return views;
+}
 
 }  // namespace
 
@@ -65,8 +72,20 @@ NodeView* NodeView::Find(const engine::Node& node) {
 NodeView::NodeView(engine::Node& node) : QQmlPropertyMap(this, nullptr), m_node(&node) {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     node.observer = std::make_unique<NodeLink>(this);
+    // A map's type is made again for every key it gains: a new view takes all of its keys at once.
+    QVariantHash first;
+    m_first = &first;
     for (const auto& [key, value] : node.Properties()) Publish(key, value);
     PublishChildren();
+    m_first = nullptr;
+    insert(first);
+}
+
+void NodeView::Put(const QString& key, const QVariant& value) {
+    if (m_first)
+        m_first->insert(key, value);
+    else
+        insert(key, value);
 }
 
 QVariant NodeView::ToVariant(const engine::Value& value) {
@@ -103,9 +122,16 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
                                                      "' is reserved by the window");
         return;
     }
-    insert(name, key == "color" ? ToQmlColor(value) : ToVariant(value));
+    Put(name, key == "color" ? ToQmlColor(value) : ToVariant(value));
     // Lifting a node above a guide's dimming moves it to other items too.
     if (key == "active" || key == "lifted") g_shownChanged = true;
+    if (key == "lifted") {
+        const auto* lifted = std::get_if<bool>(&value);
+        if (lifted && *lifted)
+            LiftedViews().insert(this);
+        else
+            LiftedViews().remove(this);
+    }
     if (key == "text" || key == "rich") PublishStyled();
     if (key == "sprite" && engine::Runtime::Exists()) {
         const auto* sprite = std::get_if<std::string>(&value);
@@ -118,8 +144,8 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
 
 void NodeView::PublishStyled() {
     const std::string text = m_node->Text("text");
-    insert("styled",
-           QString::fromStdString(m_node->Flag("rich") ? engine::RichToStyled(text) : engine::PlainToStyled(text)));
+    Put("styled",
+        QString::fromStdString(m_node->Flag("rich") ? engine::RichToStyled(text) : engine::PlainToStyled(text)));
 }
 
 void NodeView::ChildrenDirty() {
@@ -146,6 +172,8 @@ bool NodeView::FlushChildren() {
 
 bool NodeView::TakeShownChanges() { return std::exchange(g_shownChanged, false); }
 
+bool NodeView::AnyLifted() { return !LiftedViews().isEmpty(); }
+
 void NodeView::PublishChildren() {
     QVariantList rows;
     QStringList names;
@@ -162,19 +190,20 @@ void NodeView::PublishChildren() {
         }
         names << name;
         auto* view = Of(*child);
-        if (value(name).value<QObject*>() != view) insert(name, QVariant::fromValue<QObject*>(view));
+        if (value(name).value<QObject*>() != view) Put(name, QVariant::fromValue<QObject*>(view));
     }
     // A named child that left reads null, never a view of something else.
     for (const QString& key : keys()) {
         if (names.contains(key) || !value(key).canConvert<QObject*>()) continue;
         if (value(key).value<QObject*>() != nullptr && !m_node->Property(key.toStdString()))
-            insert(key, QVariant::fromValue<QObject*>(nullptr));
+            Put(key, QVariant::fromValue<QObject*>(nullptr));
     }
-    if (value("rows").toList() != rows) insert("rows", rows);
+    if (value("rows").toList() != rows) Put("rows", rows);
 }
 
 void NodeView::Orphan() {
     m_node = nullptr;
+    LiftedViews().remove(this);
     std::erase_if(DirtyViews(), [this](const QPointer<NodeView>& view) { return view == this; });
     deleteLater();
 }
@@ -233,10 +262,23 @@ bool NodeView::link(const QString& target) {
     return delivered;
 }
 
-int NodeView::drawLayer() const {
-    for (const engine::Node* node = m_node; node; node = node->Parent())
-        if (node->Property("layer")) return static_cast<int>(node->Number("layer"));
-    return engine::layer::kScene;
+double NodeView::drawZ(const QVariant& /*ownLayer*/) const {
+    if (!m_node) return engine::layer::kScene;
+    double layer = engine::layer::kScene;
+    for (const engine::Node* node = m_node; node; node = node->Parent()) {
+        if (!node->Property("layer")) continue;
+        layer = node->Number("layer");
+        break;
+    }
+    // Layers lie ten or more apart: the order of the scene's children is a fraction within one.
+    constexpr double kOrderStep = 1.0 / 1024;
+    const engine::Node* held = m_node;
+    while (held->Parent() && held->Parent()->Parent()) held = held->Parent();
+    const engine::Node* scene = held->Parent();
+    if (!scene) return layer;
+    const auto& children = scene->Children();
+    const auto index = std::find(children.begin(), children.end(), held) - children.begin();
+    return layer + std::min<double>(static_cast<double>(index), 1023) * kOrderStep;
 }
 
 QString NodeView::path() const { return m_node ? QString::fromStdString(m_node->Path()) : QString(); }

@@ -6,9 +6,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,19 +34,20 @@ namespace {
 constexpr int kMostFrameMs = 1000;
 constexpr std::size_t kMostInputs = 4000;
 
-/// Waits until the window has drawn a frame; false when it drew none in time.
-bool DrawFrame(QQuickWindow& view) {
+/// Waits until the window has drawn a frame; when it was on screen, or when the wait ended if none was
+/// drawn in time. What the event loop runs after the frame is on screen is not the frame's.
+Clock::time_point DrawFrame(QQuickWindow& view) {
     QEventLoop loop;
-    bool swapped = false;
+    std::optional<Clock::time_point> swapped;
     const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
+        if (!swapped) swapped = Clock::now();
         loop.quit();
     });
     QTimer::singleShot(kMostFrameMs, &loop, &QEventLoop::quit);
     view.update();
     loop.exec();
     QObject::disconnect(connection);
-    return swapped;
+    return swapped.value_or(Clock::now());
 }
 
 /// Holds the window's checks of node names while it lives; a check that fell due is made when it goes.
@@ -111,8 +114,8 @@ protected:
         const bool reached = last.address == address && last.delivered;
         GetSession().Wait(autoplay::Session::kFrame);
         m_window.Frame();
-        DrawFrame(view);
-        m_tapMs.push_back(MsSince(start));
+        const auto drawn = DrawFrame(view);
+        m_tapMs.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
         m_slowest.push_back({m_tapMs.back(), std::move(path)});
         std::sort(m_slowest.begin(), m_slowest.end(), std::greater<>());
         if (m_slowest.size() > kSlowestKept) m_slowest.pop_back();

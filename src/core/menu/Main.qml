@@ -139,17 +139,17 @@ Page {
     }
     // The idle port. Siblings of one layer take `parent: root` last line first, so the port is written after
     // its video offers to lie under them, as its node lies before theirs.
-    Panel { parent: root; ui: root.ui.hookScreen; view: "HookScreen" }
+    Panel { parent: root; ui: root.ui.hookScreen; view: "HookScreen"; keep: true }
     Panel { parent: root; ui: root.ui.hookOfflineTip; view: "HookOfflineTip" }
     Panel { parent: root; ui: root.ui.hookGetRewardTip; view: "HookGetRewardTip" }
     Panel { parent: root; ui: root.ui.MainLoading.bar; view: "MenuLoadingBar" }
     Panel { parent: root; ui: root.ui.StoreCtrl; view: "StoreCtrl" }
-    Panel { parent: root; ui: root.ui.ArchiveCtrl; view: "ArchiveWindow" }
+    Panel { parent: root; ui: root.ui.ArchiveCtrl; view: "ArchiveWindow"; keep: true }
     MenuStartGuide { parent: root; ui: root.ui.StartGuidCtrl; anchors.fill: parent }
     Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }
     // The progression's panels of the menu.
-    Panel { parent: root; ui: root.hub.HeirloomShow; view: "HeirloomShow" }
-    Panel { parent: root; ui: root.ui.AchievementShow; view: "AchievementShow" }
+    Panel { parent: root; ui: root.hub.HeirloomShow; view: "HeirloomShow"; keep: true }
+    Panel { parent: root; ui: root.ui.AchievementShow; view: "AchievementShow"; keep: true }
     Panel { parent: root; ui: root.ui.Archive_AchievementCtrl; view: "Archive_AchievementCtrl" }
     Panel { parent: root; ui: root.ui.Archive_ChallengeCtrl; view: "Archive_ChallengeCtrl" }
     Panel { parent: root; ui: root.ui.Archive_HeirloomCtrl; view: "Archive_HeirloomCtrl" }

@@ -4,7 +4,9 @@ import QtQuick
 // while its node is shown and gone, items and all, while it is hidden. The view gets the panel's node
 // as `ui`. This is how a screen holds its dialogs: Panel { ui: root.ui.popup; view: "GoodsBuy" }
 // A panel that is `keep` makes its view once and only hides it, for views too large to make on every open;
-// such a view must follow its node's changes while hidden, as every view does while shown.
+// such a view must follow its node's changes while hidden, as every view does while shown. The window
+// makes a kept view ahead, hidden, in a frame that no tap waits on, so that even its first open is a show;
+// a view that names nodes its panel has not made yet is dropped then, and made when the panel opens.
 Loader {
     id: panel
 
@@ -30,17 +32,47 @@ Loader {
         }
     }
 
+    // Made ahead by the window: true if a view was made.
+    function makeAhead(): bool {
+        if (!panel.keep || panel.open || !panel.ui || panel.view === "" || !Kit.bridge)
+            return false;
+        if (panel.made === panel.view && panel.madeFor === panel.ui)
+            return false;
+        panel.setSource(Kit.bridge.viewUrl(panel.view), { ui: panel.ui });
+        panel.made = panel.view;
+        panel.madeFor = panel.ui;
+        return true;
+    }
+
+    function dropAhead() {
+        if (panel.open)
+            return;
+        panel.source = "";
+        panel.made = "";
+        panel.madeFor = null;
+    }
+
+    function askAhead() {
+        if (panel.keep && Kit.bridge)
+            Kit.bridge.makeAhead(panel);
+    }
+
     anchors.fill: parent
-    // Drawn by the layer its node has in the rules, its own or one it takes from a parent that no view
-    // draws, so that a popup's panel lies above a screen's panels wherever either is written.
-    z: panel.ui ? (panel.ui.layer ?? panel.ui.drawLayer()) : 0
+    // Drawn in the order the rules judge cover by (the node's layer, then the order of the scene's parts),
+    // so that a popup's panel lies above a screen's panels wherever either is written.
+    z: panel.ui ? panel.ui.drawZ(panel.ui.layer) : 0
     visible: panel.open || !panel.keep
 
     onOpenChanged: panel.load()
     onUiChanged: {
-        if (panel.keep)
+        if (panel.keep) {
             panel.load();
+            panel.askAhead();
+        }
     }
     onViewChanged: panel.load()
-    Component.onCompleted: panel.load()
+    Component.onCompleted: {
+        panel.load();
+        panel.askAhead();
+    }
 }

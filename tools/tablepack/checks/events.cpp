@@ -224,3 +224,16 @@ TABLEPACK_CHECK(events_army) {
     CheckAscending(content.FindTable("Army/ArmyResultFightLvData"), "compareValue", report);
     CheckAscending(content.FindTable("Army/ArmyResultFightAssetLvData"), "compareValue", report);
 }
+
+// The event panel draws the scene that the picture table names for the event's ID; an event without one
+// would show no picture at all.
+TABLEPACK_CHECK(events_scenes) {
+    const Table* events = content.FindTable("DailyEvent/DailyEventData");
+    if (!events) return;
+    const auto& images = content.Images();
+    for (const auto& row : events->rows) {
+        const std::string key = "event_" + events->Cell(row, "ID");
+        if (images.find(key) == images.end())
+            report.Error(events->file, row.line, 0, "图片表里缺少这件奇遇的画：" + key);
+    }
+}
