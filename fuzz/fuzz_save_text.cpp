@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/log.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/save_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Every refused record is logged; millions of them would only fill the disk and slow each run.
+    static const bool quiet = (spdlog::set_level(spdlog::level::off), true);
+    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const std::string_view json : {text, std::string_view()}) {
         std::string decoded;

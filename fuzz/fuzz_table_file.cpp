@@ -7,16 +7,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/compress.h"
 #include "foundation/tables/game_data_table_parser.h"
 #include "foundation/tables/table_key.h"
-#include "foundation/tables/zlib_helper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     std::vector<std::uint8_t> file(data + 1, data + size);
     if (data[0] & 1) {
         TableKey::Apply(file);
-        file = ZlibHelper::CompressBytes(file);
+        // The fastest level: what is reached is the reader, not how small the packer makes a file.
+        file = engine::Deflate(file, 1);
     }
     try {
         ReadExcel::GameDataTableParser parser(file, "fuzz");

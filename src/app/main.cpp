@@ -1,12 +1,11 @@
 // lifeledger: reads the settings, wires the ports, boots the game and opens its window.
 #include <QGuiApplication>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/startup_marks.h"
@@ -83,21 +82,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     return options;
 }
 
-std::optional<foundation::Settings> ReadSettings(const std::filesystem::path& file, std::string& error) {
-    if (file.empty()) return foundation::Settings{};
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        error = "cannot read the settings file " + file.string();
-        return std::nullopt;
-    }
-    std::string why;
-    auto settings = foundation::ParseSettings(text.str(), why);
-    if (!settings) error = "the settings file " + file.string() + " is not usable: " + why;
-    return settings;
-}
-
 /// The ranked season that the stand-in game server plays when the settings name none.
 constexpr int kStandInSeason = 1;
 
@@ -144,7 +128,8 @@ int main(int argc, char** argv) {
         std::cout << "lifeledger " << LL_VERSION << '\n';
         return 0;
     }
-    auto settings = ReadSettings(options->settingsFile, error);
+    auto settings = options->settingsFile.empty() ? std::optional(foundation::Settings{})
+                                                  : foundation::ReadSettingsFile(options->settingsFile, error);
     if (!settings) return Fail(error);
     const bool servedLocally = AllServedLocally(*settings);
 
@@ -183,7 +168,13 @@ int main(int argc, char** argv) {
     // Videos, analytics, the share sheet and, unless the settings name one, the compliance service are
     // served by local stand-ins.
     standins::InstallPlatformStandIns(*runtime, *settings);
-    core::Boot(*runtime, *settings);
+    try {
+        core::Boot(*runtime, *settings);
+    } catch (const std::exception& failure) {
+        // A missing, empty or damaged content folder: say which file and why, as for any table.
+        engine::Log().error("cannot boot on the content in {}: {}", content.string(), failure.what());
+        return Fail("the game's content in " + content.string() + " is missing or damaged: " + failure.what(), 1);
+    }
     runtime->Frame();
 
     auto gameWindow = std::make_unique<window::GameWindow>(*runtime, content);

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -18,15 +19,17 @@ std::string Reason(const z_stream& z, int code) { return z.msg ? std::string(z.m
 
 }  // namespace
 
-std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> input) {
+std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> input, std::size_t limit) {
     if (input.empty()) throw CompressError("cannot inflate: the stream is empty");
     Stream stream(true);
     // Window bits 15 with no offset: a zlib stream only, never raw deflate or gzip.
     if (const int code = inflateInit2(&stream.z, 15); code != Z_OK) {
         throw CompressError("cannot inflate: " + Reason(stream.z, code));
     }
+    // One byte of room past the limit tells a stream that reaches it from one that goes beyond.
+    const std::size_t most = limit + 1;
     std::vector<std::uint8_t> output;
-    output.resize(std::max<std::size_t>(input.size() * 4, 4096));
+    output.resize(std::min(std::max<std::size_t>(input.size() * 4, 4096), most));
     stream.z.next_in = const_cast<Bytef*>(input.data());
     // zlib counts in 32 bits; feed a larger input in parts.
     std::size_t fed = 0;
@@ -37,12 +40,20 @@ std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> input) {
             stream.z.avail_in = static_cast<uInt>(part);
             fed += part;
         }
-        if (stream.z.total_out == output.size()) output.resize(output.size() * 2);
+        if (stream.z.total_out == output.size()) {
+            if (output.size() == most)
+                throw CompressError("cannot inflate: the stream holds more than " + std::to_string(limit) + " bytes");
+            output.resize(std::min(output.size() * 2, most));
+        }
         const std::size_t room = std::min<std::size_t>(output.size() - stream.z.total_out, 1u << 30);
         stream.z.next_out = output.data() + stream.z.total_out;
         stream.z.avail_out = static_cast<uInt>(room);
         const int code = inflate(&stream.z, Z_NO_FLUSH);
-        if (code == Z_STREAM_END) break;
+        if (code == Z_STREAM_END) {
+            if (stream.z.total_out > limit)
+                throw CompressError("cannot inflate: the stream holds more than " + std::to_string(limit) + " bytes");
+            break;
+        }
         if (code == Z_BUF_ERROR && stream.z.avail_in == 0 && fed == input.size()) {
             throw CompressError("cannot inflate: the stream is truncated");
         }

@@ -14,8 +14,9 @@ public:
 };
 
 /// The whole inflated content of one zlib stream. Throws CompressError for an empty, damaged or
-/// truncated stream; bytes after the end of the stream are ignored.
-std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> stream);
+/// truncated stream and for one that inflates to more than `limit` bytes, which is stopped there: a
+/// few kilobytes can otherwise inflate to gigabytes. Bytes after the end of the stream are ignored.
+std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> stream, std::size_t limit);
 /// One zlib stream of the data, at a level from 0 (stored) to 9 (smallest).
 std::vector<std::uint8_t> Deflate(std::span<const std::uint8_t> data, int level = 9);
 

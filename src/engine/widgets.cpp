@@ -129,14 +129,17 @@ std::string InputField::Filter(std::string text) const {
 }
 
 void InputField::SetText(std::string text) {
-    text = Filter(std::move(text));
-    if (text == m_text) return;
+    const std::string before = m_text;
     SetTextWithoutNotify(std::move(text));
-    onValueChanged(m_text);
+    if (m_text != before) onValueChanged(m_text);
 }
 
 void InputField::SetTextWithoutNotify(std::string text) {
+    const std::size_t offered = ToCodePoints(text).size();
     m_text = Filter(std::move(text));
+    // A text cut at the limit says so, so that its panel can tell the player what was dropped.
+    const auto limit = static_cast<std::size_t>(m_limit);
+    Set("clipped", m_limit > 0 && offered > limit && ToCodePoints(m_text).size() == limit);
     Set("text", m_text);
 }
 

@@ -1,9 +1,42 @@
 #include "foundation/settings.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace foundation {
 namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char lower, char given) { return std::tolower(static_cast<unsigned char>(given)) == lower; });
+}
+
+/// A host that names this machine's loopback: "localhost", "[::1]" or a dotted 127.x.x.x.
+bool IsLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    in_addr address{};
+    if (inet_pton(AF_INET, std::string(host).c_str(), &address) != 1) return false;
+    return (ntohl(address.s_addr) >> 24) == 127;
+}
+
+/// The host of an address's authority, without the port; nothing when it carries a user part, which
+/// would make the host something other than it seems.
+std::optional<std::string_view> HostOf(std::string_view authority) {
+    if (authority.find('@') != std::string_view::npos) return std::nullopt;
+    if (authority.starts_with('[')) {
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos) return std::nullopt;
+        const auto rest = authority.substr(close + 1);
+        if (!rest.empty() && !rest.starts_with(':')) return std::nullopt;
+        return authority.substr(0, close + 1);
+    }
+    return authority.substr(0, authority.find(':'));
+}
 
 bool IsPort(const std::string& text) {
     if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -13,12 +46,21 @@ bool IsPort(const std::string& text) {
 
 }  // namespace
 
+bool MayCarryIdentity(std::string_view address) {
+    if (StartsWithNoCase(address, "https://")) return address.size() > 8;
+    if (!StartsWithNoCase(address, "http://")) return false;
+    const auto rest = address.substr(7);
+    const auto host = HostOf(rest.substr(0, rest.find_first_of("/?#")));
+    return host && IsLoopbackHost(*host);
+}
+
 std::optional<Settings> ParseSettings(const std::string& json, std::string& error) {
     using Json = nlohmann::ordered_json;
     Json document;
     try {
         document = Json::parse(json);
-    } catch (const Json::parse_error& failure) {
+    } catch (const Json::exception& failure) {
+        // A number beyond the double's range is refused as out of range, not as a parse error.
         error = std::string("not valid JSON: ") + failure.what();
         return std::nullopt;
     }
@@ -58,6 +100,35 @@ std::optional<Settings> ParseSettings(const std::string& json, std::string& erro
             return std::nullopt;
         }
     }
+    if (!settings.complianceService.empty() && !MayCarryIdentity(settings.complianceService)) {
+        // The real-name check sends the player's name and ID number there.
+        error = "\"compliance\" must be an https address, or http on this machine (127.0.0.1, localhost, [::1])";
+        return std::nullopt;
+    }
+    return settings;
+}
+
+std::optional<Settings> ReadSettingsFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the settings file " + file.string();
+        return std::nullopt;
+    }
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = "cannot read the settings file " + file.string();
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxSettingsBytes) {
+        error = "the settings file " + file.string() + " is longer than " + std::to_string(kMaxSettingsBytes / 1024) +
+                " KiB";
+        return std::nullopt;
+    }
+    std::string why;
+    auto settings = ParseSettings(text, why);
+    if (!settings) error = "the settings file " + file.string() + " is not usable: " + why;
     return settings;
 }
 

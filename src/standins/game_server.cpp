@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,14 @@ using Json = nlohmann::ordered_json;
 constexpr std::size_t kHeader = 5;
 constexpr std::size_t kMaxFrame = 30720;
 constexpr std::uint8_t kServerFrameType = 1;
+/// Clients served at once: the game holds one link. More wait in the listener's queue, costing no handle.
+constexpr std::size_t kMaxClients = 8;
+/// Replies held for a client that does not read them. Past this its requests are not read either, so a
+/// client that asks without end while reading nothing cannot grow the server.
+constexpr std::size_t kMaxPendingReply = 1024 * 1024;
+/// How long accepting pauses when the process has no file handle left: the listener stays ready, and
+/// trying again at once would only spin.
+constexpr int kAcceptPauseMilliseconds = 200;
 
 std::vector<std::uint8_t> Frame(const std::string& text) {
     const auto length = static_cast<std::uint32_t>(kHeader + text.size());
@@ -97,9 +106,10 @@ struct GameServer::State {
         return std::nullopt;
     }
 
-    /// Cuts the client's frames and queues the answers; false when the client sent no frame of this link.
+    /// Cuts the client's frames and queues the answers while its replies have room; false when the client
+    /// sent no frame of this link.
     bool Serve(Client& client) {
-        while (client.in.size() >= 4) {
+        while (client.in.size() >= 4 && client.out.size() < kMaxPendingReply) {
             const std::uint32_t length =
                 client.in[0] | client.in[1] << 8 | client.in[2] << 16 | static_cast<std::uint32_t>(client.in[3]) << 24;
             if (length < kHeader || length > kMaxFrame) return false;
@@ -176,13 +186,24 @@ GameServer::~GameServer() {
 
 namespace {
 
+/// The events to wait for on a client: its requests while its replies are read, and room for them.
+short ClientEvents(const Client& client) {
+    return static_cast<short>((client.out.size() < kMaxPendingReply ? POLLIN : 0) | (client.out.empty() ? 0 : POLLOUT));
+}
+
 void Run(GameServer::State* state) {
+    using Clock = std::chrono::steady_clock;
     auto& s = *state;
+    Clock::time_point acceptAgain{};
     for (;;) {
-        std::vector<pollfd> polled{{s.wake, POLLIN, 0}, {s.listener, POLLIN, 0}};
-        for (const auto& client : s.clients)
-            polled.push_back({client.fd, static_cast<short>(POLLIN | (client.out.empty() ? 0 : POLLOUT)), 0});
-        if (poll(polled.data(), polled.size(), -1) < 0) {
+        // The listener is left out of the wait while the clients are at their most, or for a pause
+        // after accepting failed for want of a file handle.
+        const bool pausing = Clock::now() < acceptAgain;
+        const bool accepting = s.clients.size() < kMaxClients && !pausing;
+        std::vector<pollfd> polled{{s.wake, POLLIN, 0}, {accepting ? s.listener : -1, POLLIN, 0}};
+        for (const auto& client : s.clients) polled.push_back({client.fd, ClientEvents(client), 0});
+        const int timeout = pausing ? kAcceptPauseMilliseconds : -1;
+        if (poll(polled.data(), polled.size(), timeout) < 0) {
             if (errno == EINTR) continue;
             return;
         }
@@ -190,14 +211,24 @@ void Run(GameServer::State* state) {
         const std::size_t polledClients = s.clients.size();
         if (polled[1].revents & POLLIN) {
             const int fd = accept4(s.listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (fd >= 0) s.clients.push_back({fd, {}, {}});
+            if (fd >= 0) {
+                s.clients.push_back({fd, {}, {}});
+            } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                acceptAgain = Clock::now() + std::chrono::milliseconds(kAcceptPauseMilliseconds);
+            }
         }
         for (std::size_t i = 0; i < polledClients; ++i) {
             auto& client = s.clients[i];
             const short events = polled[i + 2].revents;
             bool keep = true;
-            if (events & (POLLIN | POLLHUP | POLLERR)) keep = Read(client) && s.Serve(client);
+            if ((events & (POLLIN | POLLHUP | POLLERR)) && client.out.size() < kMaxPendingReply)
+                keep = Read(client);
+            else if (events & (POLLHUP | POLLERR))
+                keep = false;
+            if (keep) keep = s.Serve(client);
             if (keep && !client.out.empty()) keep = Flush(client);
+            // Requests that waited for room in the replies are answered as it comes.
+            if (keep) keep = s.Serve(client);
             if (!keep) client.fd = (close(client.fd), -1);
         }
         std::erase_if(s.clients, [](const Client& client) { return client.fd < 0; });

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "standins/loopback_server.h"
 
 namespace standins {
 
@@ -58,8 +59,7 @@ HttpServices::HttpServices(std::string appVersion) : m_server(std::make_unique<h
     m_server->Get(kNoticePath, [](const httplib::Request&, httplib::Response& response) {
         response.set_content(NoticeFile(), kJson);
     });
-    // One request a connection, so that stopping never waits on a connection kept alive.
-    m_server->set_keep_alive_max_count(1);
+    LimitLoopbackServer(*m_server);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0) {
         engine::Log().warn("stand-in services: cannot listen on a loopback port");

@@ -14,42 +14,75 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// A text cut to the store's bound at a whole UTF-8 character.
+std::string Bounded(const std::string& text) {
+    if (text.size() <= RankStore::kMaxTextBytes) return text;
+    std::size_t keep = RankStore::kMaxTextBytes;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    return text.substr(0, keep);
+}
+
 }  // namespace
+
+bool RankStore::Admit(Board& board, Entry entry, bool byValue, bool lowerIsBetter) {
+    if (board.size() < kMaxBoardEntries) {
+        board.push_back(std::move(entry));
+        return true;
+    }
+    const auto score = [byValue](const Entry& e) { return byValue ? e.value : e.money; };
+    const auto worse = [&](const Entry& a, const Entry& b) {
+        return lowerIsBetter ? score(a) > score(b) : score(a) < score(b);
+    };
+    const auto worst = std::ranges::max_element(board, [&](const Entry& a, const Entry& b) { return worse(b, a); });
+    if (!worse(*worst, entry)) return false;
+    *worst = std::move(entry);
+    return true;
+}
 
 RankStore::RankStore(std::filesystem::path file, int season) : m_file(std::move(file)), m_season(season) { Load(); }
 
-void RankStore::ReportLife(const std::string& openid, const std::string& name, const std::string& province, int age,
-                           double money, int curIntegral) {
+void RankStore::ReportLife(const std::string& openid, const std::string& givenName, const std::string& givenProvince,
+                           int age, double money, int curIntegral) {
+    const std::string id = Bounded(openid), name = Bounded(givenName), province = Bounded(givenProvince);
     auto& board = m_lives[m_season];
-    auto found = std::ranges::find(board, openid, &Entry::openid);
+    auto found = std::ranges::find(board, id, &Entry::openid);
+    bool changed = false;
     if (found == board.end()) {
-        board.push_back({openid, name, province, age, money, curIntegral, 0});
+        changed = Admit(board, {id, name, province, age, money, curIntegral, 0}, false, false);
     } else {
+        changed = found->name != name || found->province != province || found->curIntegral != curIntegral;
         found->name = name;
         found->province = province;
         found->curIntegral = curIntegral;
         if (money > found->money) {
             found->money = money;
             found->age = age;
+            changed = true;
         }
     }
-    Save();
+    if (changed) Save();
 }
 
-void RankStore::ReportScenario(int season, const std::string& openid, const std::string& name,
-                               const std::string& province, std::optional<double> value) {
+void RankStore::ReportScenario(int season, const std::string& openid, const std::string& givenName,
+                               const std::string& givenProvince, std::optional<double> value) {
     if (!value) return;
+    const std::string id = Bounded(openid), name = Bounded(givenName), province = Bounded(givenProvince);
     auto& board = m_scenarios[season];
-    auto found = std::ranges::find(board, openid, &Entry::openid);
+    auto found = std::ranges::find(board, id, &Entry::openid);
+    bool changed = false;
     if (found == board.end()) {
-        board.push_back({openid, name, province, 0, 0, 0, *value});
+        changed = Admit(board, {id, name, province, 0, 0, 0, *value}, true, LowerIsBetter(season));
     } else {
+        changed = found->name != name || found->province != province;
         found->name = name;
         found->province = province;
         const bool better = LowerIsBetter(season) ? *value < found->value : *value > found->value;
-        if (better) found->value = *value;
+        if (better) {
+            found->value = *value;
+            changed = true;
+        }
     }
-    Save();
+    if (changed) Save();
 }
 
 std::string RankStore::LifeList(const std::string& openid, bool lastSeason) const {
@@ -134,16 +167,18 @@ void RankStore::Load() {
     std::stringstream text;
     text << in.rdbuf();
     const auto document = Json::parse(text.str(), nullptr, false);
-    const auto read = [](const Json& boards, std::map<int, Board>& into) {
+    // A file written before boards were bounded keeps the best of each.
+    const auto read = [](const Json& boards, std::map<int, Board>& into, bool scenarios) {
         if (!boards.is_object()) return;
         for (const auto& [season, entries] : boards.items()) {
             if (!entries.is_array()) continue;
             const int number = std::atoi(season.c_str());
             for (const auto& e : entries) {
                 if (!e.is_object()) continue;
-                into[number].push_back({e.value("openid", ""), e.value("name", ""), e.value("province", ""),
-                                        e.value("age", 0), e.value("money", 0.0), e.value("curIntegral", 0),
-                                        e.value("value", 0.0)});
+                Admit(into[number],
+                      {Bounded(e.value("openid", "")), Bounded(e.value("name", "")), Bounded(e.value("province", "")),
+                       e.value("age", 0), e.value("money", 0.0), e.value("curIntegral", 0), e.value("value", 0.0)},
+                      scenarios, scenarios && LowerIsBetter(number));
             }
         }
     };
@@ -158,9 +193,9 @@ void RankStore::Load() {
         return;
     }
     try {
-        if (const auto lives = document.find("lives"); lives != document.end()) read(*lives, m_lives);
+        if (const auto lives = document.find("lives"); lives != document.end()) read(*lives, m_lives, false);
         if (const auto scenarios = document.find("scenarios"); scenarios != document.end())
-            read(*scenarios, m_scenarios);
+            read(*scenarios, m_scenarios, true);
     } catch (const nlohmann::json::exception& error) {
         engine::Log().warn("stand-in game server: part of {} was unreadable: {}", m_file.string(), error.what());
     }

@@ -14,6 +14,12 @@ class RankStore {
 public:
     /// The most rows a list reply holds.
     static constexpr std::size_t kListRows = 50;
+    /// The most players a board keeps. This machine's own results are one player's, or a few; anyone on
+    /// the machine may report under new ids, and the file is rewritten on every report that changes it,
+    /// so a full board keeps its best and takes a newcomer only in place of the worst.
+    static constexpr std::size_t kMaxBoardEntries = 1000;
+    /// The longest id, name or province kept, in bytes: the game's are far shorter.
+    static constexpr std::size_t kMaxTextBytes = 64;
 
     /// Reads the file when there is one; a file that is not readable is set aside and a new one begun.
     /// `season` is the ranked season whose results the national list shows; the last-season list shows
@@ -46,6 +52,9 @@ private:
     using Board = std::vector<Entry>;
 
     static bool LowerIsBetter(int scenarioSeason) { return scenarioSeason == 3; }
+    /// Adds a newcomer to a board, in place of its worst entry when it is full and the newcomer is
+    /// better; gives whether the board changed.
+    static bool Admit(Board& board, Entry entry, bool byValue, bool lowerIsBetter);
     std::string ListBody(const Board& board, const std::string& openid, bool byValue, bool ascending) const;
     void Load();
     void Save() const;

@@ -20,6 +20,7 @@ Rectangle {
     Component.onCompleted: {
         Kit.bridge = root.bridge;
         Kit.stage = stage;
+        Kit.scene = Qt.binding(() => sceneLoader.item);
         Kit.scale = Qt.binding(() => stage.k);
         root.loadScene();
     }

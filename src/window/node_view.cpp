@@ -1,6 +1,7 @@
 #include "window/node_view.h"
 
 #include <QQmlEngine>
+#include <QSet>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -30,6 +31,12 @@ bool IsReserved(const QString& key) {
 }
 
 bool g_shownChanged = false;
+
+/// The views whose nodes are lifted: few, and none most of the time.
+QSet<const NodeView*>& LiftedViews() {
+    static QSet<const NodeView*> views;
+    return views;
+}
 
 }  // namespace
 
@@ -118,6 +125,13 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
     Put(name, key == "color" ? ToQmlColor(value) : ToVariant(value));
     // Lifting a node above a guide's dimming moves it to other items too.
     if (key == "active" || key == "lifted") g_shownChanged = true;
+    if (key == "lifted") {
+        const auto* lifted = std::get_if<bool>(&value);
+        if (lifted && *lifted)
+            LiftedViews().insert(this);
+        else
+            LiftedViews().remove(this);
+    }
     if (key == "text" || key == "rich") PublishStyled();
     if (key == "sprite" && engine::Runtime::Exists()) {
         const auto* sprite = std::get_if<std::string>(&value);
@@ -158,6 +172,8 @@ bool NodeView::FlushChildren() {
 
 bool NodeView::TakeShownChanges() { return std::exchange(g_shownChanged, false); }
 
+bool NodeView::AnyLifted() { return !LiftedViews().isEmpty(); }
+
 void NodeView::PublishChildren() {
     QVariantList rows;
     QStringList names;
@@ -187,6 +203,7 @@ void NodeView::PublishChildren() {
 
 void NodeView::Orphan() {
     m_node = nullptr;
+    LiftedViews().remove(this);
     std::erase_if(DirtyViews(), [this](const QPointer<NodeView>& view) { return view == this; });
     deleteLater();
 }
@@ -245,10 +262,23 @@ bool NodeView::link(const QString& target) {
     return delivered;
 }
 
-int NodeView::drawLayer() const {
-    for (const engine::Node* node = m_node; node; node = node->Parent())
-        if (node->Property("layer")) return static_cast<int>(node->Number("layer"));
-    return engine::layer::kScene;
+double NodeView::drawZ(const QVariant& /*ownLayer*/) const {
+    if (!m_node) return engine::layer::kScene;
+    double layer = engine::layer::kScene;
+    for (const engine::Node* node = m_node; node; node = node->Parent()) {
+        if (!node->Property("layer")) continue;
+        layer = node->Number("layer");
+        break;
+    }
+    // Layers lie ten or more apart: the order of the scene's children is a fraction within one.
+    constexpr double kOrderStep = 1.0 / 1024;
+    const engine::Node* held = m_node;
+    while (held->Parent() && held->Parent()->Parent()) held = held->Parent();
+    const engine::Node* scene = held->Parent();
+    if (!scene) return layer;
+    const auto& children = scene->Children();
+    const auto index = std::find(children.begin(), children.end(), held) - children.begin();
+    return layer + std::min<double>(static_cast<double>(index), 1023) * kOrderStep;
 }
 
 QString NodeView::path() const { return m_node ? QString::fromStdString(m_node->Path()) : QString(); }

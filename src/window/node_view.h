@@ -31,6 +31,8 @@ public:
     /// Whether a node was shown, hidden or lifted since the last call: a panel may have made or dropped
     /// items, or a guide moved a node above its dimming.
     static bool TakeShownChanges();
+    /// Whether any node with a view is lifted above the tutorial's dimming now.
+    static bool AnyLifted();
 
     /// The node shown, or null once it is gone.
     engine::Node* Node() const { return m_node; }
@@ -47,10 +49,11 @@ public:
     Q_INVOKABLE void submitEdit();
     /// A link of a rich label was tapped.
     Q_INVOKABLE bool link(const QString& target);
-    /// The drawing layer the node takes from itself or its nearest ancestor that sets one, as the rules
-    /// judge cover by it; a lift above the tutorial's dimming is left out, since a lifted node draws where
-    /// it is.
-    Q_INVOKABLE int drawLayer() const;
+    /// Where a panel of the node draws among the panels beside it, as the rules judge cover: by the layer
+    /// the node takes from itself or its nearest ancestor that sets one, then by the order of the scene's
+    /// children that hold them. A lift above the tutorial's dimming is left out: a lifted node draws where
+    /// it is. `ownLayer` is the node's own "layer", passed so that a binding follows it.
+    Q_INVOKABLE double drawZ(const QVariant& ownLayer) const;
     /// The node's path, for messages.
     Q_INVOKABLE QString path() const;
 

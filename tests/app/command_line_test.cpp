@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -131,6 +132,9 @@ TEST_F(CommandLineTest, RefusalsSayOneLineAndTouchNothing) {
         {{"--data-dir", dataDir, "--settings", Write("bad.json", "{\"gameServer\":").string()}, "not valid JSON"},
         {{"--data-dir", dataDir, "--settings", Write("season.json", R"({"rankedSeason":"x"})").string()},
          "rankedSeason"},
+        {{"--data-dir", dataDir, "--settings", Write("huge.json", R"({"rankedSeason":1e400})").string()},
+         "not valid JSON"},
+        {{"--data-dir", dataDir, "--settings", "/dev/zero"}, "is longer than 64 KiB"},
         {{"--data-dir", blocked}, "cannot create the data folder"},
     };
     for (const auto& c : cases) {
@@ -141,6 +145,24 @@ TEST_F(CommandLineTest, RefusalsSayOneLineAndTouchNothing) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(Contents(), before) << c.says;
     }
+}
+
+TEST_F(CommandLineTest, MissingOrEmptyContentIsNamedNotAnAbort) {
+    test::TempDir empty;
+    const char* given = std::getenv("LL_CONTENT_DIR");
+    const std::string kept = given ? given : "";
+    for (const auto& content : {empty.Path(), empty.Path() / "gone"}) {
+        setenv("LL_CONTENT_DIR", content.c_str(), 1);
+        const auto run = Play({"--data-dir", data.Path().string()});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("the game's content in " + content.string() + " is missing or damaged"),
+                  std::string::npos)
+            << run.err;
+    }
+    if (given)
+        setenv("LL_CONTENT_DIR", kept.c_str(), 1);
+    else
+        unsetenv("LL_CONTENT_DIR");
 }
 
 TEST_F(CommandLineTest, SecondCopyOnTheSameFolderIsRefusedAndTheFirstQuitsCleanly) {

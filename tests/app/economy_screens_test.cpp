@@ -117,6 +117,8 @@ TEST_F(EconomyScreensTest, EveryScreenOpensCleanly) {
     Click(houses.btnUpgrade);
     Shot("house_upgrades");
     Click(houses.houseUpdate.tfContent[0].btnUpgrade);
+    Shot("house_buy_ask");
+    Click(houses.houseUpdate.ask.btnBuy);
     Settle();  // what the new house brings: a partner met there, a message
     Click(houses.btnSeal);
     Shot("house_sell");

@@ -61,6 +61,11 @@ TEST_F(ServicesViewsWindowTest, TheMenusPanels) {
     auto* menu = core::MainCtrl::instance.get();
     menu->OpenRenamePanel();
     Shot("write_name", *menu->writeName);
+    // A character the type face cannot draw is named under the field, in the room kept for it.
+    menu->OpenRenamePanel();
+    ASSERT_TRUE(driver->Type(menu->writeName->inF, "沈😀拙"));
+    EXPECT_TRUE(menu->writeName->txNameHint.IsShown());
+    Shot("write_name_undrawable", *menu->writeName);
 
     auto& boost = *services::HookADSpeed::instance;
     boost.Show(nullptr);

@@ -2,6 +2,8 @@
 // steps of the first life by taps, and the same player who buys nothing, closes what the steps open and
 // skips what is not there is never left without a way on. A player with no save at all goes on from the
 // consent through the whole first life, its end screen and the guides of the menu after it.
+#include <QQuickItem>
+
 #include "core/game/game_ctrl.h"
 #include "core/game/life_tabs.h"
 #include "core/game/life_tutorial.h"
@@ -29,6 +31,7 @@
 #include "standins/platform_stand_ins.h"
 #include "support/life_script.h"
 #include "support/window_fixture.h"
+#include "window/items.h"
 
 namespace {
 
@@ -58,8 +61,20 @@ protected:
         ASSERT_TRUE(test::WaitUntil(
             *driver, [&] { return panel.IsShown() && services::Vantrel::AntiManager::Instance().hasGetPubkey; }, 10));
         Tap(panel.standInLine);
+        // Sent before the agreement is ticked, the form says so on a line of its own; its buttons stay
+        // where the player aims.
+        const QRectF ok = WhereIs(panel.ok_Button);
+        Tap(panel.ok_Button);
+        ASSERT_TRUE(panel.antiMsg.IsShown());
+        Shot("real_name_unticked");
+        EXPECT_EQ(WhereIs(panel.ok_Button), ok);
         Tap(panel.agreeToggle);
         Tap(panel.ok_Button);
+    }
+    /// Where the node is drawn in the window.
+    QRectF WhereIs(engine::Node& node) {
+        QQuickItem* item = driver->Reach(node);
+        return item ? window::WindowRect(item) : QRectF();
     }
     /// The name offered and the partners' sex, asked of a player with no save at the first start.
     void NameTheHero() {
@@ -206,7 +221,12 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
                 if (item->m_data.buildTime == 0 && runtime->CanTap(item->choose_Btn)) entry = &item->choose_Btn;
             ASSERT_NE(entry, nullptr);
             Shot("chooser");
+            // The pick shows the trade's details: the dialog stays, and the next tap lands where aimed.
+            const QRectF before = WhereIs(*entry);
             Tap(*entry);
+            driver->Wait(0.2);
+            Shot("chooser_picked");
+            EXPECT_EQ(WhereIs(*entry), before);
             break;
         }
         case 8: Tap(hub.industryCtrl->m_Choose_ctrl.btnBuild); break;
@@ -272,6 +292,9 @@ void TutorialWindowTest::PlayStep(int shown, Play how) {
                 while (hub.houseCtrl->houseUpdate.btnRight.IsShown()) Tap(hub.houseCtrl->houseUpdate.btnRight);
             Tap(hub.houseCtrl->houseUpdate.tfContent[astray ? hub.houseCtrl->houseUpdate.tfContent.Size() - 1 : 0]
                     .btnUpgrade);
+            // The house asks before it is bought; its answer is lifted with the houses.
+            EXPECT_TRUE(hub.houseCtrl->houseUpdate.ask.IsShown());
+            Tap(hub.houseCtrl->houseUpdate.ask.btnBuy);
             // A house too dear is refused with a message, read above the dimming, after which the chain
             // moves on.
             test::ReadMessages(*driver);
@@ -362,6 +385,9 @@ TEST_F(TutorialWindowTest, ANewPlayersFirstEveningByClicks) {
     if (Hub().dateCtrl->IsShown()) Tap(Hub().dateCtrl->btnClose);
     if (Hub().entertainCtrl->IsShown()) Tap(Hub().entertainCtrl->btnClose);
     ASSERT_FALSE(HasFatalFailure());
+    // The tea garden built in the tutorial pours its coins behind its figures.
+    Tap(Tabs().tabCompany);
+    TakePicture("tutorial_industry_pouring", 1.0);
     // A life of trade wins the first rank of honour over the lives (300 reputation in all), whose message
     // waits for the menu after the life, where the talent guide starts too.
     PlayerPrfsTools::PlayData().cumulationReputation = kFirstRankOfHonour;

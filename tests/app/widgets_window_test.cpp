@@ -99,6 +99,10 @@ TEST_F(WidgetsWindowTest, TheHousesCarouselAndTheBurstOverAnUpgradedPlot) {
     Shot("houses_second");
     const auto chosen = update.tfContent[1].houseId;
     Click(update.tfContent[1].btnUpgrade);
+    // A house asks before it is bought, as land does.
+    ASSERT_TRUE(houses.houseUpdate.ask.IsShown());
+    Shot("house_buy_ask");
+    Click(houses.houseUpdate.ask.btnBuy);
     ASSERT_NE(houses.curHouse, nullptr);
     EXPECT_EQ(houses.curHouse->ID, chosen);
     test::ReadMessages(*driver);

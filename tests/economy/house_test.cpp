@@ -21,6 +21,8 @@ protected:
         for (auto& row : Houses().houseUpdate.tfContent) {
             if (row->houseId != id) continue;
             Tap(row->btnUpgrade);
+            ASSERT_TRUE(Houses().houseUpdate.ask.IsShown()) << "a house asks before it is bought";
+            Tap(Houses().houseUpdate.ask.btnBuy);
             return;
         }
         FAIL() << "house " << id << " is not offered";

@@ -1,8 +1,11 @@
 // Whatever a player types into the trading panels' fields or wherever they drag a slider, no money or
 // goods come from nothing and nothing breaks.
+#include "core/run/life_context.h"
 #include "economy/market/goods_buy.h"
+#include "economy/market/goods_data.h"
 #include "economy/market/goods_shop.h"
 #include "economy/selling/goods_seal.h"
+#include "economy/warehouse/buy_pack_room.h"
 #include "economy/warehouse/goods_pack.h"
 #include "life_fixture.h"
 
@@ -120,3 +123,42 @@ TEST_F(InputTest, BuyingZeroUnitsClosesThePanelAndChangesNothing) {
 }
 
 }  // namespace
+
+using namespace core::life_context;
+
+TEST_F(InputTest, TheBuyPanelShowsTheSumOfWhatThePickerHolds) {
+    auto& buy = *Hub().goodsBuy;
+    economy::GoodsItem_Shop& row = Cheapest();
+    Tap(row.btn);
+    ASSERT_TRUE(buy.IsShown());
+    const auto price = static_cast<double>(row.GetCurrentPrice());
+    const auto sum = [&](std::int64_t units) {
+        return TxF("tx_code_buyTotal", {std::to_string(units), row.data->GetUnit(), row.data->GetName(),
+                                        Grouped(static_cast<double>(units) * price)});
+    };
+    EXPECT_EQ(buy.txTotal.GetText(), sum(buy.count)) << "the panel opens on the most it offers";
+    ASSERT_TRUE(Type(buy.input_UI, "2"));
+    EXPECT_EQ(buy.txTotal.GetText(), sum(2));
+    ASSERT_TRUE(game.Player().Drag(buy.slider_UI, 1));
+    EXPECT_EQ(buy.txTotal.GetText(), sum(1));
+}
+
+TEST_F(InputTest, TheRoomFieldSliderAndCostNameTheSamePurchase) {
+    auto& room = Hub().goodsPack->m_BuyPackRoom;
+    // More assets than cash: typing is held to what the cash buys, in whole places.
+    Hero().money = 25000;
+    Tap(Hub().goodsPack->btnBuyPackRoom);
+    ASSERT_TRUE(room.IsShown());
+    const auto start = room.slider_UI.Value();
+    const double unit = room.perPackPrice;
+    const auto whole = static_cast<std::int64_t>(25000 / unit);
+    ASSERT_TRUE(Type(room.m_Input_UI, "10"));
+    EXPECT_EQ(room.m_Input_UI.Text(), std::to_string(whole));
+    EXPECT_FLOAT_EQ(room.slider_UI.Value(), start + static_cast<float>(whole));
+    EXPECT_EQ(room.m_Hint_UI.GetText(), TxF("tx_code_costBuyPack", {Money(static_cast<double>(whole) * unit)}));
+    const auto capacity = Hero().item_MaxCount;
+    Tap(room.buy_Btn);
+    Settle();
+    EXPECT_EQ(Hero().item_MaxCount - capacity, whole);
+    EXPECT_DOUBLE_EQ(Cash(), 25000 - static_cast<double>(whole) * unit);
+}

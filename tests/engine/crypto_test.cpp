@@ -6,6 +6,7 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <chrono>
 #include <memory>
 
 #include <fmt/format.h>
@@ -168,17 +169,20 @@ TEST(Crypto, RsaRefusesWhatIsNoRsaPublicKey) {
     }
 }
 
+/// Room for every stream of these tests.
+constexpr std::size_t kRoom = 8'000'000;
+
 TEST(Compress, InflatesWhatDeflateMadeAndAKnownStream) {
     // zlib.compress(b"hello, hello, hello") as Python makes it.
-    EXPECT_EQ(engine::Inflate(FromHex("789ccb48cdc9c9d751c840a200442806d5")), Of("hello, hello, hello"));
+    EXPECT_EQ(engine::Inflate(FromHex("789ccb48cdc9c9d751c840a200442806d5"), kRoom), Of("hello, hello, hello"));
     Bytes large(3'000'000);
     for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>((i * i) >> 7);
     // What follows the end of the stream is not part of it.
     Bytes padded = engine::Deflate(Of("tail"));
     padded.insert(padded.end(), {0, 0, 'x'});
-    EXPECT_EQ(engine::Inflate(padded), Of("tail"));
+    EXPECT_EQ(engine::Inflate(padded, kRoom), Of("tail"));
     for (const Bytes& data : {Bytes{}, Bytes{42}, Bytes(100000, 0), large}) {
-        for (const int level : {0, 9}) EXPECT_EQ(engine::Inflate(engine::Deflate(data, level)), data);
+        for (const int level : {0, 9}) EXPECT_EQ(engine::Inflate(engine::Deflate(data, level), kRoom), data);
     }
 }
 
@@ -192,13 +196,30 @@ TEST(Compress, RefusesEmptyDamagedAndTruncatedStreams) {
     const Bytes gzip = FromHex("1f8b0800000000000203cb48cdc9c9070086a6103605000000");
     for (const Bytes& bad : {Bytes{}, Bytes(stream.begin(), stream.end() - 5),
                              Bytes(stream.begin(), stream.begin() + 2), flipped, badTrailer, rawDeflate, gzip}) {
-        EXPECT_THROW(engine::Inflate(bad), engine::CompressError);
+        EXPECT_THROW(engine::Inflate(bad, kRoom), engine::CompressError);
     }
     try {
-        engine::Inflate(Bytes(stream.begin(), stream.end() - 5));
+        engine::Inflate(Bytes(stream.begin(), stream.end() - 5), kRoom);
     } catch (const engine::CompressError& error) {
         EXPECT_NE(std::string(error.what()).find("truncated"), std::string::npos) << error.what();
     }
+}
+
+TEST(Compress, StopsAtTheLimitRatherThanInflatingABomb) {
+    // 64 MB of zeros deflate to 64 KB: a small file that would inflate to far more than any reader needs.
+    const Bytes zeros(64 * 1024 * 1024, 0);
+    const Bytes bomb = engine::Deflate(zeros);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        engine::Inflate(bomb, 1024 * 1024);
+        ADD_FAILURE() << "a stream past the limit was inflated";
+    } catch (const engine::CompressError& error) {
+        EXPECT_NE(std::string(error.what()).find("more than 1048576 bytes"), std::string::npos) << error.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    // A stream exactly at the limit is whole; one byte more is refused.
+    EXPECT_EQ(engine::Inflate(engine::Deflate(Bytes(5000, 7)), 5000), Bytes(5000, 7));
+    EXPECT_THROW(engine::Inflate(engine::Deflate(Bytes(5001, 7)), 5000), engine::CompressError);
 }
 
 }  // namespace

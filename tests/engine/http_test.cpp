@@ -62,6 +62,19 @@ public:
             for (int i = 0; i < 300 && !m_stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             response.set_content("late", "text/plain");
         });
+        // A server that keeps sending, with no length, and one that declares a body past the cap.
+        m_server->Get("/flood", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                const std::string block(64 * 1024, 'f');
+                return !m_stopping && sink.write(block.data(), block.size());
+            });
+        });
+        m_server->Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(engine::kMaxHttpReplyBytes + 1, 'h'), "text/plain");
+        });
+        m_server->Get("/full", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(engine::kMaxHttpReplyBytes, 'e'), "text/plain");
+        });
         // One request a connection, so that stopping never waits on a connection kept alive.
         m_server->set_keep_alive_max_count(1);
         m_port = m_server->bind_to_any_port("127.0.0.1");
@@ -119,6 +132,21 @@ TEST_F(HttpTest, GetAndPostCarryBodiesAndHeaders) {
     // A name goes through the resolver, and a second request reuses the port.
     auto named = http->Get("http://localhost:" + std::to_string(server.Port()) + "/hello", 5);
     EXPECT_EQ(Wait(named).body, "你好 ");
+}
+
+TEST_F(HttpTest, RepliesPastTheCapAreCutOffAndFail) {
+    LocalServer server;
+    for (const char* path : {"/flood", "/huge"}) {
+        const auto reply = Wait(http->Get(server.Url(path), 10), 10);
+        EXPECT_TRUE(reply.done) << path;
+        EXPECT_FALSE(reply.ok) << path;
+        EXPECT_TRUE(reply.body.empty()) << path;
+        EXPECT_NE(reply.error.find("the reply is longer than 4194304 bytes"), std::string::npos)
+            << path << ": " << reply.error;
+    }
+    const auto full = Wait(http->Get(server.Url("/full"), 10), 10);
+    EXPECT_TRUE(full.ok) << full.error;
+    EXPECT_EQ(full.body.size(), engine::kMaxHttpReplyBytes);
 }
 
 TEST_F(HttpTest, AnErrorStatusIsAReply) {

@@ -145,6 +145,34 @@ TEST_F(TcpTest, BytesGoBothWaysInOrder) {
     }
 }
 
+TEST_F(TcpTest, APeerThatKeepsSendingWaitsWhileTheHeldBytesAreUndrained) {
+    Listener listener;
+    auto connection = tcp->Connect("127.0.0.1", listener.Port(), 5);
+    const int peer = listener.Accept();
+    ASSERT_GE(peer, 0);
+    Bytes flood(8 << 20);
+    for (std::size_t i = 0; i < flood.size(); ++i) flood[i] = static_cast<std::uint8_t>(i * 13 + (i >> 16));
+    std::thread sender([&] {
+        SendAll(peer, flood);
+        close(peer);
+    });
+    // Undrained for a while, the connection holds no more than its cap; the rest waits with the peer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Bytes received = connection->Drain();
+    EXPECT_EQ(received.size(), engine::kMaxTcpHeldBytes);
+    // Drained, it reads on to the end, in order, and then sees the hang-up.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const Bytes got = connection->Drain();
+            EXPECT_LE(got.size(), engine::kMaxTcpHeldBytes);
+            received.insert(received.end(), got.begin(), got.end());
+            return received.size() >= flood.size() && connection->GetState() == State::Closed;
+        },
+        20));
+    sender.join();
+    EXPECT_EQ(received, flood);
+}
+
 TEST_F(TcpTest, APeerThatClosesMidStreamLeavesWhatItSent) {
     Listener listener;
     auto connection = tcp->Connect("127.0.0.1", listener.Port(), 5);

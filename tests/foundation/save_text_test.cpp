@@ -46,7 +46,9 @@ TEST(SaveTextForm, ReadsEveryForm) {
 
 TEST(SaveTextForm, RefusesWhatIsNotASaveText) {
     for (const std::string& text : std::vector<std::string>{
-             "", "not base64!", "QUJD", test::SaveTextOf(kJson).substr(4), test::Base64(test::Deflate({1, 2, 3}))}) {
+             "", "not base64!", "QUJD", test::SaveTextOf(kJson).substr(4), test::Base64(test::Deflate({1, 2, 3})),
+             // The older compressed form of a few kilobytes that would inflate past any record.
+             test::Base64(test::Deflate(std::vector<std::uint8_t>(4 * 1024 * 1024, 0)))}) {
         std::string error;
         EXPECT_FALSE(SaveText::Decode(text, &error)) << text;
         EXPECT_FALSE(error.empty());

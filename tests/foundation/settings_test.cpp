@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "support/temp_dir.h"
+
 namespace {
 
 TEST(SettingsTest, ReadsEveryKeyAndLeavesTheRestAtTheirDefaults) {
@@ -28,11 +32,26 @@ TEST(SettingsTest, RefusesWhatItCannotUseWithOneLineThatSaysWhy) {
         const char* json;
         const char* says;
     } cases[] = {
-        {R"({"gameServer":)", "not valid JSON"},     {"[1,2]", "JSON object"},
-        {R"({"rankedSeason":"3"})", "rankedSeason"}, {R"({"rankedSeason":-1})", "rankedSeason"},
-        {R"({"rankedSeason":2.5})", "rankedSeason"}, {R"({"gameServer":7001})", "gameServer"},
-        {R"({"gameServer":"nohost"})", "host:port"}, {R"({"gameServer":"host:99999"})", "host:port"},
-        {R"({"compliance":null})", "compliance"},    {R"({"gamesever":"a:1"})", "unknown setting \"gamesever\""},
+        {R"({"gameServer":)", "not valid JSON"},
+        {"[1,2]", "JSON object"},
+        {R"({"rankedSeason":"3"})", "rankedSeason"},
+        {R"({"rankedSeason":-1})", "rankedSeason"},
+        {R"({"rankedSeason":2.5})", "rankedSeason"},
+        {R"({"gameServer":7001})", "gameServer"},
+        {R"({"gameServer":"nohost"})", "host:port"},
+        {R"({"gameServer":"host:99999"})", "host:port"},
+        {R"({"compliance":null})", "compliance"},
+        {R"({"gamesever":"a:1"})", "unknown setting \"gamesever\""},
+        // Numbers past what the reader holds are refused like any other bad JSON.
+        {R"({"rankedSeason":1e400})", "not valid JSON"},
+        {R"({"rankedSeason":-1e400})", "not valid JSON"},
+        {R"({"rankedSeason":18446744073709551615})", "rankedSeason"},
+        {R"({"rankedSeason":99999999999999999999999})", "rankedSeason"},
+        // The real-name check sends a name and an ID number to this address.
+        {R"({"compliance":"http://id.example/check"})", "compliance"},
+        {R"({"compliance":"ftp://127.0.0.1/"})", "compliance"},
+        {R"({"compliance":"http://127.0.0.1@id.example/"})", "compliance"},
+        {R"({"compliance":"http://localhost.id.example/"})", "compliance"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -40,6 +59,37 @@ TEST(SettingsTest, RefusesWhatItCannotUseWithOneLineThatSaysWhy) {
         EXPECT_NE(error.find(c.says), std::string::npos) << c.json << " said: " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << c.json;
     }
+}
+
+TEST(SettingsTest, IdentityGoesOnlyOverHttpsOrToThisMachine) {
+    for (const char* safe : {"https://id.example/check", "HTTPS://id.example", "http://127.0.0.1:4100",
+                             "http://127.8.0.1/a", "http://localhost:80/", "http://[::1]:81"})
+        EXPECT_TRUE(foundation::MayCarryIdentity(safe)) << safe;
+    for (const char* unsafe :
+         {"", "https://", "http://10.0.0.1/", "http://127.0.0.1.id.example/", "http://a@127.0.0.1/", "http://[::2]/",
+          "http://[::1]x/", "id.example", "file:///etc/passwd"})
+        EXPECT_FALSE(foundation::MayCarryIdentity(unsafe)) << unsafe;
+}
+
+TEST(SettingsTest, FilesPastTheCapOrWithoutEndAreRefusedUnread) {
+    test::TempDir dir;
+    const auto big = dir.Path() / "big.json";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << "{\"gameServer\":\"a:1\"" << std::string(foundation::kMaxSettingsBytes, ' ') << '}';
+    }
+    std::string error;
+    EXPECT_FALSE(foundation::ReadSettingsFile(big, error));
+    EXPECT_NE(error.find("longer than 64 KiB"), std::string::npos) << error;
+    // A device with no end is read only to the cap.
+    EXPECT_FALSE(foundation::ReadSettingsFile("/dev/zero", error));
+    EXPECT_NE(error.find("longer than"), std::string::npos) << error;
+
+    const auto fits = dir.Path() / "fits.json";
+    std::ofstream(fits, std::ios::binary) << R"({"rankedSeason":2})";
+    const auto read = foundation::ReadSettingsFile(fits, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->rankedSeason, 2);
 }
 
 }  // namespace

@@ -104,9 +104,12 @@ TEST(TableFile, DamagedFilesFailWithTheirName) {
     test::AppendLe(rowsOnly, 0, 4);
     test::AppendLe(columnsOnly, 0, 4);
     test::AppendLe(columnsOnly, 0x7fffffff, 4);
+    // A file of 20 KB that would inflate to 20 MB, past anything a table holds.
+    const ByteList bomb = test::Deflate(ByteList(GameDataTableParser::kMaxInflatedBytes + 4 * 1024 * 1024, 0));
+    ASSERT_LT(bomb.size(), 32u * 1024);
     for (const ByteList& bytes : {ByteList{}, ByteList{1, 2, 3}, truncated, test::Deflate(test::Scramble(negative)),
                                   test::Deflate(test::Scramble(huge)), test::Deflate(test::Scramble(rowsOnly)),
-                                  test::Deflate(test::Scramble(columnsOnly))}) {
+                                  test::Deflate(test::Scramble(columnsOnly)), bomb}) {
         try {
             GameDataTableParser parse(bytes, "Goods/GoodsData.data");
             ADD_FAILURE() << "read a damaged file";
@@ -129,9 +132,10 @@ TEST(TableFile, WriterRoundTripAndRefusals) {
 TEST(ZlibHelperTest, InflatesLargeStreamsAndRefusesNoStream) {
     ByteList big(100000);
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7 % 251);
-    EXPECT_EQ(ZlibHelper::DeCompressBytes(test::Deflate(big)), big);
-    EXPECT_EQ(ZlibHelper::DeCompressBytes(static_cast<const ByteList*>(nullptr)), std::nullopt);
-    EXPECT_THROW(ZlibHelper::DeCompressBytes(ByteList{}), ZlibHelper::Error);
+    EXPECT_EQ(ZlibHelper::DeCompressBytes(test::Deflate(big), big.size()), big);
+    EXPECT_EQ(ZlibHelper::DeCompressBytes(static_cast<const ByteList*>(nullptr), 1), std::nullopt);
+    EXPECT_THROW(ZlibHelper::DeCompressBytes(ByteList{}, 1), ZlibHelper::Error);
+    EXPECT_THROW(ZlibHelper::DeCompressBytes(test::Deflate(big), big.size() - 1), ZlibHelper::Error);
 }
 
 TEST(UtilConvert, CellTexts) {

@@ -93,6 +93,27 @@ TEST_F(LinkTest, AnOversizedFrameQuitsTheLink) {
     Link().UnRegisterFromServer(ear, "get_user_ranklist_rsp");
 }
 
+TEST_F(LinkTest, APeerThatKeepsSendingIsCutOffAndNothingGrowsMeanwhile) {
+    Connect();
+    Ear ear;
+    Link().RegisterFromServer(ear, "heart_beat_rsp");
+    Bytes flood;
+    while (flood.size() < 256 * 1024) {
+        const Bytes frame = PeerFrame(R"(["heart_beat_rsp"])");
+        flood.insert(flood.end(), frame.begin(), frame.end());
+    }
+    std::size_t offered = 0, mostWaiting = 0;
+    for (int frame = 0; frame < 120 && Link().ifIsInit(); ++frame) {
+        for (int block = 0; block < 8; ++block) offered += peer.Offer(flood);
+        Frame();
+        mostWaiting = std::max(mostWaiting, Link().msgList.size());
+        EXPECT_LT(Link().BufferedBytes(), online::kMaxFrameSize);
+    }
+    EXPECT_FALSE(Link().ifIsInit()) << offered << " bytes offered";
+    EXPECT_LE(mostWaiting, online::NetManager::kMaxWaitingMessages);
+    Link().UnRegisterFromServer(ear, "heart_beat_rsp");
+}
+
 TEST_F(LinkTest, APeerThatClosesInMidFrameLeavesTheLinkDownUntilTheNextSend) {
     Connect();
     Ear ear;

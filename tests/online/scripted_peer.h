@@ -103,6 +103,12 @@ public:
     void Send(const Bytes& bytes) {
         if (m_client >= 0) ::send(m_client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
+    /// Sends what the socket takes now without waiting; gives how many bytes went.
+    std::size_t Offer(const Bytes& bytes) {
+        if (m_client < 0) return 0;
+        const ssize_t sent = ::send(m_client, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+    }
     void DropClient() {
         if (m_client >= 0) close(m_client);
         m_client = -1;

@@ -197,6 +197,18 @@ TEST_F(ComplianceClientTest, AKeyThatSealsNothingIsDroppedAndTheOkSaysSo) {
     EXPECT_EQ(service.Calls("/queryIdentityAuth"), 0);
 }
 
+TEST_F(ComplianceClientTest, NoIdentityGoesOverPlainHttpToAnotherMachine) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return KeyHeld(); }));
+    // The settings refuse such an address at start; one that is set all the same gets nothing.
+    AntiManager::Instance().hostUrl = "http://id.example:" + service.Address().substr(service.Address().rfind(':') + 1);
+    Send();
+    EXPECT_EQ(Message(), MsgConst::ANTI_UNKNOWN_ERROR);
+    EXPECT_FALSE(NetWorkHttp::Instance().IsBusy()) << "a request was started";
+    EXPECT_FALSE(Panel().loading_obj.IsActiveSelf());
+    EXPECT_EQ(Stored(LocalUser::kDoAntiAddiction), "");
+}
+
 TEST_F(ComplianceClientTest, AnUnusableServerTimeLetsTheDeviceClockDecide) {
     // A verified minor on a Monday afternoon: the notice, whatever became of the server's answer.
     (*values)[LocalUser::kDoAntiAddiction] = "1";

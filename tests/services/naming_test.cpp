@@ -2,12 +2,15 @@
 // as a new player and a renaming one meet it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "engine/text.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "services/naming/name_filter.h"
+#include "services/naming/name_glyphs.h"
 #include "services/naming/sensitive_word.h"
 #include "services/naming/write_name.h"
 #include "services_fixture.h"
@@ -126,6 +129,70 @@ TEST(Naming, ARenameShowsTheFormerNameAndLeavesTheTutorialAlone) {
     EXPECT_FALSE(Save().tag_FirstTimeIn);
     EXPECT_FALSE(game.Menu()->mainHintCtrl->tag_showStartGuid);
     test::ExpectNoFailures(game);
+}
+
+TEST(NameGlyphs, WhatTheTypeFaceCannotDrawIsNamed) {
+    struct Case {
+        const char* name;
+        const char* undrawable;  // empty when every character draws
+    };
+    const Case cases[] = {
+        {"沈守拙", ""},   {"Anna Lee", ""}, {"约翰·史密斯", ""},  // ideographs, Latin, the middle dot
+        {"さくら", ""},   {"ＡＢＣ", ""},   {"沈😀拙", "😀"},       // kana and full-width letters draw
+        {"沈守拙❤", "❤"}, {"김민준", "김"}, {"㐀", "㐀"},         // emoji, Hangul, the rarer ideographs
+    };
+    for (const Case& c : cases) {
+        const auto bad = services::FirstUndrawable(c.name);
+        EXPECT_EQ(bad.value_or(""), c.undrawable) << c.name;
+    }
+}
+
+TEST(Naming, ANameTheTypeFaceCannotDrawIsRefusedWithAHint) {
+    test::GameFixture game;
+    ASSERT_TRUE(game.WaitForMenu());
+    ASSERT_TRUE(game.Tap(game.Menu()->btnStart));
+    auto& dialog = Dialog(game);
+    EXPECT_FALSE(dialog.txNameHint.IsShown());
+    ASSERT_TRUE(game.Player().Type(dialog.inF, "沈😀拙"));
+    ASSERT_TRUE(dialog.txNameHint.IsShown()) << "the hint comes while typing";
+    EXPECT_NE(dialog.txNameHint.GetText().find("😀"), std::string::npos);
+    ASSERT_TRUE(game.Tap(dialog.btnOk));
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(Save().name, "");
+    EXPECT_EQ(static_cast<const engine::Node&>(dialog.inF).Text("placeholder"),
+              Util::ToLanguageText("tx_code_nameUndrawable"));
+    // A name cut to the field's limit says so; one within it says nothing.
+    ASSERT_TRUE(game.Player().Type(dialog.inF, "欧阳守拙怀瑾长庚"));
+    EXPECT_EQ(engine::Utf8Length(dialog.inF.Text()), static_cast<std::size_t>(services::WriteName::kCharacterLimit));
+    ASSERT_TRUE(dialog.txNameHint.IsShown());
+    EXPECT_NE(dialog.txNameHint.GetText().find(std::to_string(services::WriteName::kCharacterLimit)),
+              std::string::npos);
+    ASSERT_TRUE(game.Player().Type(dialog.inF, "沈守拙"));
+    EXPECT_FALSE(dialog.txNameHint.IsShown());
+    test::ExpectNoFailures(game);
+}
+
+TEST(Naming, TheNamesOfferedOnARenameFitTheHerosSex) {
+    // Partners are of the other sex: a hero who courts men is a woman, and is offered women's names.
+    for (const Sex partners : {Sex::Male, Sex::Female}) {
+        auto save = test::GameFixture::NamedPlayer("沈守拙");
+        save.fereSex = partners;
+        test::GameFixture game({.save = save});
+        ASSERT_TRUE(game.WaitForMenu());
+        game.Menu()->OpenRenamePanel();
+        auto& dialog = Dialog(game);
+        const auto& given = partners == Sex::Male ? dialog.listName3 : dialog.listName2;
+        for (int roll = 0; roll < 20; ++roll) {
+            ASSERT_TRUE(game.Tap(dialog.btnRoll));
+            const std::string name = dialog.inF.Text();
+            const bool fits = std::any_of(given.begin(), given.end(), [&](const std::string& first) {
+                return !first.empty() && name.size() > first.size() &&
+                       name.compare(name.size() - first.size(), first.size(), first) == 0;
+            });
+            EXPECT_TRUE(fits) << name;
+        }
+        test::ExpectNoFailures(game);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -16,7 +21,10 @@
 #include "engine/ports/machine.h"
 #include "engine/runtime.h"
 #include "online/link/net_manager.h"
+#include "standins/compliance/compliance_stand_in.h"
+#include "standins/game_server.h"
 #include "standins/http_services.h"
+#include "standins/loopback_server.h"
 #include "standins/rank_store.h"
 #include "standins/services.h"
 #include "support/temp_dir.h"
@@ -90,6 +98,127 @@ TEST(RankStore, AFullDiskKeepsTheListsAlreadyStored) {
     EXPECT_EQ(kept["userNo"], 1);
     EXPECT_EQ(kept["ranklist"].size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file).concat(".new")));
+}
+
+TEST(RankStore, BoardsAreBoundedAndAReportThatChangesNothingWritesNothing) {
+    test::TempDir dir;
+    const auto file = dir.Path() / "ranks.json";
+    standins::RankStore store(file, 1);
+    const std::size_t most = standins::RankStore::kMaxBoardEntries;
+    for (std::size_t i = 0; i < most + 20; ++i)
+        store.ReportLife("id" + std::to_string(i), "某", "未知", 30, 1000.0 + static_cast<double>(i), 1);
+    // A newcomer poorer than everyone on a full board is not kept; a richer one takes the poorest place.
+    store.ReportLife("poor", "穷", "未知", 30, 1.0, 1);
+    store.ReportLife("rich", std::string(300, 'n'), "未知", 30, 1e12, 1);
+    standins::RankStore again(file, 1);
+    const auto list = Json::parse(again.LifeList("rich", false));
+    EXPECT_EQ(list["userNo"], 1);
+    EXPECT_EQ(list["ranklist"][0]["name"].get<std::string>().size(), standins::RankStore::kMaxTextBytes);
+    EXPECT_EQ(Json::parse(again.LifeList("poor", false))["userNo"], -1);
+    // The twenty poorest made room for the later ones, and the next for the rich newcomer.
+    EXPECT_EQ(Json::parse(again.LifeList("id21", false))["userNo"], static_cast<int>(most));
+    EXPECT_EQ(Json::parse(again.LifeList("id21", false))["ranklist"].size(), standins::RankStore::kListRows);
+    EXPECT_EQ(Json::parse(again.LifeList("id20", false))["userNo"], -1);
+    // The same life reported again changes nothing, and the file is not written.
+    std::filesystem::remove(file);
+    again.ReportLife("id500", "某", "未知", 30, 1500.0, 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+/// The file handles this process holds.
+std::size_t OpenHandles() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+/// A connection to a loopback port that sends nothing; -1 when none could be made.
+int IdleConnection(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+engine::HttpReply Await(engine::HttpPort& port, const std::shared_ptr<engine::HttpRequest>& request) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request->Done() && std::chrono::steady_clock::now() < deadline) {
+        port.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return request->Reply();
+}
+
+TEST(HttpStandIns, BodiesAndConnectionsFromThisMachineAreBounded) {
+    standins::ComplianceStandIn compliance;
+    ASSERT_FALSE(compliance.Address().empty());
+    const int port = std::stoi(compliance.Address().substr(compliance.Address().rfind(':') + 1));
+    auto http = engine::MakeCurlHttp();
+    const auto big = Await(*http, http->Post(compliance.Address() + "/queryIdentityAuth",
+                                             std::string(standins::kMaxRequestBodyBytes + 1, '{'), 5));
+    EXPECT_EQ(big.status, 413) << big.error;
+
+    // Connections that say nothing take no more handles than the stand-in serves at once.
+    const std::size_t before = OpenHandles();
+    std::vector<int> idle;
+    for (int i = 0; i < 40; ++i)
+        if (const int fd = IdleConnection(port); fd >= 0) idle.push_back(fd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::size_t held = OpenHandles() - before - idle.size();
+    EXPECT_LE(held, standins::kMaxConnections + 1);
+    for (const int fd : idle) close(fd);
+    const auto time = Await(*http, http->Get(compliance.Address() + "/querySvrTime", 10));
+    EXPECT_EQ(time.status, 200) << time.error;
+}
+
+TEST(GameServerStandIn, NoFileHandleLeftMakesItPauseNotSpin) {
+    test::TempDir dir;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        standins::GameServer server(dir.Path() / "ranks.json", 1);
+        const int port = server.Port();
+        [[maybe_unused]] const auto wrote = write(pipeFds[1], &port, sizeof port);
+        // Two handles more than it holds now, and no more.
+        int highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            highest = std::max(highest, std::stoi(entry.path().filename().string()));
+        const rlimit limit{static_cast<rlim_t>(highest + 3), static_cast<rlim_t>(highest + 3)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        _exit(0);
+    }
+    int port = 0;
+    ASSERT_EQ(read(pipeFds[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    ASSERT_GT(port, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<int> clients;
+    for (int i = 0; i < 6; ++i)
+        if (const int fd = IdleConnection(port); fd >= 0) clients.push_back(fd);
+    const auto cpuTicks = [child] {
+        std::ifstream in("/proc/" + std::to_string(child) + "/stat");
+        std::string field;
+        long ticks = 0;
+        for (int i = 1; i <= 15 && in >> field; ++i)
+            if (i == 14 || i == 15) ticks += std::stol(field);
+        return ticks;
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const long start = cpuTicks();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long spent = cpuTicks() - start;
+    EXPECT_LT(spent, sysconf(_SC_CLK_TCK) / 5) << "ticks in one second with no handle left";
+    for (const int fd : clients) close(fd);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
 }
 
 TEST(HttpStandIns, TimeVersionAndNoticeAnswerOverHttp) {

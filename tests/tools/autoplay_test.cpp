@@ -152,9 +152,9 @@ TEST(AutoplayCareful, BetweenLivesOpensAGrooveAndFeedsLesserHeirloomsToABetterOn
 }
 
 TEST(AutoplayCareful, ARichLifeWorksSaltMinesTheArmyAFamilyAndPoetry) {
-    autoplay::Session session(11, true);
+    autoplay::Session session(12, true);
     autoplay::Hands hands(session);
-    auto policy = autoplay::MakeCareful(11);
+    auto policy = autoplay::MakeCareful(12);
     auto& runtime = session.Runtime();
     const auto inLife = [] {
         return core::GameCtrl::instance && core::Global::Instance().isGameStart && core::GameCtrl::instance->armyCtrl;

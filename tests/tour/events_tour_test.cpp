@@ -19,6 +19,7 @@
 #include "events/scenarios/drama_show_main.h"
 #include "events/yearly_event/challenge_ctrl.h"
 #include "events/yearly_event/daily_event_ctrl.h"
+#include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
@@ -173,7 +174,8 @@ TEST_P(EventsTour, EveryPanelOfTheSideActivities) {
     Tap(business.btnExplain);
     Look("business_explain", business.explain);
     Tap(business.explain.btnClose);
-    hints.m_BBCTip->Init("tx_code_openBBC");
+    // The guild speaks its own line, as the year turn hands it the text.
+    hints.m_BBCTip->Init(Util::ToLanguageText("tx_code_openBBC"));
     Look("mysterious_person", *hints.m_BBCTip);
     ReadMessages();
     business.HideObj();

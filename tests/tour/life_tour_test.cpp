@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/game/game_menu_ctrl.h"
-#include "core/game/leave_question.h"
 #include "core/game/game_sys_btn_ctrl.h"
+#include "core/game/leave_question.h"
 #include "core/game/life_tabs.h"
 #include "core/hero/player.h"
 #include "core/run/game_data_controller.h"
@@ -96,6 +96,8 @@ TEST_P(LifeTour, TheMarketTheIndustriesTheHouseAndTheBank) {
     Tap(houses.btnUpgrade);
     Look("house_upgrades", houses.houseUpdate);
     Tap(houses.houseUpdate.tfContent[0].btnUpgrade);
+    Look("house_buy_ask", houses.houseUpdate.ask);
+    Tap(houses.houseUpdate.ask.btnBuy);
     // What the new house brings: a partner met there, a message.
     CloseAll();
     Tap(houses.btnSeal);

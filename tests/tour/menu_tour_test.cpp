@@ -8,7 +8,9 @@
 #include "core/messages/main_hint_ctrl.h"
 #include "economy/archive/archive_market.h"
 #include "economy/store/store_ctrl.h"
+#include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "foundation/save/save_notice.h"
 #include "foundation/stream/time_tool.h"
 #include "idleport/hook_ctrl.h"
 #include "idleport/rewards/hook_get_reward_tip.h"
@@ -320,6 +322,16 @@ TEST_P(MenuTour, ThePlatformsPanels) {
     share.ShareFile("/home/player/.local/share/lifeledger/cache/shared img.png");
     Look("share_note", *share.Note());
     CloseAll();
+
+    // The longest note about the save, with the path of a save that could not be read.
+    SaveNotice note(&runtime->Top(), Util::ToLanguageText("tx_save_noticeTitle"),
+                    Util::ToLanguageText("tx_save_noticeOk"));
+    note.Tell(Util::ToLanguageText("tx_save_storeKept"),
+              "/home/player/.local/share/lifeledger/prefs.db.broken-20270301-120000",
+              Util::ToLanguageText("tx_save_fromCopy"));
+    Look("save_note", note);
+    Tap(note.btnOk);
+    EXPECT_FALSE(note.IsShown());
 
     auto& ads = *services::ADManager::Get();
     ASSERT_TRUE(WaitFor([&] { return ads.m_Manager.rewardVideoAdLoadSuccess; }, 5));

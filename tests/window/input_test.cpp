@@ -55,6 +55,19 @@ TEST_F(InputTest, TapUnderAModalDialogDoesNotReachItsNode) {
     EXPECT_EQ(actions, (std::vector<std::string>{"btnOk", "btnPlain"}));
 }
 
+TEST_F(InputTest, ADialogStaysWhereItStoodWhileItsWordsGrow) {
+    ASSERT_TRUE(driver->Tap(page().btnDialog));
+    driver->Wait(0.3);
+    auto* close = window::ItemShowing(window->View().rootObject(), page().dialog.btnClose);
+    ASSERT_NE(close, nullptr);
+    const QRectF before = window::WindowRect(close);
+    // The words of a choice the player just made take three lines more.
+    page().dialog.txBody.SetText(page().dialog.txBody.GetText() + "\n\n\n" + page().dialog.txBody.GetText());
+    driver->Wait(0.1);
+    EXPECT_EQ(window::WindowRect(close), before) << "the card moved under the pointer";
+    EXPECT_TRUE(driver->Tap(page().dialog.btnClose));
+}
+
 TEST_F(InputTest, ClosedDialogHasNoItems) {
     EXPECT_TRUE(window::ItemsShowing(window->View().rootObject(), page().dialog.btnOk).empty());
     ASSERT_TRUE(driver->Tap(page().btnDialog));

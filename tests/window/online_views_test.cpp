@@ -20,6 +20,8 @@
 #include "online/ranklist/ranklist_ctrl.h"
 #include "support/window_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 class OnlineViewsTest : public test::WindowTest {
@@ -50,6 +52,22 @@ TEST_F(OnlineViewsTest, TheMenuPanelsAndARankedLife) {
 
     menu.ranklistCtrl->Show();  // no game server: the lists are loading, to give up after their time
     Look("online-ranklist");
+    // A server's rows past all sense draw within their cells: places of no meaning, money at the
+    // double's limits, names and provinces of any length.
+    std::string longName;
+    for (int i = 0; i < 200; ++i) longName += "沈";
+    nlohmann::json rows = nlohmann::json::array();
+    const std::pair<int, double> extremes[] = {{1, 1.7976931348623157e308},
+                                               {2, -1.7976931348623157e308},
+                                               {-5, 999999999999.0},
+                                               {2147483647, 123456789.0},
+                                               {-2147483647 - 1, -0.0}};
+    for (const auto& [place, money] : extremes)
+        rows.push_back({{"No", place}, {"province", longName}, {"money", money}, {"age", 1}, {"name", longName}});
+    rows.push_back({{"No", 9999}, {"province", "WWWWWWWWWWWW"}, {"money", 1e12}, {"name", std::string(300, 'W')}});
+    menu.ranklistCtrl->ranklistNational.OnRecieve(
+        nlohmann::json{{"err", "ok"}, {"userNo", 2147483647}, {"ranklist", rows}}.dump());
+    Look("online-ranklist-extremes");
     menu.ranklistCtrl->Close();
 
     online::DramaRanklistCtrl::instance->ShowTab_NoReward(core::Drama_Season::S2);

@@ -140,8 +140,12 @@ bool Estate::MoveHouse(Hands& hands) {
         best = row.get();
         bestHouse = house;
     }
-    if (!best || !hands.Tap(best->btnUpgrade))
+    if (!best || !hands.Tap(best->btnUpgrade)) {
         if (houses.houseUpdate.IsShown()) hands.Tap(houses.houseUpdate.btnClose);
+        return true;
+    }
+    // The house asks before it is bought.
+    if (houses.houseUpdate.ask.IsShown()) hands.Tap(houses.houseUpdate.ask.btnBuy);
     return true;
 }
 

@@ -21,6 +21,9 @@ constexpr double kRollShare = 0.01;
 constexpr int kDatesPerYear = 12;
 /// Partners courted a year at most.
 constexpr int kPartnersPerYear = 2;
+// A partner who refused on her condition is courted again after this many years, when the hero's
+// fortune or name may have grown enough for her.
+constexpr int kYearsAfterRefusal = 4;
 /// Partner rolls a year at most; each costs twice the one before.
 constexpr int kRollsPerYear = 2;
 /// A banquet guest is lobbied while the attempt costs at most this share of the cash.
@@ -82,7 +85,7 @@ bool Family::Date(Hands& hands) {
         auto* partner = item->fereData.get();
         if (!partner || partner->tag_Marry || partner->ID == kCostsYears) continue;
         if (!Affordable(partner->AssociateCost(), kDateShare)) continue;
-        if (!m_tried.Untried("date " + std::to_string(partner->ID))) continue;
+        if (RefusedLately(partner->ID) || !m_tried.Untried("date " + std::to_string(partner->ID))) continue;
         ++m_courted;
         if (!ShowDating(hands, hub) || !hands.Runtime().CanTap(item->btn) || !hands.Tap(item->btn)) return true;
         auto& panel = dating.dateFereMsg;
@@ -90,6 +93,7 @@ bool Family::Date(Hands& hands) {
             if (!hands.Runtime().CanTap(panel.btnAssociate) || !hands.Tap(panel.btnAssociate)) break;
             // A refusal (the condition, or no room in the house) waits for another year.
             if (panel.objMarriageReject.IsShown()) {
+                m_refused[partner->ID] = m_year;
                 hands.Tap(panel.btnCloseReject);
                 break;
             }
@@ -98,6 +102,11 @@ bool Family::Date(Hands& hands) {
         return true;
     }
     return false;
+}
+
+bool Family::RefusedLately(int partner) const {
+    const auto refused = m_refused.find(partner);
+    return refused != m_refused.end() && m_year - refused->second < kYearsAfterRefusal;
 }
 
 bool Family::Roll(Hands& hands) {

@@ -1,9 +1,10 @@
 // What the careful player does for a family: meets partners by the paid roll while it is cheap beside the
-// cash, dates those it has met and marries them once they say yes, leaving one that refuses for another
-// year, and lobbies the banquet's guests while an attempt is cheap beside the cash. One short run of inputs a step,
-// each tried once a year.
+// cash, dates those it has met and marries them once they say yes, leaving one that refuses on her condition
+// for a few years, and lobbies the banquet's guests while an attempt is cheap beside the cash. One short run of inputs
+// a step, each tried once a year.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "autoplay/screen.h"
@@ -16,6 +17,7 @@ public:
     void NewYear() {
         m_tried.Clear();
         m_courted = 0;
+        ++m_year;
     }
     /// One step; false when nothing more is worth doing this year.
     bool Step(Hands& hands);
@@ -28,8 +30,15 @@ private:
     bool Roll(Hands& hands);
     bool Lobby(Hands& hands);
 
+    /// Whether the partner refused a wedding on her condition in the last few years: courting her again
+    /// would only spend the year's courting on her while others wait behind.
+    bool RefusedLately(int partner) const;
+
     Tried<> m_tried;
     int m_courted = 0;
+    int m_year = 0;
+    /// The year of the last refusal, by partner.
+    std::map<int, int> m_refused;
 };
 
 }  // namespace autoplay

@@ -73,6 +73,7 @@ GameOverUIController::GameOverUIController(engine::Node* parent)
       m_guideAward(this, "guide_award", "tx_guide_over_award"),
       m_guideOkNoAcm(this, "guide_ok", "tx_guide_over_ok"),
       m_guideOkAcm(this, "guide_ok_acm", "tx_guide_over_ok_acm") {
+    detial_Obj.SetModal(true);
     // Just below the popups, so that the award and the messages that close a life show above it.
     SetLayer(engine::layer::kPopup - 1);
     SetModal(true);

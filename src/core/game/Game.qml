@@ -83,18 +83,25 @@ Page {
                     blue: root.hub.sdMood_blue
                     width: parent.width
                 }
+                Label {
+                    ui: root.hub.txMoodHint
+                    width: parent.width
+                    color: Theme.fadedInk
+                    font.pixelSize: Theme.small
+                }
 
+                // The hero's buttons are of one kind, so none looks more pressing than the others.
                 Flow {
                     width: parent.width
                     spacing: Theme.gap
                     Button { ui: root.hub.btnSummary; tone: "paper" }
-                    Button { ui: root.hub.objBBCBtn; tone: "gold" }
-                    Button { ui: root.ui.btnPoetry; tone: "jade" }
-                    Button { ui: root.hub.objBtnQualifyPKMsg; tone: "jade" }
+                    Button { ui: root.hub.objBBCBtn; tone: "paper" }
+                    Button { ui: root.ui.btnPoetry; tone: "paper" }
+                    Button { ui: root.hub.objBtnQualifyPKMsg; tone: "paper" }
                     Button { ui: root.ui.LifeRanklist.btnRanklist; tone: "paper" }
                     Button {
                         ui: root.hub.btnHeirloomShow_Game
-                        tone: "gold"
+                        tone: "paper"
                         Rectangle {
                             visible: root.hub.btnHeirloomShow_Game.objRedPoint.active
                             width: Theme.dotSize

@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "foundation/format/common_tools_text.h"
+#include "foundation/format/num_conver_fun_tool.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/sound/sound_ctrl.h"
@@ -31,6 +32,7 @@ bool FirstPlay() { return PlayerPrfsTools::PlayData().tag_FirstTimeIn; }
 
 GameCtrl::GameCtrl(engine::Node* parent) : engine::Panel(parent, "GameCtrl") {
     instance = this;
+    objDramaIntrodution.SetModal(true);
     m_Player = &Player::Instance();
     for (auto* slider : {&sdMood_red, &sdMood_blue}) {
         slider->SetRange(0, kMoodMiddle);
@@ -202,7 +204,10 @@ void GameCtrl::CheckNoviceGuid() {
         if (hintCtrl) hintCtrl->checkGuid = true;
         global.tag_firstRound = true;
     } else {
-        txIntrduce.SetText(engine::Format(Util::ToLanguageText("tx_ui_introduce"), {PlayerPrfsTools::PlayData().name}));
+        // The start money is said as this life has it, talents and heirlooms included.
+        txIntrduce.SetText(
+            engine::Format(Util::ToLanguageText("tx_ui_introduce"),
+                           {PlayerPrfsTools::PlayData().name, NumConverFunTool::UnitConverMOB(m_Player->money)}));
         intrduce_Obj.SetActive(true);
         global.tag_firstRound = false;
     }
@@ -256,6 +261,7 @@ void GameCtrl::UpdateHud() {
     } else {
         sdMood_blue.SetValueWithoutNotify(static_cast<float>(kMoodMiddle - mood));
     }
+    txMoodHint.SetText(MoodBandHint(mood));
     reputation_UI.SetText(std::to_string(m_Player->GetReputation()));
 }
 

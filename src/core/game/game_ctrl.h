@@ -166,6 +166,9 @@ public:
     engine::Label reputation_UI{this, "reputation_UI"};
     engine::Slider sdMood_red{this, "sdMood_red"};
     engine::Slider sdMood_blue{this, "sdMood_blue"};
+    /// What the mood's band may bring this year, read from the mood table: a collapse when low, a
+    /// costly spree when high.
+    engine::Label txMoodHint{this, "txMoodHint"};
     engine::Button btnNextYear{this, "btnNextYear"};
     engine::Button btnSummary{this, "btnSummary"};
     engine::Button btnMenu{this, "btnMenu"};
@@ -335,6 +338,8 @@ public:
     double SaltMinesValue() const;
     double HousesValue() const;
     double BankBuildCost() const;
+    /// The line under the mood gauge for `mood`: the chance and cost of the band's special event.
+    std::string MoodBandHint(int mood) const;
     /// The mood amounts of this life's mood-event controller, or their defaults.
     const MoodAmounts& MoodAmountsOfLife() const;
     /// The banquet's part of a reputation change.

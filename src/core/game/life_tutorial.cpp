@@ -175,7 +175,12 @@ void AddSteps(GuidCtrl& guide, GameScene& scene) {
     steps.Add({FamilyTab});
     steps.Add({HubPart([](GameCtrl& h) -> engine::Node* { return h.houseCtrl ? &h.houseCtrl->btnUpgrade : nullptr; })},
               {ByPath("FamilyCtrl/tabCtrl_Normal_redPoint/tabHouse")});
-    Steps::AddRows(steps.Add({}, {HouseCarousel}), HouseRowButton);
+    // A house asks before it is bought, so its question's buy button stands lifted beside the houses.
+    Steps::AddRows(steps.Add({HubPart([](GameCtrl& h) -> engine::Node* {
+                                 return h.houseCtrl ? &h.houseCtrl->houseUpdate.ask.btnBuy : nullptr;
+                             })},
+                             {HouseCarousel}),
+                   HouseRowButton);
     // 16-17: the dating panel, reached through the pastimes screen, and a candidate.
     auto& dating = steps.Add({ByPath("EntertainCtrl/btnDate")}, {PastimesTab});
     dating.tag_changeFereWord = true;

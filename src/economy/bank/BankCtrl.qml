@@ -63,13 +63,13 @@ Card {
         }
     }
 
-    // The dialogs lie over the whole stage, not in this page: made by an Instantiator, since a Repeater
+    // The dialogs lie over the whole scene, not in this page: made by an Instantiator, since a Repeater
     // keeps its items beside itself in stacking order.
     Instantiator {
         model: ["BankBuildMainBank", "BankAreaDetail", "BankAreaDetail_Main", "BankChangeHost", "BankSealEnsure"]
         Panel {
             required property string modelData
-            parent: Kit.stage
+            parent: Kit.scene ?? Kit.stage
             ui: root.ui?.[modelData] ?? null
             view: modelData
         }

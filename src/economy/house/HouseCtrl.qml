@@ -41,6 +41,6 @@ Card {
         }
     }
 
-    Panel { ui: root.ui?.HouseUpdate ?? null; view: "HouseUpdate"; parent: Kit.stage }
-    Panel { ui: root.ui?.HouseSeal ?? null; view: "HouseSeal"; parent: Kit.stage }
+    Panel { ui: root.ui?.HouseUpdate ?? null; view: "HouseUpdate"; parent: Kit.scene ?? Kit.stage }
+    Panel { ui: root.ui?.HouseSeal ?? null; view: "HouseSeal"; parent: Kit.scene ?? Kit.stage }
 }

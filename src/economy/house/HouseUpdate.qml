@@ -53,5 +53,31 @@ Dialog {
                 }
             }
         }
+
+        // The question before the purchase stands over the houses, as land asks before a plot is bought.
+        Rectangle {
+            id: askCard
+            readonly property var ui: root.ui?.ask ?? null
+            visible: askCard.ui?.active ?? false
+            anchors.fill: parent
+            z: 10
+            radius: Theme.radius
+            color: Theme.card
+            border.color: Theme.gold
+            border.width: Theme.rule
+
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 4 * Theme.margin
+                spacing: 2 * Theme.gap
+                Label { ui: askCard.ui?.txContent ?? null; width: parent.width; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.title }
+                Row {
+                    spacing: Theme.gap
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Button { ui: askCard.ui?.btnClose ?? null; tone: "paper" }
+                    Button { ui: askCard.ui?.btnBuy ?? null }
+                }
+            }
+        }
     }
 }

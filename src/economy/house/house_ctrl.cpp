@@ -87,10 +87,13 @@ void HouseUpGradeItem::Init(const HouseData& house, int arrange) {
     Tint(btnUpgrade, hero.money >= price);
 }
 
-void HouseUpGradeItem::UpGrade() { m_houses.houseUpdate.Upgrade(*this, true); }
+void HouseUpGradeItem::UpGrade() {
+    Play(SoundType::Click);
+    m_houses.houseUpdate.ask.Ask(*this);
+}
 
 HouseUpdate::HouseUpdate(engine::Node* parent, HouseCtrl& houses)
-    : engine::Panel(parent, "HouseUpdate", false), m_houses(houses) {
+    : engine::Panel(parent, "HouseUpdate", false), ask(this, houses), m_houses(houses) {
     MakePopup(*this);
     Title(*this, "tx_ui_houseUpgrade");
     btnClose.onClick.Add([this] { OnClickClose(); }, this);
@@ -106,6 +109,7 @@ HouseUpGradeItem& HouseUpdate::AddItem(const HouseData& house, int arrange) {
 
 void HouseUpdate::Init(const HouseData& house) {
     if (!house.HasSons()) return;
+    ask.SetActive(false);
     tfContent.Clear();
     int arrange = 0;
     for (const std::int32_t sonId : house.sonIds) {
@@ -157,6 +161,38 @@ void HouseUpdate::Upgrade(HouseUpGradeItem& item, bool tag_sound) {
 void HouseUpdate::OnClickClose() {
     Play(SoundType::Close);
     SetActive(false);
+}
+
+// --- Buying -----------------------------------------------------------------------------------------------------
+
+HouseBuyAsk::HouseBuyAsk(engine::Node* parent, HouseCtrl& houses)
+    : engine::Panel(parent, "ask", false), m_houses(houses) {
+    Caption(btnBuy, "tx_ui_buyHouse");
+    Caption(btnClose, "tx_ui_cancel");
+    btnBuy.onClick.Add([this] { Buy(); }, this);
+    btnClose.onClick.Add(
+        [this] {
+            Play(SoundType::Close);
+            SetActive(false);
+        },
+        this);
+}
+
+void HouseBuyAsk::Ask(const HouseUpGradeItem& item) {
+    const HouseData* house = m_houses.Find(item.houseId);
+    if (!house) return;
+    m_houseId = item.houseId;
+    txContent.SetText(TxF("tx_code_canBuyHouse", {Tx(house->name), Money(HouseCtrl::GetDiscountPrice(*house))}));
+    SetActive(true);
+}
+
+void HouseBuyAsk::Buy() {
+    SetActive(false);
+    for (auto& row : m_houses.houseUpdate.tfContent)
+        if (row->houseId == m_houseId) {
+            m_houses.houseUpdate.Upgrade(*row, true);
+            return;
+        }
 }
 
 // --- Selling ---------------------------------------------------------------------------------------------------

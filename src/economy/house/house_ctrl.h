@@ -38,6 +38,25 @@ private:
     HouseCtrl& m_houses;
 };
 
+/// The question before a house is bought, as land asks before a plot: what it costs, and a second tap.
+/// It stands over the houses in their own dialog.
+class HouseBuyAsk : public engine::Panel {
+public:
+    HouseBuyAsk(engine::Node* parent, HouseCtrl& houses);
+
+    engine::Label txContent{this, "txContent"};
+    engine::Button btnBuy{this, "btnBuy"};
+    engine::Button btnClose{this, "btnClose"};
+
+    /// Asks about the house of `item`.
+    void Ask(const HouseUpGradeItem& item);
+
+private:
+    void Buy();
+    HouseCtrl& m_houses;
+    std::int32_t m_houseId = 0;
+};
+
 class HouseUpdate : public engine::Panel {
 public:
     HouseUpdate(engine::Node* parent, HouseCtrl& houses);
@@ -50,6 +69,7 @@ public:
     engine::Button btnRight{&carousel, "btnRight"};
     engine::List<HouseUpGradeItem> tfContent{this, "tfContent"};
     engine::Button btnClose{this, "btnClose"};
+    HouseBuyAsk ask;
 
     /// The sons of `house` that may be bought; a refusal message when none may.
     void Init(const HouseData& house);

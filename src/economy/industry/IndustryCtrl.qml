@@ -41,7 +41,7 @@ Card {
         width: root.width - 2 * Theme.margin
     }
 
-    // The dialogs lie over the whole stage, not in this page: made by an Instantiator, since a Repeater
+    // The dialogs lie over the whole scene, not in this page: made by an Instantiator, since a Repeater
     // keeps its items beside itself in stacking order.
     Instantiator {
         model: ["IndustryDetail", "IndustryChangeHost", "Industry_BuyLand", "Industry_ChooseType", "Industry_UpLevel",
@@ -49,7 +49,7 @@ Card {
 
         Panel {
             required property string modelData
-            parent: Kit.stage
+            parent: Kit.scene ?? Kit.stage
             ui: root.ui?.[modelData] ?? null
             view: modelData
         }

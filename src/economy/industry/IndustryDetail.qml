@@ -24,5 +24,5 @@ Dialog {
         Button { ui: root.ui?.btnFindHost ?? null; tone: "jade" }
         Button { ui: root.ui?.btnSeal ?? null }
     }
-    Panel { ui: root.ui?.IndustryChildHelp ?? null; view: "IndustryChildHelp"; parent: Kit.stage }
+    Panel { ui: root.ui?.IndustryChildHelp ?? null; view: "IndustryChildHelp"; parent: Kit.scene ?? Kit.stage }
 }

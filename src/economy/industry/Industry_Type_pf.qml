@@ -22,20 +22,25 @@ Rectangle {
         opacity: 0.5
     }
 
-    // The coins pour behind the plot's words and figures, which stay readable while they fall.
+    // The coins pour over the industry's picture only, and behind it, never over a word or a figure of
+    // the plot; they show only while their clip plays.
     Item {
         id: coins
         visible: (root.ui?.money_Ani?.active ?? false) && (root.ui?.money_Ani?.animator?.clip ?? "") !== ""
-        anchors.fill: parent
+        x: 8
+        y: 8
+        width: 100
+        height: 76
+        clip: true
         Repeater {
             model: 5
             Picture {
                 required property int index
                 sprite: "ui/coin"
-                width: 22
-                height: 22
-                x: 20 + index * 28
-                y: (root.ui?.money_Ani?.animator?.progress ?? 0) * (coins.height - 30) * (0.6 + 0.1 * index)
+                width: 18
+                height: 18
+                x: 4 + index * 18
+                y: -height + (root.ui?.money_Ani?.animator?.progress ?? 0) * (coins.height + height) * (0.6 + 0.1 * index)
             }
         }
     }

@@ -87,7 +87,10 @@ void Industry_ChooseType::ChooseOneType(std::unique_ptr<IndustryData> t_Industry
     hasChoose_Obj.SetActive(true);
     notChoose_Obj.SetActive(false);
     industry_des_Text.SetText(Tx(chooseIndustry->des_content));
-    industry_bTime_Text.SetText(TxF("tx_code_buildTime_Choose", {Digits(chooseIndustry->buildTime)}));
+    // An industry that opens in the year it is built says so, rather than a building time of 0 years.
+    industry_bTime_Text.SetText(chooseIndustry->buildTime > 0
+                                    ? TxF("tx_code_buildTime_Choose", {Digits(chooseIndustry->buildTime)})
+                                    : Tx("tx_code_buildTime_None"));
     industry_bCost_Text.SetText(TxF("tx_code_CosetMoney_Choose", {Grouped(chooseIndustry->GetUpCost())}));
     ContinueTutorial();
 }

@@ -141,7 +141,9 @@ void Industry_Type_pf::DoNextYear() {
     }
     const double pay = std::floor(coefficient * income);
     hero.money += pay;
-    RecordIncome(TxF("tx_code_IndustryIncom", {Money(pay)}), pay);
+    // A year in the red says what was lost, not an income below nothing.
+    RecordIncome(pay < 0 ? TxF("tx_code_IndustryLoss", {Money(-pay)}) : TxF("tx_code_IndustryIncom", {Money(pay)}),
+                 pay);
 
     if (m_data->CheckOpenState(hero.industryBrokenRate)) {
         m_data->NextYear();

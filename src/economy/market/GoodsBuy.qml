@@ -31,6 +31,13 @@ Dialog {
         width: parent.width
     }
 
+    Label {
+        ui: root.ui?.txTotal ?? null
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        font.bold: true
+    }
+
     Row {
         spacing: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter

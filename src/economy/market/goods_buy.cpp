@@ -57,19 +57,28 @@ void GoodsBuy::InitShow() {
     if (count > room) count = room;
     count = std::max<std::int64_t>(count, 0);
     picker.SetMost(count);
-    picker.Show(count);
+    ShowUnits(count);
     if (hero.item_CurrentCount >= hero.item_MaxCount) {
         hint_UI.SetText(TxF("tx_code_canbuyMaxItem_Tip", {Digits(hero.item_MaxCount)}));
     } else {
-        hint_UI.SetText(TxF("tx_code_buyMaxItem_Tip", {Digits(count), row->data->GetName()}));
+        hint_UI.SetText(TxF("tx_code_buyMaxItem_Tip", {Digits(count), row->data->GetName(), row->data->GetUnit()}));
     }
     Tint(buy_Btn, count > 0);
     SetActive(true);
 }
 
-void GoodsBuy::OnEndEdit(const std::string& text) { picker.Show(TypedUnits(text, count)); }
+void GoodsBuy::OnEndEdit(const std::string& text) { ShowUnits(TypedUnits(text, count)); }
 
-void GoodsBuy::sliderValueChangeEvent(float value) { picker.Show(SlidUnits(value, count)); }
+void GoodsBuy::sliderValueChangeEvent(float value) { ShowUnits(SlidUnits(value, count)); }
+
+void GoodsBuy::ShowUnits(std::int64_t n) {
+    picker.Show(n);
+    GoodsItem_Shop* row = data.get();
+    if (!row) return;
+    // The sum stands above the buy button, so the confirming tap is made knowing it.
+    const double total = static_cast<double>(n) * static_cast<double>(row->GetCurrentPrice());
+    txTotal.SetText(TxF("tx_code_buyTotal", {Digits(n), row->data->GetUnit(), row->data->GetName(), Grouped(total)}));
+}
 
 void GoodsBuy::OnClickBuyItem() {
     GoodsItem_Shop* row = data.get();

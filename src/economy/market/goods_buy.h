@@ -27,6 +27,8 @@ public:
     engine::InputField input_UI{this, "input_UI"};
     engine::Slider slider_UI{this, "slider_UI"};
     engine::Label hint_UI{this, "hint_UI"};
+    /// What the picked units cost in all.
+    engine::Label txTotal{this, "txTotal"};
     engine::Image nameImage_UI{this, "nameImage_UI"};
     engine::Label item_name{this, "item_name"};
     engine::Image item_Sprite{this, "item_Sprite"};
@@ -52,6 +54,8 @@ public:
 
 private:
     void RefuseWith(const std::string& hint);
+    /// The picker and the total show `n` units.
+    void ShowUnits(std::int64_t n);
 
     UnitsPicker picker{input_UI, slider_UI, close_Btn, bg_closeBtn};
 };

@@ -17,6 +17,8 @@ float ApplyFactor(float end, double factor) { return static_cast<float>(engine::
 
 std::string GoodsData::GetName() const { return Util::ToLanguageText(name); }
 
+std::string GoodsData::GetUnit() const { return Util::ToLanguageText("tx_goods_unit_" + std::to_string(ID)); }
+
 std::pair<float, float> GoodsData::PriceRange(const PriceRangeFactors& factors) const {
     float lo = static_cast<float>(price_min);
     float hi = static_cast<float>(price_max);

@@ -71,6 +71,8 @@ public:
 
     /// The localised name.
     std::string GetName() const;
+    /// The localised measure word of one unit (a 石 of rice, a 匹 of silk).
+    std::string GetUnit() const;
     std::shared_ptr<GoodsData> Clone() const { return std::make_shared<GoodsData>(*this); }
 
     // --- Price operations: each changes only currentPrice ------------------------------------------------

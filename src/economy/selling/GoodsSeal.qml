@@ -22,7 +22,8 @@ Dialog {
         Label {
             ui: root.ui?.canSeal?.hint_UI ?? null
             width: parent.width
-            color: Theme.jade
+            readonly property real sign: root.ui?.canSeal?.hint_UI?.sign ?? 0
+            color: sign < 0 ? Theme.loss : sign > 0 ? Theme.gain : Theme.ink
             font.bold: true
         }
         Label {

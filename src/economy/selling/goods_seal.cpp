@@ -100,8 +100,10 @@ void GoodsSeal::Preview(std::int64_t n, PreviewFrom from) {
         profit = static_cast<double>(engine::RoundToLong((cost * mul - cost) * units));
         proceeds = static_cast<double>(engine::RoundToLong(mul * cost * units));
     }
-    hint_UI.SetText(Tx("tx_code_saleIncome") + Grouped(profit));
-    hintTotal_UI.SetText(Tx("tx_code_saleGet") + Grouped(proceeds));
+    hint_UI.SetText(TxF("tx_code_saleIncome", {Grouped(profit)}));
+    // A loss is drawn in the colour of losses, a gain in that of gains, nothing gained in ink.
+    hint_UI.Set("sign", profit < 0 ? -1.0 : profit > 0 ? 1.0 : 0.0);
+    hintTotal_UI.SetText(TxF("tx_code_saleGet", {Grouped(proceeds)}));
 }
 
 void GoodsSeal::OnEndEdit(const std::string& text) {

@@ -56,5 +56,5 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
     }
 
-    Panel { ui: root.ui?.StoreTalent?.StoreExchangeTalent ?? null; view: "StoreExchangeTalent"; parent: Kit.stage }
+    Panel { ui: root.ui?.StoreTalent?.StoreExchangeTalent ?? null; view: "StoreExchangeTalent"; parent: Kit.scene ?? Kit.stage }
 }

@@ -70,9 +70,10 @@ void BuyPackRoom::ShowCost(double units) {
 
 void BuyPackRoom::OnEndEdit(const std::string& text) {
     double units = std::floor(ReadTypedFraction(text.empty() ? "0" : text, static_cast<double>(m_count)));
-    // Typing is bounded by the total assets, fraction included; the purchase checks the cash.
-    const double assets = Hero().GetTotalMoney();
-    if (assets < units * perPackPrice) units = assets / perPackPrice;
+    // Typing is bounded as sliding and buying are, by the cash and to whole places, so that the field,
+    // the slider and the cost all name the purchase that the buy button makes.
+    const double cash = Hero().money;
+    if (cash < units * perPackPrice) units = std::floor(cash / perPackPrice);
     if (units < 0) units = 0;
     if (units > static_cast<double>(m_count)) units = static_cast<double>(m_count);
     m_Input_UI.SetTextWithoutNotify(engine::FormatDouble(units));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 #include "engine/log.h"
@@ -44,7 +45,8 @@ public:
                    Set(CURLOPT_TIMEOUT_MS, timeout) && Set(CURLOPT_CONNECTTIMEOUT_MS, timeout) &&
                    Set(CURLOPT_WRITEFUNCTION, &CurlRequest::OnData) && Set(CURLOPT_WRITEDATA, this) &&
                    Set(CURLOPT_NOPROGRESS, 0L) && Set(CURLOPT_XFERINFOFUNCTION, &CurlRequest::OnProgress) &&
-                   Set(CURLOPT_XFERINFODATA, this);
+                   Set(CURLOPT_XFERINFODATA, this) &&
+                   Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxHttpReplyBytes));
         if (postBody) {
             set = set && Set(CURLOPT_POST, 1L) &&
                   Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size())) &&
@@ -70,7 +72,9 @@ public:
             curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &m_reply.status);
         } else {
             m_reply.body.clear();
-            m_reply.error = m_errorText[0] ? std::string(m_errorText.data()) : curl_easy_strerror(code);
+            m_reply.error = m_tooLong || code == CURLE_FILESIZE_EXCEEDED ? TooLong()
+                            : m_errorText[0]                             ? std::string(m_errorText.data())
+                                                                         : curl_easy_strerror(code);
         }
     }
 
@@ -90,8 +94,18 @@ private:
         auto* request = static_cast<CurlRequest*>(self);
         // Any count other than the one given stops the transfer.
         if (request->m_cancelled) return 0;
-        request->m_reply.body.append(data, size * count);
+        auto& body = request->m_reply.body;
+        if (size * count > kMaxHttpReplyBytes - body.size()) {
+            // A reply with no declared length is cut off here; a declared one already was.
+            request->m_tooLong = true;
+            return 0;
+        }
+        body.append(data, size * count);
         return size * count;
+    }
+
+    std::string TooLong() const {
+        return "the reply is longer than " + std::to_string(kMaxHttpReplyBytes) + " bytes: " + m_url;
     }
 
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -104,6 +118,7 @@ private:
     std::array<char, CURL_ERROR_SIZE> m_errorText{};
     HttpReply m_reply;
     bool m_cancelled = false;
+    bool m_tooLong = false;
 };
 
 class CurlHttp final : public HttpPort {

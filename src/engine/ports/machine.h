@@ -2,6 +2,7 @@
 // local.h has the stand-ins that tests and machines without the service get.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,11 +33,19 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
 inline constexpr const char* kPreferenceFileName = "prefs.db";
 inline constexpr const char* kKeptCopyFileName = "prefs.kept";
 
-/// HTTP over libcurl's multi interface, advanced by Poll; certificates are always checked.
+/// HTTP over libcurl's multi interface, advanced by Poll; certificates are always checked. A reply
+/// longer than kMaxHttpReplyBytes is cut off there and the request fails, saying so.
 std::unique_ptr<HttpPort> MakeCurlHttp();
+/// The game's replies are a time, a version, a notice and the compliance service's short answers, a
+/// few kilobytes; a server that sends more is not held.
+inline constexpr std::size_t kMaxHttpReplyBytes = 4 * 1024 * 1024;
 
-/// TCP over sockets, one background thread per connection.
+/// TCP over sockets, one background thread per connection. A connection holds at most
+/// kMaxTcpHeldBytes that were not drained; past it, it stops reading and the peer waits, as TCP lets
+/// it, so that a peer that keeps sending cannot grow the game.
 std::unique_ptr<TcpPort> MakeSocketTcp();
+/// Drained once a frame, far more than the game server sends in one: its frames are at most 30 KB.
+inline constexpr std::size_t kMaxTcpHeldBytes = 256 * 1024;
 
 /// Sound through SDL2_mixer; the silent port when no audio device opens.
 std::unique_ptr<SoundPort> MakeMixerSound();

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -233,9 +234,11 @@ private:
         std::vector<std::uint8_t> buffer(64 * 1024);
         for (;;) {
             bool stopping;
+            std::size_t room;
             {
                 std::lock_guard lock(m_shared->mutex);
                 stopping = m_shared->stopping;
+                room = kMaxTcpHeldBytes - std::min(m_shared->received.size(), kMaxTcpHeldBytes);
                 if (!m_shared->outgoing.empty()) {
                     sending.insert(sending.end(), m_shared->outgoing.begin(), m_shared->outgoing.end());
                     m_shared->outgoing.clear();
@@ -246,8 +249,11 @@ private:
                 if (!sending.empty()) send(m_socket, sending.data(), sending.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
                 return;
             }
-            pollfd polled[2] = {{m_socket, static_cast<short>(POLLIN | (sending.empty() ? 0 : POLLOUT)), 0},
-                                {m_shared->wake, POLLIN, 0}};
+            // While the received bytes wait to be drained, the socket is not read: the peer's sending
+            // stops at its window, and a Drain wakes this thread to read on. A socket with nothing to
+            // send then is left out of the wait, so that a hang-up does not wake it before its turn.
+            const short events = static_cast<short>((room > 0 ? POLLIN : 0) | (sending.empty() ? 0 : POLLOUT));
+            pollfd polled[2] = {{events != 0 ? m_socket : -1, events, 0}, {m_shared->wake, POLLIN, 0}};
             if (poll(polled, 2, -1) < 0) {
                 if (errno == EINTR) continue;
                 m_shared->End("cannot wait on the connection: " + SystemError(errno));
@@ -255,7 +261,7 @@ private:
             }
             if (polled[1].revents != 0) ClearWake();
             if ((polled[0].revents & POLLOUT) != 0 && !Send(sending)) return;
-            if ((polled[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !Receive(buffer)) return;
+            if (room > 0 && (polled[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !Receive(buffer, room)) return;
         }
     }
 
@@ -270,8 +276,8 @@ private:
         return true;
     }
 
-    bool Receive(std::vector<std::uint8_t>& buffer) {
-        const ssize_t got = recv(m_socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+    bool Receive(std::vector<std::uint8_t>& buffer, std::size_t room) {
+        const ssize_t got = recv(m_socket, buffer.data(), std::min(buffer.size(), room), MSG_DONTWAIT);
         if (got > 0) {
             std::lock_guard lock(m_shared->mutex);
             m_shared->received.insert(m_shared->received.end(), buffer.begin(), buffer.begin() + got);
@@ -322,8 +328,14 @@ public:
     }
 
     std::vector<std::uint8_t> Drain() override {
-        std::lock_guard lock(m_shared->mutex);
-        return std::exchange(m_shared->received, {});
+        std::vector<std::uint8_t> drained;
+        {
+            std::lock_guard lock(m_shared->mutex);
+            drained = std::exchange(m_shared->received, {});
+        }
+        // A worker that stopped reading at the cap reads on.
+        if (drained.size() >= kMaxTcpHeldBytes) m_shared->Wake();
+        return drained;
     }
 
     std::string Error() const override {

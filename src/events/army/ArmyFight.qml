@@ -51,7 +51,8 @@ Dialog {
                     required property var modelData
                     visible: slot.modelData?.active ?? false
                     width: (root.cardWidth - 2 * Theme.margin - Theme.gap) / 2
-                    height: 150
+                    // As tall as the general's portrait, name and button need.
+                    height: Math.max(150, general.implicitHeight + 2 * Theme.gap)
                     radius: Theme.radius
                     color: (slot.modelData?.bg?.alpha ?? 0) > 0 ? (slot.modelData?.bg?.color ?? Theme.paper) : Theme.paper
                     border.color: Theme.gold
@@ -64,6 +65,7 @@ Dialog {
                         Label { anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; text: slot.modelData?.btnUnlock?.text ?? ""; color: Theme.fadedInk }
                     }
                     Column {
+                        id: general
                         visible: slot.modelData?.objMsg?.active ?? false
                         anchors.centerIn: parent
                         spacing: 4
@@ -74,10 +76,17 @@ Dialog {
                 }
             }
         }
-        Button { ui: root.ui.objPart_Choose.btnBattle; anchors.horizontalCenter: parent.horizontalCenter }
     }
 
-    Button { ui: root.ui.btnEscape; tone: "paper"; anchors.horizontalCenter: parent.horizontalCenter }
+    // The march and the retreat stay in view while the generals scroll.
+    buttons: [
+        Button {
+            ui: root.ui.objPart_Choose.btnBattle
+            visible: (root.ui.objPart_Choose.active ?? false) && (root.ui.objPart_Choose.btnBattle.active ?? false)
+            anchors.horizontalCenter: parent.horizontalCenter
+        },
+        Button { ui: root.ui.btnEscape; tone: "paper"; anchors.horizontalCenter: parent.horizontalCenter }
+    ]
 
     Panel { parent: root; ui: root.ui.objRollGenearlAsk; view: "ArmyRollAsk" }
     Panel { parent: root; ui: root.ui.armyTypeChooseTab; view: "ArmyTypeChoice" }

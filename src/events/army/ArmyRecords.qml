@@ -30,7 +30,7 @@ Dialog {
                 Label { ui: row.modelData.content.txTitle; width: parent.width; font.bold: true }
                 Label { ui: row.modelData.content.txFightValue; width: parent.width }
                 Label { ui: row.modelData.content.txResultOvercomeMul; width: parent.width; color: Theme.fadedInk }
-                Label { ui: row.modelData.content.txResultAsset; width: parent.width; color: Theme.jade }
+                Label { ui: row.modelData.content.txResultAsset; width: parent.width; color: Theme.gain }
                 Label { ui: row.modelData.content.txType; width: parent.width }
                 RichLabel { ui: row.modelData.content.txGenerals; width: parent.width }
             }

@@ -8,7 +8,7 @@ Dialog {
     Label { ui: root.ui.txTitle; width: parent.width; font.bold: true; horizontalAlignment: Text.AlignHCenter }
     Label { ui: root.ui.txFightValue; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     Label { ui: root.ui.txResultOvercomeMul; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.fadedInk }
-    Label { ui: root.ui.txResultAsset; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.jade; font.bold: true }
+    Label { ui: root.ui.txResultAsset; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.gain; font.bold: true }
     Label { ui: root.ui.txType; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     RichLabel { ui: root.ui.txGenerals; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     Button { ui: root.ui.btnClose; anchors.horizontalCenter: parent.horizontalCenter }

@@ -270,6 +270,7 @@ ArmyFightAsk::ArmyFightAsk(engine::Node* parent, ArmyCtrl& ctrl)
     : engine::Panel(parent, "armyFightAsk", false), m_ctrl(ctrl) {
     SetLayer(engine::layer::kPopup);
     SetModal(true);
+    objRollGenearlAsk.SetModal(true);
     Caption(btnPay, "tx_ui_armyPay");
     Caption(btnTypeChoose, "tx_ui_armyChooseType");
     Caption(btnWeak, "tx_ui_armyWeakList");

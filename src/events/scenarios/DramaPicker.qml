@@ -80,25 +80,28 @@ Dialog {
         }
     }
 
-    Row {
-        id: actions
-        spacing: Theme.gap
-        anchors.horizontalCenter: parent.horizontalCenter
-        Column {
-            id: startColumn
-            spacing: 4
-            Button { ui: root.ui.btnStart }
-            Label { ui: root.ui.btnStart.txLimitTime; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.fadedInk }
-        }
-        Column {
-            spacing: 4
-            // The video's caption shrinks rather than push the start button off the card.
-            VideoButton {
-                ui: root.ui.btnAD
-                text: root.ui.btnAD.txAD.text
-                width: Math.min(implicitWidth, actions.parent.width - startColumn.width - actions.spacing)
+    // The start stays in view while the story and the rules scroll.
+    buttons: [
+        Row {
+            id: actions
+            spacing: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            Column {
+                id: startColumn
+                spacing: 4
+                Button { ui: root.ui.btnStart }
+                Label { ui: root.ui.btnStart.txLimitTime; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.fadedInk }
             }
-        }
-    }
-    Button { ui: root.ui.btnRanklist; tone: "paper"; anchors.horizontalCenter: parent.horizontalCenter }
+            Column {
+                spacing: 4
+                // The video's caption shrinks rather than push the start button off the card.
+                VideoButton {
+                    ui: root.ui.btnAD
+                    text: root.ui.btnAD.txAD.text
+                    width: Math.min(implicitWidth, actions.parent.width - startColumn.width - actions.spacing)
+                }
+            }
+        },
+        Button { ui: root.ui.btnRanklist; tone: "paper"; anchors.horizontalCenter: parent.horizontalCenter }
+    ]
 }

@@ -45,7 +45,9 @@ void DailyEventShow::Init(DailyEventData& event) {
     curData = &event;
     if (DailyEventPool* pool = dailyEventCtrl.Pool(event.sectionType)) pool->MarkShown(event);
     ActWeightChange(DailyEventDataWeiChangeType::EventSelf);
-    imgVignette.SetSprite("events/section_" + std::to_string(static_cast<int>(event.sectionType)));
+    // Each kind of event has its scene (a night fire, a flood, rats in the ledgers); the picture table
+    // names it by the event's ID.
+    imgVignette.SetSprite(Img("event_" + std::to_string(event.ID)));
     txContent_event.SetText(Tx(event.content_event));
     FillAnswer(true);
     FillAnswer(false);

@@ -2,6 +2,7 @@
 // table loader, its begin-game and year-turn steps, the popups that the message chains open, and the
 // family's part of the end of a life.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,7 +19,9 @@
 #include "core/scenes/main_scene.h"
 #include "core/ui/caption.h"
 #include "economy/spend/spend_ctrl.h"
+#include "engine/numbers.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "family/banquets/banquet_ctrl.h"
 #include "family/children/child_careers.h"
 #include "family/children/child_ctrl.h"
@@ -174,6 +177,22 @@ void GameCtrl::BanquetsInit() {
 void GameCtrl::ResetFeatureYearFlags() {
     if (m_BanquetCtrl) m_BanquetCtrl->tag_allowShowLvUpHintAtOnce = false;
     if (entertainCtrl) entertainCtrl->ShowBetRateUp(false);
+}
+std::string GameCtrl::MoodBandHint(int mood) const {
+    using family::MoodEventSkill;
+    for (const auto& row : family::MoodTriggerDataDBModel::Instance().GetList()) {
+        if (mood > row.triggerSection) continue;
+        const std::string chance = engine::FormatFloat(row.triggerRate);
+        if (row.triggerRate <= 0) break;
+        if (row.specialEventID == MoodEventSkill::kHighMood) {
+            const auto share = static_cast<long long>(std::lround(MoodEventSkill::kHighMoodShare * 100));
+            return engine::Format(family::life::Text("tx_ui_moodBandHigh"), {chance, std::to_string(share)});
+        }
+        if (row.specialEventID == MoodEventSkill::kLowMood)
+            return engine::Format(family::life::Text("tx_ui_moodBandLow"), {chance});
+        break;
+    }
+    return family::life::Text("tx_ui_moodBandCalm");
 }
 void GameCtrl::MoodEvents() {
     if (moodEventCtrl) moodEventCtrl->CheckEventHappen();

@@ -10,7 +10,7 @@ Dialog {
     Row {
         spacing: Theme.gap
         Label { text: root.ui?.tx_ui_betWin?.text ?? ""; color: Theme.fadedInk }
-        Label { ui: root.ui?.win_text ?? null; font.bold: true; color: Theme.jade }
+        Label { ui: root.ui?.win_text ?? null; font.bold: true; color: Theme.gain }
         Label { visible: root.ui?.objRateUp?.active ?? false; text: root.ui?.tx_ui_betRateUp?.text ?? ""; color: Theme.vermilion; font.bold: true }
     }
     CostButton {

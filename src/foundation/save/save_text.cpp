@@ -13,6 +13,11 @@ namespace SaveText {
 
 namespace {
 
+/// The most the older compressed form may inflate to: the longest record a save can hold (655,350 bytes
+/// of JSON and its length) fits with room to spare; more is no save of this game.
+constexpr std::size_t kMaxInflatedBytes = 1024 * 1024;
+static_assert(kMaxInflatedBytes > 4 + Game_MemoryStream::kMaxLongText);
+
 std::vector<std::uint8_t> ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 /// The text inside an unscrambled payload, by whichever length prefix fits its size.
@@ -61,7 +66,7 @@ std::optional<Decoded> Decode(std::string_view text, std::string* error) {
     if (auto plain = ReadPayload(ToBytes(*bytes))) return Decoded{std::move(*plain), false};
     std::vector<std::uint8_t> inflated;
     try {
-        inflated = ZlibHelper::DeCompressBytes(ToBytes(*bytes));
+        inflated = ZlibHelper::DeCompressBytes(ToBytes(*bytes), kMaxInflatedBytes);
     } catch (const ZlibHelper::Error& inflateError) {
         return fail(std::string("长度不符，解压也失败：") + inflateError.what());
     }

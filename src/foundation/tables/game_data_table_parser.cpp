@@ -13,8 +13,11 @@ TableLoadError::TableLoadError(std::string file, std::string reason)
 namespace ReadExcel {
 
 namespace {
-constexpr std::uint64_t kMaxCellsPerByte = 16;
-constexpr std::uint64_t kMaxCellsAnyway = 1 << 20;
+/// A whole cell takes at least its two-byte length.
+constexpr std::uint64_t kLeastBytesPerCell = 2;
+/// Cells beyond what the payload holds, read as empty: room for a short payload of a small table. A
+/// grid is allocated before it is read, so counts far past the payload would cost their memory at once.
+constexpr std::uint64_t kMaxCellsAnyway = 4096;
 }  // namespace
 
 GameDataTableParser::GameDataTableParser(const std::string& path) : m_name(path) {
@@ -31,7 +34,7 @@ GameDataTableParser::GameDataTableParser(const std::vector<std::uint8_t>& fileBy
 void GameDataTableParser::Inflate(const std::vector<std::uint8_t>& fileBytes) {
     std::vector<std::uint8_t> inflated;
     try {
-        inflated = ZlibHelper::DeCompressBytes(fileBytes);
+        inflated = ZlibHelper::DeCompressBytes(fileBytes, kMaxInflatedBytes);
     } catch (const ZlibHelper::Error& error) {
         throw TableLoadError(m_name, std::string("解压失败：") + error.what());
     }
@@ -49,7 +52,7 @@ void GameDataTableParser::Decode(std::vector<std::uint8_t> inflated) {
     // Rows and column names cost room even when the other count is zero, so each counts as one at least.
     const std::uint64_t cells = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(m_Row)) *
                                 std::max<std::uint64_t>(1, static_cast<std::uint64_t>(m_Column));
-    if (cells > kMaxCellsPerByte * stream.Length() + kMaxCellsAnyway)
+    if (cells > stream.Length() / kLeastBytesPerCell + kMaxCellsAnyway)
         throw TableLoadError(m_name, "行列数超出文件长度");
     m_FieldName.assign(static_cast<std::size_t>(m_Column), std::string());
     m_GameData.assign(static_cast<std::size_t>(m_Row), std::vector<std::string>());

@@ -4,6 +4,7 @@
 // Row 0 names the columns; rows 1 and 2 are further header rows that the game drops.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,10 @@ using Cell = std::optional<std::string_view>;
 class GameDataTableParser {
 public:
     static constexpr std::int32_t kFirstDataRow = 3;
+    /// The most a table file may inflate to. The largest table of the game, the language pack, inflates
+    /// to about 300 KB; fifty times that leaves room to grow while a few kilobytes of damaged or hostile
+    /// stream can no longer take gigabytes and seconds.
+    static constexpr std::size_t kMaxInflatedBytes = 16 * 1024 * 1024;
 
     /// Reads the whole file at a "/"-separated path below the read-only data folder, such as
     /// "AutoCreate/Goods/GoodsData.data". Throws TableLoadError for a missing, damaged or truncated file.

@@ -4,14 +4,14 @@
 
 namespace ZlibHelper {
 
-std::optional<std::vector<std::uint8_t>> DeCompressBytes(const std::vector<std::uint8_t>* bytes) {
+std::optional<std::vector<std::uint8_t>> DeCompressBytes(const std::vector<std::uint8_t>* bytes, std::size_t limit) {
     if (!bytes) return std::nullopt;
-    return DeCompressBytes(*bytes);
+    return DeCompressBytes(*bytes, limit);
 }
 
-std::vector<std::uint8_t> DeCompressBytes(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> DeCompressBytes(const std::vector<std::uint8_t>& bytes, std::size_t limit) {
     try {
-        return engine::Inflate(bytes);
+        return engine::Inflate(bytes, limit);
     } catch (const engine::CompressError& error) {
         throw Error(error.what());
     }

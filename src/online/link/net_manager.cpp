@@ -189,6 +189,11 @@ void NetManager::Receive() {
         return;
     }
     for (auto& text : texts) {
+        if (msgList.size() >= kMaxWaitingMessages) {
+            engine::Log().warn("服务器发来的消息过多（{} 条未分发），丢弃其余并断开", msgList.size());
+            SocketQuit();
+            return;
+        }
         recvStr = text;
         msgList.push_back(std::move(text));
     }

@@ -79,6 +79,11 @@ public:
     double tempTime = 0;
     /// Received texts in arrival order, waiting for the dispatcher.
     std::deque<std::string> msgList;
+    /// The most texts that wait for the dispatcher. The game awaits a handful of replies at a time and
+    /// dispatches every 0.1 s; a server that sends more than this meanwhile is flooding the link, which is
+    /// dropped as for a frame of no length of this link. With frames of at most 30 KB, this holds the
+    /// waiting texts under 32 MB.
+    static constexpr std::size_t kMaxWaitingMessages = 1024;
     /// Attempts of the text-body send.
     int i = 0;
     /// An awaited reply is outstanding; one flag for every watched message.

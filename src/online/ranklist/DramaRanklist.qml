@@ -35,14 +35,20 @@ Dialog {
             height: 56
 
             Picture { ui: row.modelData.bg; anchors.fill: parent; fillMode: Image.Stretch }
+            // The place, the name over its province, and the score: each column holds what a server
+            // may send, as the row texts are made to fit.
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 x: Theme.margin
                 spacing: Theme.gap
-                Label { ui: row.modelData.txNum; width: 48; font.bold: true }
-                Label { ui: row.modelData.txName; width: row.width - 48 - 100 - 140 - 3 * Theme.gap - 2 * Theme.margin; shrink: true }
-                Label { ui: row.modelData.txProvince; width: 100; color: Theme.fadedInk; shrink: true }
-                Label { ui: row.modelData.txValue; width: 140; horizontalAlignment: Text.AlignRight; shrink: true }
+                Label { ui: row.modelData.txNum; width: 56; anchors.verticalCenter: parent.verticalCenter; font.bold: true; shrink: true }
+                Column {
+                    width: row.width - 56 - 140 - 2 * Theme.gap - 2 * Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    Label { ui: row.modelData.txName; width: parent.width; shrink: true }
+                    Label { ui: row.modelData.txProvince; width: parent.width; color: Theme.fadedInk; font.pixelSize: Theme.small; shrink: true }
+                }
+                Label { ui: row.modelData.txValue; width: 140; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; shrink: true }
             }
         }
     }

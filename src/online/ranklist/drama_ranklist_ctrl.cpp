@@ -13,6 +13,7 @@
 #include "online/common/context.h"
 #include "online/link/net_manager.h"
 #include "online/links/links.h"
+#include "online/ranklist/rank_row_text.h"
 #include "online/ranklist/ranklist_ctrl.h"
 #include "online/ranklist/ranklist_reply.h"
 
@@ -53,10 +54,11 @@ DramaRanklistItem::DramaRanklistItem(engine::Node* parent) : engine::Panel(paren
 
 void DramaRanklistItem::Init(const NationalItemMsg& pMsgData, int pUserNo) {
     if (pMsgData.No >= 1 && pMsgData.No <= static_cast<int>(spBg.size())) bg.SetSprite(spBg[pMsgData.No - 1]);
-    txNum.SetText(std::to_string(pMsgData.No) + ".");
-    txProvince.SetText(pMsgData.province.empty() ? Tx("tx_code_dramaUnkown") : pMsgData.province);
+    txNum.SetText(PlaceText(pMsgData.No));
+    txProvince.SetText(pMsgData.province.empty() ? Tx("tx_code_dramaUnkown")
+                                                 : CellText(pMsgData.province, kMostProvinceChars));
     ShowListName(txName, pMsgData.name, pMsgData.No == pUserNo);
-    txValue.SetText(Grouped(pMsgData.value));
+    txValue.SetText(ScoreText(pMsgData.value));
 }
 
 void SeasonEar::OnRecieve(const std::string& funcbody) { m_view.OnSeasonReply(m_season, funcbody); }

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "online/common/context.h"
 #include "online/link/net_manager.h"
+#include "online/ranklist/rank_row_text.h"
 #include "online/ranklist/ranklist_reply.h"
 
 namespace online {
@@ -16,17 +17,17 @@ constexpr const char* kOwnNameColour = "#FE5918";
 void ShowListName(engine::Label& label, const std::string& name, bool own) {
     label.SetRich(false);
     label.SetColor(own ? kOwnNameColour : "");
-    label.SetText(name);
+    label.SetText(CellText(name, kMostNameChars));
 }
 
 RanklistItem::RanklistItem(engine::Node* parent) : engine::Panel(parent, "") {}
 
 void RanklistItem::Init(const NationalItemMsg& pMsgData, int pUserNo) {
     if (pMsgData.No >= 1 && pMsgData.No <= static_cast<int>(spBg.size())) bg.SetSprite(spBg[pMsgData.No - 1]);
-    txNum.SetText(std::to_string(pMsgData.No) + ".");
-    txProvince.SetText(pMsgData.province);
+    txNum.SetText(PlaceText(pMsgData.No));
+    txProvince.SetText(CellText(pMsgData.province, kMostProvinceChars));
     ShowListName(txName, pMsgData.name, pMsgData.No == pUserNo);
-    txMoney.SetText(Grouped(pMsgData.money));
+    txMoney.SetText(ScoreText(pMsgData.money));
 }
 
 RanklistTab::RanklistTab(engine::Node* parent, Kind kind)

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
+#include "foundation/settings.h"
 #include "nlohmann/json.hpp"
 #include "services/compliance/envelope.h"
 #include "services/compliance/local_user.h"
@@ -61,6 +62,14 @@ void AntiManager::DropKey() {
 }
 
 void AntiManager::CheckAntiAddiction(const std::string& name, const std::string& idCard) {
+    if (!foundation::MayCarryIdentity(hostUrl)) {
+        // Over plain http to another machine anyone on the way could hand over their own key and read
+        // the envelope; the settings refuse such an address at start, and nothing is sent to one here.
+        engine::Log().error("the compliance service {} is neither https nor this machine: no identity is sent",
+                            hostUrl);
+        ShowAntiMsg(MsgConst::ANTI_UNKNOWN_ERROR);
+        return;
+    }
     if (!hasGetPubkey) {
         ShowAntiMsg(MsgConst::ANTI_UNKNOWN_ERROR);
         GetPubRsaKey();

@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "foundation/save/local_self_json_data.h"
 #include "services/common/context.h"
+#include "services/naming/name_glyphs.h"
 #include "services/naming/sensitive_word.h"
 
 namespace services {
@@ -37,6 +38,7 @@ WriteName::WriteName(engine::Node* parent) : engine::Panel(parent, "WriteName", 
     inF.SetCharacterLimit(kCharacterLimit);
     SetCaption(btnRoll, "tx_ui_rollName");
     SetCaption(btnOk, "tx_ui_confirmName");
+    inF.onValueChanged.Add([this](const std::string&) { OnNameTyped(); });
     btnRoll.onClick.Add([this] { OnClickRoll(); });
     btnOk.onClick.Add([this] { ActWriteName(); });
     objBtnClose.onClick.Add([this] { OnClickClose(); });
@@ -52,7 +54,9 @@ void WriteName::SelNameList() {
 }
 
 std::string WriteName::GetRollName() {
-    const bool female = engine::Runtime::Current().Rng().Range(0, 100) < kFemaleShare;
+    bool female = engine::Runtime::Current().Rng().Range(0, 100) < kFemaleShare;
+    // A rename knows the hero's sex (the partners are of the other one), so the name offered fits it.
+    if (tag_rewrite) female = Save().fereSex == Sex::Male;
     const auto& given = female ? listName3 : listName2;
     if (listName1.empty() || given.empty()) return {};
     const std::string surname = Pick(listName1);
@@ -69,6 +73,7 @@ void WriteName::SetRollName() {
     if (tag_rewrite) txFormerName.SetText(TxF("tx_ui_formerName", {Save().name}));
     inF.SetPlaceholder("");
     inF.SetText(GetRollName());
+    txNameHint.SetActive(false);
     SetActive(true);
 }
 
@@ -83,6 +88,11 @@ void WriteName::ActWriteName() {
     if (name.empty()) {
         inF.SetText("");
         inF.SetPlaceholder(Tx("tx_code_nameNone"));
+        return;
+    }
+    if (!DrawableName(name)) {
+        inF.SetText("");
+        inF.SetPlaceholder(Tx("tx_code_nameUndrawable"));
         return;
     }
     if (!CheckSensitiveWord(name)) {
@@ -107,6 +117,19 @@ void WriteName::ActWriteName() {
         menu->UpdateUI();  // the menu's own name figure, not only the profile's
         if (menu->selfSummary) menu->selfSummary->UpdateUI();
     }
+}
+
+void WriteName::OnNameTyped() {
+    const std::string text = inF.Text();
+    if (const auto bad = FirstUndrawable(text)) {
+        txNameHint.SetText(TxF("tx_code_nameHasUndrawable", {*bad}));
+    } else if (inF.Flag("clipped")) {
+        txNameHint.SetText(TxF("tx_code_nameClipped", {std::to_string(kCharacterLimit)}));
+    } else {
+        txNameHint.SetActive(false);
+        return;
+    }
+    txNameHint.SetActive(true);
 }
 
 void WriteName::OnClickClose() {

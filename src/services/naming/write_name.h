@@ -25,6 +25,8 @@ public:
     void ActWriteName();
     void OnClickRoll();
     void OnClickClose();
+    /// The hint under the field follows what was typed.
+    void OnNameTyped();
 
     engine::Panel objWriteNameTip{this, "objWriteNameTip"};
     engine::Label txWriteNameTip{&objWriteNameTip, "txWriteNameTip"};
@@ -32,6 +34,8 @@ public:
     engine::Label txRewriteNameTip{&objRewriteNameTip, "txRewriteNameTip"};
     engine::Label txFormerName{this, "txFormerName", false};
     engine::InputField inF{this, "inF"};
+    /// Why the typed name was changed or cannot be taken, while the player types.
+    engine::Label txNameHint{this, "txNameHint", false};
     engine::Button btnRoll{this, "btnRoll"};
     engine::Button btnOk{this, "btnOk"};
     /// Drawn as the dialog's close cross.

@@ -4,6 +4,6 @@ import QtQuick
 Button {
     id: button
 
-    tone: "gold"
+    tone: "paper"
     text: (button.ui?.text ?? "") + " " + (button.ui?.txContent_Count?.text ?? "")
 }

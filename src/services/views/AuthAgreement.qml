@@ -8,5 +8,5 @@ Dialog {
 
     RichLabel { ui: root.ui?.txXieyiContent ?? null; width: parent.width }
 
-    Button { ui: root.ui?.btnAgreeXieyi ?? null; anchors.horizontalCenter: parent.horizontalCenter }
+    buttons: Button { ui: root.ui?.btnAgreeXieyi ?? null; anchors.horizontalCenter: parent.horizontalCenter }
 }

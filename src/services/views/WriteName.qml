@@ -23,5 +23,12 @@ Dialog {
         Button { id: roll; ui: root.ui?.btnRoll ?? null; tone: "paper" }
     }
 
+    // Room for two lines of hint stays kept, so that the button below never moves under the pointer.
+    Item {
+        width: parent.width
+        height: 2 * Theme.small + 12
+        Label { ui: root.ui?.txNameHint ?? null; width: parent.width; color: Theme.vermilion; font.pixelSize: Theme.small }
+    }
+
     Button { ui: root.ui?.btnOk ?? null; anchors.horizontalCenter: parent.horizontalCenter }
 }

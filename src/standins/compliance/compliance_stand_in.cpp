@@ -13,6 +13,7 @@
 #include "engine/crypto.h"
 #include "fmt/format.h"
 #include "nlohmann/json.hpp"
+#include "standins/loopback_server.h"
 
 namespace standins {
 
@@ -111,8 +112,7 @@ ComplianceStandIn::ComplianceStandIn(std::function<std::int64_t()> now)
         }
         response.set_content(json{{"holidays", HolidaysOf(year)}, {"time", m_now()}}.dump(), "application/json");
     });
-    // One request a connection, so that stopping never waits on a connection kept alive.
-    m_server->set_keep_alive_max_count(1);
+    LimitLoopbackServer(*m_server);
     const int port = m_server->bind_to_any_port("127.0.0.1");
     if (port <= 0) return;
     m_address = "http://127.0.0.1:" + std::to_string(port);

@@ -2,7 +2,8 @@ import QtQuick
 
 // A modal dialog of a panel node: it dims the screen, takes every tap outside itself, and carries a
 // title plaque (`title` or the panel's `ui.title`) and a close button (the panel's `btnClose`, when it
-// has one). Its children stack on the card, which scrolls if the window is too short for them.
+// has one). Its children stack on the card, which scrolls if the window is too short for them; what it
+// is given as `buttons` stands below them and stays in view while they scroll.
 //
 // A closed panel has no items: a dialog is the root of a view file of its own, which the screen shows
 // with a Panel. That file's children name the panel's nodes through `ui`:
@@ -13,7 +14,11 @@ Item {
     property var ui: null
     property string title: dialog.ui?.title ?? ""
     default property alias content: column.data
+    property alias buttons: buttonColumn.data
     property int cardWidth: Theme.designWidth - 2 * Theme.margin - 24
+    // A button of the panel that its background is (a tap beside the card closes the panel): it takes the
+    // taps below the card.
+    property var backdrop: null
     // Marks the dialogs, whose nodes the window's checks expect to be modal.
     readonly property bool kitDialog: true
 
@@ -47,8 +52,19 @@ Item {
             dialog.settledTop = dialog.centredTop;
     }
 
+    // A node lifted for the tutorial draws above every popup: the dimming leaves it a hole, as the
+    // tutorial's own does.
     Dimming {
         anchors.fill: parent
+        lifted: Kit.bridge?.anyLifted ?? false
+    }
+
+    Tappable {
+        ui: dialog.backdrop
+        visible: dialog.backdrop?.active ?? false
+        y: card.y + card.height
+        width: dialog.width
+        height: Math.max(0, dialog.height - y)
     }
 
     Card {
@@ -64,7 +80,8 @@ Item {
             id: scroller
             objectName: "dialogBody"
             width: parent.width
-            height: Math.min(column.implicitHeight, dialog.height - 2 * Theme.margin - Theme.plaqueHeight - card.inset - Theme.margin - 4)
+            height: Math.min(column.implicitHeight, dialog.height - 2 * Theme.margin - Theme.plaqueHeight - card.inset
+                                                    - Theme.margin - 4 - (buttonColumn.visible ? buttonColumn.height + card.spacing : 0))
             contentHeight: column.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -74,6 +91,13 @@ Item {
                 width: parent.width
                 spacing: Theme.gap
             }
+        }
+
+        Column {
+            id: buttonColumn
+            width: parent.width
+            spacing: Theme.gap
+            visible: buttonColumn.children.length > 0
         }
     }
 

@@ -7,6 +7,9 @@ QtObject {
     property var bridge: null
     // The design-sized item that holds the scene and the top layer.
     property Item stage: null
+    // The item that draws the current scene. A page's dialogs lie over it, among the scene's own panels,
+    // so that they stack with those as the rules do.
+    property Item scene: null
     // Window pixels per design pixel.
     property real scale: 1
     // The stage is shorter than a phone's (a 3:4 window shows 720): screens that must show their first

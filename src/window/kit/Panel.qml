@@ -58,9 +58,9 @@ Loader {
     }
 
     anchors.fill: parent
-    // Drawn by the layer its node has in the rules, its own or one it takes from a parent that no view
-    // draws, so that a popup's panel lies above a screen's panels wherever either is written.
-    z: panel.ui ? (panel.ui.layer ?? panel.ui.drawLayer()) : 0
+    // Drawn in the order the rules judge cover by (the node's layer, then the order of the scene's parts),
+    // so that a popup's panel lies above a screen's panels wherever either is written.
+    z: panel.ui ? panel.ui.drawZ(panel.ui.layer) : 0
     visible: panel.open || !panel.keep
 
     onOpenChanged: panel.load()

@@ -11,6 +11,9 @@ QtObject {
     readonly property color vermilion: "#b8382b"
     readonly property color jade: "#3d7f68"
     readonly property color gold: "#e0b252"
+    // Figures read as a Chinese ledger reads them: a gain in red, a loss in green.
+    readonly property color gain: vermilion
+    readonly property color loss: jade
     readonly property color lacquer: "#3b2420"
     readonly property color lacquerLight: "#54362e"
     readonly property color dim: "#b0201410"

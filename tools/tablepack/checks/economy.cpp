@@ -157,3 +157,14 @@ TABLEPACK_CHECK(economy_store) {
             report.Error(store->file, row.line, 0, "1001 到 1999 是天赋点，种类须是 Talent");
     }
 }
+
+// Counts of a goods are said with its own measure word (a 石 of rice, a 坛 of wine), never a bare 件.
+TABLEPACK_CHECK(goods_units) {
+    const Table* goods = content.FindTable("Goods/GoodsData");
+    if (!goods) return;
+    const auto& texts = content.Texts();
+    for (const auto& row : goods->rows) {
+        const std::string key = "tx_goods_unit_" + goods->Cell(row, "ID");
+        if (texts.find(key) == texts.end()) report.Error(goods->file, row.line, 0, "缺少这种货的量词：" + key);
+    }
+}

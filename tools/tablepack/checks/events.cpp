@@ -37,8 +37,10 @@ TABLEPACK_CHECK(events_scenarios) {
         const std::vector<std::pair<std::string, std::string>> expected{
             {"1001", "S1"}, {"1002", "S2"}, {"1003", "S3"}, {"1004", "S4"}};
         for (const auto& [id, season] : expected) {
+            // Named apart: clang 14 cannot capture a structured binding in a lambda.
+            const std::string& wanted = id;
             const auto row = std::find_if(seasons->rows.begin(), seasons->rows.end(),
-                                          [&](const auto& r) { return seasons->Cell(r, "ID") == id; });
+                                          [&](const auto& r) { return seasons->Cell(r, "ID") == wanted; });
             if (row == seasons->rows.end() || seasons->Cell(*row, "seasonEnumName") != season)
                 report.Error(seasons->file, 0, 0, "剧本 " + id + " 须是 " + season + "（档案按编号取剧本名）");
         }
@@ -221,4 +223,17 @@ TABLEPACK_CHECK(events_army) {
     CheckAscending(content.FindTable("Army/ArmyInvestLuckyValueData"), "investValue", report);
     CheckAscending(content.FindTable("Army/ArmyResultFightLvData"), "compareValue", report);
     CheckAscending(content.FindTable("Army/ArmyResultFightAssetLvData"), "compareValue", report);
+}
+
+// The event panel draws the scene that the picture table names for the event's ID; an event without one
+// would show no picture at all.
+TABLEPACK_CHECK(events_scenes) {
+    const Table* events = content.FindTable("DailyEvent/DailyEventData");
+    if (!events) return;
+    const auto& images = content.Images();
+    for (const auto& row : events->rows) {
+        const std::string key = "event_" + events->Cell(row, "ID");
+        if (images.find(key) == images.end())
+            report.Error(events->file, row.line, 0, "图片表里缺少这件奇遇的画：" + key);
+    }
 }

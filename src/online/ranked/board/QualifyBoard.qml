@@ -7,6 +7,7 @@ Dialog {
     id: root
 
     title: root.ui?.text ?? ""
+    backdrop: root.ui?.btnBgBt ?? null
 
     Row {
         spacing: Theme.gap
@@ -62,7 +63,7 @@ Dialog {
         }
     }
 
-    Row {
+    buttons: Row {
         spacing: Theme.gap
         Picture { ui: root.ui?.imgTabLD ?? null; width: 44; height: 44 }
         Button { ui: root.ui?.objBtnOk ?? null; tone: "jade" }

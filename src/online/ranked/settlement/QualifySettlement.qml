@@ -64,7 +64,7 @@ Dialog {
         Label { ui: root.ui?.txTalentPoint ?? null; font.bold: true; color: Theme.vermilion; anchors.verticalCenter: parent.verticalCenter }
     }
 
-    Flow {
+    buttons: Flow {
         width: root.cardWidth - 2 * Theme.margin
         spacing: Theme.gap
         Button { ui: root.ui?.objStmRewardBtn ?? null; tone: "gold" }

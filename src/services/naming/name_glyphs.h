@@ -1,0 +1,15 @@
+// Which characters a name may hold: those the game's type face draws in full, so that no name shows
+// as empty boxes. Emoji and the rarer symbol blocks, which it draws only in part, are left out.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace services {
+
+/// The first character of `name` that the type face cannot be relied on to draw, as UTF-8.
+std::optional<std::string> FirstUndrawable(const std::string& name);
+/// Every character of `name` can be drawn.
+inline bool DrawableName(const std::string& name) { return !FirstUndrawable(name); }
+
+}  // namespace services

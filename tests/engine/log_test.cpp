@@ -1,0 +1,41 @@
+#include "engine/log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(LogTest, OutsideTextIsCutToABoundedLineAtAWholeCharacter) {
+    test::TempDir dir;
+    const auto kept = spdlog::default_logger();
+    const auto file = dir.Path() / "lifeledger.log";
+    engine::LogToFile(file.string());
+    // A server's reply of 30 KB, in characters of three bytes, and a short line after it.
+    std::string reply;
+    while (reply.size() < 30 * 1024) reply += "榜";
+    engine::Log().warn("收到无法识别的消息，已丢弃：{}", reply);
+    engine::Log().info("short and whole");
+    engine::Log().flush();
+    spdlog::set_default_logger(kept);
+
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    // A message keeps 1 KB; the time, the level and the note of what was cut come beside it.
+    EXPECT_LT(lines[0].size(), 1024u + 100) << lines[0];
+    EXPECT_NE(lines[0].find("收到无法识别的消息"), std::string::npos);
+    const auto note = lines[0].find(" …(");
+    ASSERT_NE(note, std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].substr(note - 3, 3), "榜") << "no character is split";
+    EXPECT_NE(lines[0].find("bytes more)"), std::string::npos);
+    EXPECT_NE(lines[1].find("short and whole"), std::string::npos);
+}
+
+}  // namespace
