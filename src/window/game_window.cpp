@@ -8,6 +8,10 @@
 #include <chrono>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/close_question.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -259,6 +263,11 @@ void GameWindow::OnSceneLoaded(engine::Scene& scene) {
 
 void GameWindow::ShowDueScene() {
     if (!m_scene || m_shownScene.get() == m_scene.get() || !m_drawnSinceSceneLoaded) return;
+#ifdef __GLIBC__
+    // The old scene's items and views are freed by now: their pages go back to the system before the new
+    // scene's are made, rather than staying resident in the heap's free lists.
+    malloc_trim(0);
+#endif
     m_shownScene = m_scene.get();
     m_namesDue = true;
     emit sceneChanged();

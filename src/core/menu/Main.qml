@@ -148,7 +148,7 @@ Page {
     MenuStartGuide { parent: root; ui: root.ui.StartGuidCtrl; anchors.fill: parent }
     Panel { parent: root; ui: root.ui.Archive_Market_Hint; view: "Archive_Market_Hint" }
     // The progression's panels of the menu.
-    Panel { parent: root; ui: root.hub.HeirloomShow; view: "HeirloomShow"; keep: true }
+    Panel { parent: root; ui: root.hub.HeirloomShow; view: "HeirloomShow" }
     Panel { parent: root; ui: root.ui.AchievementShow; view: "AchievementShow"; keep: true }
     Panel { parent: root; ui: root.ui.Archive_AchievementCtrl; view: "Archive_AchievementCtrl" }
     Panel { parent: root; ui: root.ui.Archive_ChallengeCtrl; view: "Archive_ChallengeCtrl" }

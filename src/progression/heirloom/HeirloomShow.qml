@@ -38,9 +38,9 @@ Rectangle {
         anchors.top: tabs.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        Panel { ui: root.ui.HeirloomLottery; view: "HeirloomLottery"; keep: true }
-        Panel { ui: root.ui.HeirloomEquip; view: "HeirloomEquip"; keep: true }
-        Panel { ui: root.ui.HeirloomUpStar; view: "HeirloomUpStar"; keep: true }
+        Panel { ui: root.ui.HeirloomLottery; view: "HeirloomLottery" }
+        Panel { ui: root.ui.HeirloomEquip; view: "HeirloomEquip" }
+        Panel { ui: root.ui.HeirloomUpStar; view: "HeirloomUpStar" }
     }
     Panel { ui: root.ui.HeirloomGetItemAni; view: "HeirloomGetItemAni" }
     Panel { ui: root.ui.HeirloomEquipItemMsg; view: "HeirloomEquipItemMsg" }
