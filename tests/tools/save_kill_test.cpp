@@ -227,10 +227,11 @@ TEST(SaveUnderKill, AFullDiskLosesNothingAlreadySaved) {
     // the player, and not pass the lives it could not write off as saved (status 4).
     const FileLimit full{36 * 1024};
     for (const char* policy : {"careful", "random"}) {
+        const Found before = Inspect(data);
         Player player = StartPlayer(data, 12, policy, 2, full);
         const int status = player.Finish();
         // 0 only when the disk took everything in the end, with a page freed by a checkpoint.
-        const bool saidUnsaved = player.Said().find("unsaved: the disk did not take the last") != std::string::npos;
+        const bool saidUnsaved = player.Said().find("unsaved: the disk did not take") != std::string::npos;
         EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || (WEXITSTATUS(status) == 4 && saidUnsaved)))
             << policy << " ended with " << status << ":\n"
             << player.Said();
@@ -238,6 +239,10 @@ TEST(SaveUnderKill, AFullDiskLosesNothingAlreadySaved) {
         const Found after = Inspect(data);
         ASSERT_EQ(after.problem, "") << "after a full disk under " << policy;
         ExpectNoLoss(saved.record, after.record, std::string("after a full disk under ") + policy);
+        // A run that says all was saved has both its lives on the disk.
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            EXPECT_GE(after.record.allRound, before.record.allRound + 2) << policy << ":\n" << player.Said();
+        }
     }
 
     // Once there is room again the game saves as before.

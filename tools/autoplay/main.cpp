@@ -103,7 +103,7 @@ public:
                             static_cast<unsigned long long>(m_options.seed), m_options.policy.c_str(),
                             m_hands.Last().c_str());
                 // The player closes the game and opens it again on the same data.
-                m_session.Restart(60);
+                Restart(60);
             } else {
                 std::printf("life %d years %d assets %.0f score %.0f inputs %zu %s", number, life.years, life.assets,
                             life.score, life.inputs, life.how.c_str());
@@ -117,22 +117,28 @@ public:
                                      ? autoplay::OfferedDays(static_cast<core::Drama_Season>(m_options.season))
                                      : std::vector<Time_Day>{};
             // Some days pass between some lives, as they would for a player.
-            if (m_options.policy == "careful" && number % 2 == 0) m_session.Restart(26 * 3600.0);
+            if (m_options.policy == "careful" && number % 2 == 0) Restart(26 * 3600.0);
             if (!awaited.empty()) autoplay::AwaitDay(m_session, awaited);
         }
         std::printf("lives %d failures %d\n", m_options.lives, failures);
+        const int unsaved = m_lostLives + (Prefs().Flush() ? 0 : m_unsavedLives);
+        if (unsaved > 0) std::printf("unsaved: the disk did not take %d lives\n", unsaved);
         if (failures != 0) return 1;
-        if (!Prefs().Flush()) {
-            std::printf("unsaved: the disk did not take the last %d lives\n", m_unsavedLives);
-            return kUnsaved;
-        }
-        return 0;
+        return unsaved > 0 ? kUnsaved : 0;
     }
 
 private:
     static constexpr int kUnsaved = 4;
 
     engine::StoreKeeping& Prefs() { return *engine::StoreKeeping::Of(*m_session.Runtime().GetPorts().prefs); }
+
+    /// Closes the game and opens it again. What the disk did not take by then goes with the closed game,
+    /// so the lives held in memory only are lost for good, whatever a later life writes.
+    void Restart(double away) {
+        if (!Prefs().Flush()) m_lostLives += m_unsavedLives;
+        m_unsavedLives = 0;
+        m_session.Restart(away);
+    }
 
     /// Marks the life just printed when its save is still held in memory only.
     void NoteSaved() {
@@ -154,6 +160,8 @@ private:
     autoplay::Hands m_hands;
     std::unique_ptr<autoplay::Policy> m_policy;
     int m_unsavedLives = 0;
+    /// Lives whose save was held in memory when the game was closed.
+    int m_lostLives = 0;
 };
 
 }  // namespace
