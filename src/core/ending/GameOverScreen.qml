@@ -6,6 +6,20 @@ Rectangle {
     id: root
 
     required property var ui
+    readonly property bool guiding: [root.ui.guide_story, root.ui.guide_award, root.ui.guide_ok, root.ui.guide_ok_acm]
+        .some(step => step?.active ?? false)
+    // About the height of a guide's bubble: three lines of words and its button.
+    readonly property int guideRoom: 200
+    // The steps that send the player home stand over the foot of the column, where the way home is.
+    readonly property bool guidingHome: (root.ui.guide_ok?.active ?? false) || (root.ui.guide_ok_acm?.active ?? false)
+    onGuidingHomeChanged: if (root.guidingHome) toFoot.restart()
+
+    // After the column has taken the room for the bubble.
+    Timer {
+        id: toFoot
+        interval: 0
+        onTriggered: flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+    }
 
     anchors.fill: parent
     color: Theme.paper
@@ -19,6 +33,7 @@ Rectangle {
     }
 
     Flickable {
+        id: flick
         anchors.fill: parent
         anchors.margins: Theme.margin
         contentHeight: body.implicitHeight
@@ -124,6 +139,13 @@ Rectangle {
 
                 Button { ui: root.ui.objBackToQualifying; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
                 Button { ui: root.ui.objBackToQualifying2; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
+            }
+
+            // While a step of the guide stands at the foot of the screen, the column scrolls on past its
+            // bubble, so that the buttons the step speaks of can be brought above it.
+            Item {
+                width: parent.width
+                height: root.guiding ? root.guideRoom : 0
             }
         }
     }
