@@ -48,8 +48,10 @@ bool IsPort(const std::string& text) {
 
 bool MayCarryIdentity(std::string_view address) {
     if (StartsWithNoCase(address, "https://")) return address.size() > 8;
-    if (!StartsWithNoCase(address, "http://")) return false;
-    const auto rest = address.substr(7);
+    // An address with no scheme, the "host:port" form of the other services, is fetched over plain http.
+    const bool namesHttp = StartsWithNoCase(address, "http://");
+    if (!namesHttp && address.find("://") != std::string_view::npos) return false;
+    const auto rest = namesHttp ? address.substr(7) : address;
     const auto host = HostOf(rest.substr(0, rest.find_first_of("/?#")));
     return host && IsLoopbackHost(*host);
 }

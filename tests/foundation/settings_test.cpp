@@ -62,12 +62,13 @@ TEST(SettingsTest, RefusesWhatItCannotUseWithOneLineThatSaysWhy) {
 }
 
 TEST(SettingsTest, IdentityGoesOnlyOverHttpsOrToThisMachine) {
-    for (const char* safe : {"https://id.example/check", "HTTPS://id.example", "http://127.0.0.1:4100",
-                             "http://127.8.0.1/a", "http://localhost:80/", "http://[::1]:81"})
+    for (const char* safe :
+         {"https://id.example/check", "HTTPS://id.example", "http://127.0.0.1:4100", "http://127.8.0.1/a",
+          "http://localhost:80/", "http://[::1]:81", "127.0.0.1:4100", "localhost:4100"})
         EXPECT_TRUE(foundation::MayCarryIdentity(safe)) << safe;
     for (const char* unsafe :
          {"", "https://", "http://10.0.0.1/", "http://127.0.0.1.id.example/", "http://a@127.0.0.1/", "http://[::2]/",
-          "http://[::1]x/", "id.example", "file:///etc/passwd"})
+          "http://[::1]x/", "id.example", "id.example:443", "file:///etc/passwd"})
         EXPECT_FALSE(foundation::MayCarryIdentity(unsafe)) << unsafe;
 }
 
