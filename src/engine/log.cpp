@@ -40,14 +40,17 @@ private:
 
 }  // namespace
 
-// Both sinks take each message cut to kMaxLogMessageBytes.
+// Both sinks, or standard error alone when the file cannot be opened, take each message cut to
+// kMaxLogMessageBytes.
 void LogToFile(const std::string& path) {
     constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
     std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> file;
     try {
         file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxBytes, 2);
     } catch (const spdlog::spdlog_ex& error) {
-        // A log that cannot be written must not stop the game: it goes to standard error alone.
+        // A log that cannot be written must not stop the game: it goes to standard error alone, cut
+        // as the file's lines would be.
+        spdlog::default_logger()->set_formatter(std::make_unique<BoundedFormatter>());
         Log().error("cannot write the log file {}: {}", path, error.what());
         return;
     }

@@ -1,6 +1,7 @@
 #include "engine/log.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,22 @@ TEST(LogTest, OutsideTextIsCutToABoundedLineAtAWholeCharacter) {
     EXPECT_EQ(lines[0].substr(note - 3, 3), "榜") << "no character is split";
     EXPECT_NE(lines[0].find("bytes more)"), std::string::npos);
     EXPECT_NE(lines[1].find("short and whole"), std::string::npos);
+}
+
+TEST(LogTest, StandardErrorAloneCutsLinesTooWhenTheFileCannotBeOpened) {
+    test::TempDir dir;
+    const auto kept = spdlog::default_logger();
+    spdlog::set_default_logger(spdlog::stderr_color_mt("log-test-stderr"));
+    // A folder where the file should be: the file cannot be made.
+    engine::LogToFile(dir.Path().string());
+    testing::internal::CaptureStderr();
+    engine::Log().warn("收到无法识别的消息，已丢弃：{}", std::string(30 * 1024, 'x'));
+    engine::Log().flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    spdlog::set_default_logger(kept);
+    spdlog::drop("log-test-stderr");
+    EXPECT_LT(said.size(), 1024u + 100) << said.substr(0, 200);
+    EXPECT_NE(said.find("bytes more)"), std::string::npos);
 }
 
 }  // namespace
