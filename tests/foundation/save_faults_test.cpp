@@ -148,14 +148,14 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
     };
     const std::vector<Damage> damages{
         {"the file truncated",
-         [](SaveFaultsTest& t) { fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 3); }, "掌柜的"},
+         [](SaveFaultsTest& t) { fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 3); }, "东家"},
         {"its header zeroed",
          [](SaveFaultsTest& t) {
              std::string bytes = ReadFile(t.StoreFile());
              std::fill_n(bytes.begin(), 100, '\0');
              WriteFile(t.StoreFile(), bytes);
          },
-         "掌柜的"},
+         "东家"},
         {"random bytes",
          [](SaveFaultsTest& t) {
              std::mt19937 random(3);
@@ -163,7 +163,7 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
              for (char& byte : bytes) byte = static_cast<char>(random());
              WriteFile(t.StoreFile(), bytes);
          },
-         "掌柜的"},
+         "东家"},
         {"bits flipped in the record and its backup",
          [](SaveFaultsTest& t) {
              // A start backs the record up as it read it: the record and its backup are one text now.
