@@ -147,6 +147,16 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("lifeledger"));
+    // Taken from here on, so that a signal during the start quits as cleanly as one in play: it is
+    // handled once the loop runs, and the window is open by then.
+    window::GameWindow* liveWindow = nullptr;
+    window::QuitOnSignals([&liveWindow] {
+        if (liveWindow) {
+            liveWindow->Quit();
+        } else {
+            QCoreApplication::exit(0);
+        }
+    });
     window::InstallMessageHandler();
     if (!window::LoadFonts()) return Fail("the type face LXGW WenKai is not installed (fonts-lxgw-wenkai)", 1);
 
@@ -180,16 +190,17 @@ int main(int argc, char** argv) {
     auto gameWindow = std::make_unique<window::GameWindow>(*runtime, content);
     if (!gameWindow->Open()) return Fail("the window's views could not be loaded from " + content.string(), 1);
     shown = &gameWindow->View();
+    liveWindow = gameWindow.get();
     app::WatchStartup(*shown, *runtime);
     // Queued, and `exit` rather than `quit`: a quit asked for before the loop runs, or one a window
     // could turn down, would leave the game running after a signal.
     QObject::connect(
         gameWindow.get(), &window::GameWindow::quitDone, &application, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    window::QuitOnSignals([&gameWindow] { gameWindow->Quit(); });
 
     const int status = QGuiApplication::exec();
     gameWindow->Quit();
+    liveWindow = nullptr;
     gameWindow.reset();
     runtime.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,6 @@
 #include "engine/view_input.h"
 
+#include "engine/node.h"
 #include "engine/runtime.h"
 
 namespace engine {

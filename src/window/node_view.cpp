@@ -270,15 +270,22 @@ double NodeView::drawZ(const QVariant& /*ownLayer*/) const {
         layer = node->Number("layer");
         break;
     }
-    // Layers lie ten or more apart: the order of the scene's children is a fraction within one.
+    // Layers lie ten or more apart: the order in the tree is a fraction within one, by the place of the
+    // scene's child that holds the node and then by the place of that child's child.
+    std::vector<std::size_t> places;
+    for (const engine::Node* node = m_node; node->Parent(); node = node->Parent()) {
+        const auto& siblings = node->Parent()->Children();
+        places.push_back(
+            static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), node) - siblings.begin()));
+    }
     constexpr double kOrderStep = 1.0 / 1024;
-    const engine::Node* held = m_node;
-    while (held->Parent() && held->Parent()->Parent()) held = held->Parent();
-    const engine::Node* scene = held->Parent();
-    if (!scene) return layer;
-    const auto& children = scene->Children();
-    const auto index = std::find(children.begin(), children.end(), held) - children.begin();
-    return layer + std::min<double>(static_cast<double>(index), 1023) * kOrderStep;
+    double order = 0;
+    double step = kOrderStep;
+    for (auto place = places.rbegin(); place != places.rend() && place - places.rbegin() < 2; ++place) {
+        order += static_cast<double>(std::min<std::size_t>(*place, 1023)) * step;
+        step *= kOrderStep;
+    }
+    return layer + order;
 }
 
 QString NodeView::path() const { return m_node ? QString::fromStdString(m_node->Path()) : QString(); }

@@ -50,9 +50,9 @@ public:
     /// A link of a rich label was tapped.
     Q_INVOKABLE bool link(const QString& target);
     /// Where a panel of the node draws among the panels beside it, as the rules judge cover: by the layer
-    /// the node takes from itself or its nearest ancestor that sets one, then by the order of the scene's
-    /// children that hold them. A lift above the tutorial's dimming is left out: a lifted node draws where
-    /// it is. `ownLayer` is the node's own "layer", passed so that a binding follows it.
+    /// the node takes from itself or its nearest ancestor that sets one, then by the node's place in the
+    /// scene's tree. A lift above the tutorial's dimming is left out: a lifted node draws where it is.
+    /// `ownLayer` is the node's own "layer", passed so that a binding follows it.
     Q_INVOKABLE double drawZ(const QVariant& ownLayer) const;
     /// The node's path, for messages.
     Q_INVOKABLE QString path() const;

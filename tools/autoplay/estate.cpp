@@ -16,6 +16,19 @@
 namespace autoplay {
 namespace {
 
+/// Steps a carousel by its arrows until the card is the chosen one, as a player brings a card into view
+/// before pressing on it.
+void Bring(Hands& hands, MoveItem& carousel, const engine::Node& card) {
+    const auto& cards = carousel.tfContent;
+    const auto found = std::find_if(cards.begin(), cards.end(), [&](const auto& ref) { return ref.get() == &card; });
+    if (found == cards.end()) return;
+    const int wanted = static_cast<int>(found - cards.begin());
+    for (std::size_t step = 0; step < cards.size() && carousel.targetNumber != wanted; ++step) {
+        engine::Button* arrow = carousel.targetNumber < wanted ? carousel.btnRight.get() : carousel.btnLeft.get();
+        if (!arrow || !hands.Tap(*arrow)) return;
+    }
+}
+
 /// A careful player keeps this many times a purchase in hand, so that a bad year cannot ruin the life.
 constexpr double kLandReserve = 1.5;
 constexpr double kBuildReserve = 1.25;
@@ -140,6 +153,7 @@ bool Estate::MoveHouse(Hands& hands) {
         best = row.get();
         bestHouse = house;
     }
+    if (best) Bring(hands, houses.houseUpdate.carousel, *best);
     if (!best || !hands.Tap(best->btnUpgrade)) {
         if (houses.houseUpdate.IsShown()) hands.Tap(houses.houseUpdate.btnClose);
         return true;

@@ -29,8 +29,8 @@ std::string NetVersion();
 
 namespace links {
 /// The family's part of the first life's tutorial: the half-body portrait of the hero's first partner,
-/// and whether that partner is male (false without a partner); and the mark on the entertainment panel
-/// that the tutorial has reached its last shown step.
+/// and whether that partner is male (without a partner, whether the partners chosen are); and the mark
+/// on the entertainment panel that the tutorial has reached its last shown step.
 std::optional<std::string> FirstPartnerHalfIcon();
 bool FirstPartnerMale();
 void MarkEntertainGuid();

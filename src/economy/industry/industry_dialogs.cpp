@@ -63,7 +63,8 @@ void Industry_UpLevel::Init(IndustryCtrl& ctrl, Industry_Type_pf& slot) {
     }
     up_Money = data.GetUpCost();
     if (up_Money > Hero().money) {
-        ShowError(TxF("tx_code_UpCostTip", {ShortMoney(up_Money)}));
+        // The cost alone would not say why nothing happened.
+        ShowError(TxF("tx_code_UpCostTip", {ShortMoney(up_Money)}) + Tx("tx_code_UpCostShort"));
         return;
     }
     InitUI();

@@ -143,8 +143,9 @@ std::optional<std::string> FirstPartnerHalfIcon() {
 }
 
 bool FirstPartnerMale() {
+    // Before the first marriage the guide speaks of the partners the hero meets, of the sex chosen.
     auto* partner = FirstPartner();
-    return partner && partner->sex == ::Sex::Male;
+    return (partner ? partner->sex : family::life::ChosenSex()) == ::Sex::Male;
 }
 
 void MarkEntertainGuid() {

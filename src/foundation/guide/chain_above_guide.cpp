@@ -44,6 +44,7 @@ void ChainAboveGuide::OnUpdate(double /*deltaTime*/) {
         if (box && (!lift || std::find(open.begin(), open.end(), box) == open.end())) box->SetLifted(false);
     m_lifted.clear();
     if (!lift) return;
-    for (auto& box : open) box->SetLifted(true);
+    for (auto& box : open)
+        if (!box->Flag("lifted")) box->SetLifted(true);
     m_lifted = std::move(open);
 }

@@ -17,7 +17,7 @@ Item {
     property alias buttons: buttonColumn.data
     property int cardWidth: Theme.designWidth - 2 * Theme.margin - 24
     // A button of the panel that its background is (a tap beside the card closes the panel): it takes the
-    // taps below the card.
+    // taps above or below the card, where there is more room.
     property var backdrop: null
     // Marks the dialogs, whose nodes the window's checks expect to be modal.
     readonly property bool kitDialog: true
@@ -60,11 +60,17 @@ Item {
     }
 
     Tappable {
+        id: background
+
+        // The larger of the bands above the card's plaque and below the card.
+        readonly property real above: card.y - Theme.plaqueHeight / 2 - 4
+        readonly property real below: dialog.height - card.y - card.height
+
         ui: dialog.backdrop
         visible: dialog.backdrop?.active ?? false
-        y: card.y + card.height
+        y: background.above >= background.below ? 0 : card.y + card.height
         width: dialog.width
-        height: Math.max(0, dialog.height - y)
+        height: Math.max(0, background.above, background.below)
     }
 
     Card {
