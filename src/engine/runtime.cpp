@@ -238,6 +238,7 @@ bool Runtime::IsCoveredByModal(const Node& node) const { return engine::IsCovere
 
 bool Runtime::CanTap(const Node& node) const {
     if (!node.IsShown() || m_paused) return false;
+    if (m_sceneTapsHeld && &node != m_top.get() && !node.IsDescendantOf(*m_top)) return false;
     for (const Node* n = &node; n; n = n->Parent())
         if (!n->IsInteractable()) return false;
     return !IsCoveredByModal(node);

@@ -104,6 +104,7 @@ public:
     SceneManager& Scenes() { return *m_scenes; }
     /// The top layer that outlives scenes (loading overlay, persistent popups).
     Node& Top() { return *m_top; }
+    const Node& Top() const { return *m_top; }
     /// Keeps an object until the end of this frame, then destroys it: handlers often destroy the row,
     /// panel or scene that they belong to.
     void DestroyLater(std::unique_ptr<Object> object);
@@ -125,6 +126,10 @@ public:
     // --- Input ---------------------------------------------------------------------------------------
     /// Whether a player could tap this node now: shown, interactable, and not under a modal node.
     bool CanTap(const Node& node) const;
+    /// While held, only the top layer takes taps, nothing of the scene: the window draws a scene that
+    /// has just loaded a frame later, behind the loading overlay, and a tap before then lands on that.
+    void HoldSceneTaps(bool held) { m_sceneTapsHeld = held; }
+    bool SceneTapsHeld() const { return m_sceneTapsHeld; }
     /// A tap from the window or a test. It first ends any edit in progress. False if refused.
     bool Tap(Node& node);
     /// A link of a rich label tapped: refused like a tap when a player could not reach the label.
@@ -174,6 +179,7 @@ private:
     double m_timeScale = 1;
     std::int64_t m_frameCount = 0;
     bool m_paused = false;
+    bool m_sceneTapsHeld = false;
     bool m_resumed = false;
     bool m_quitting = false;
 

@@ -27,7 +27,7 @@ struct Seen {
 class Walk {
 public:
     explicit Walk(const Runtime& runtime) {
-        for (Node* root : runtime.Roots()) Visit(*root, true);
+        for (Node* root : runtime.Roots()) Visit(*root, !runtime.SceneTapsHeld() || root == &runtime.Top());
     }
 
     const std::vector<Seen>& Shown() const { return m_shown; }

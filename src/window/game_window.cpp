@@ -257,6 +257,7 @@ void GameWindow::OnSceneLoaded(engine::Scene& scene) {
     // which shows the loading overlay that the switch put up, so that a tap's answer is not held up by it.
     m_shownScene.reset();
     m_drawnSinceSceneLoaded = false;
+    m_runtime.HoldSceneTaps(true);
     m_namesDue = true;
     emit sceneChanged();
 }
@@ -269,6 +270,7 @@ void GameWindow::ShowDueScene() {
     malloc_trim(0);
 #endif
     m_shownScene = m_scene.get();
+    m_runtime.HoldSceneTaps(false);
     m_namesDue = true;
     emit sceneChanged();
 }

@@ -2,8 +2,10 @@
 // drawn without it, and a kept panel's view is made ahead, hidden, in a frame after the last answer.
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <algorithm>
 #include <memory>
 
+#include "engine/tap_reach.h"
 #include "engine/widgets.h"
 #include "support/window_fixture.h"
 #include "window/items.h"
@@ -41,9 +43,14 @@ TEST_F(MadeAheadTest, ANewSceneIsMadeAfterAFrameDrawnWithoutIt) {
     // The old tree went with the switch; its view went with it, and the new one waits for a drawn frame.
     EXPECT_FALSE(before);
     EXPECT_EQ(window->Scene(), nullptr);
+    // Until then the rules let nothing of it be tapped: a click would land on the overlay.
+    EXPECT_FALSE(runtime->CanTap(page().btnCost));
+    const auto reachable = engine::TapReachable(*runtime);
+    EXPECT_EQ(std::ranges::find(reachable, &page().btnCost), reachable.end());
     driver->Wait(0.1);
     ASSERT_NE(window->Scene(), nullptr);
     EXPECT_NE(window::ItemShowing(window->View().rootObject(), page().btnCost), nullptr);
+    EXPECT_TRUE(runtime->CanTap(page().btnCost));
 }
 
 TEST_F(MadeAheadTest, AKeptPanelIsMadeAheadHiddenAndOneMissingItsNodesWaitsForItsOpen) {
