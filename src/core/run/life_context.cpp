@@ -6,6 +6,7 @@
 #include "core/run/game_data_controller.h"
 #include "engine/node.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "foundation/format/num_conver_fun_tool.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "foundation/save/player_prfs_tools.h"
@@ -30,6 +31,15 @@ void Caption(engine::Node& node, std::string_view key) { node.Set("text", Tx(key
 void Title(engine::Node& panel, std::string_view key) { panel.Set("title", Tx(key)); }
 
 void Play(SoundType sound) { SoundCtrl::instance().Play(sound); }
+
+void ClosesPanel(engine::Button& button, engine::Node& panel) {
+    button.onClick.Add(
+        [&panel] {
+            Play(SoundType::Close);
+            panel.SetActive(false);
+        },
+        &panel);
+}
 
 bool RefuseInMoodBoom() {
     if (Hero().moodState != MoodState::Boom) return false;

@@ -12,8 +12,9 @@
 #include "foundation/sound/sound_type.h"
 
 namespace engine {
+class Button;
 class Node;
-}
+}  // namespace engine
 
 namespace core {
 
@@ -45,6 +46,8 @@ void Caption(engine::Node& node, std::string_view key);
 void Title(engine::Node& panel, std::string_view key);
 
 void Play(SoundType sound);
+/// Makes `button` the panel's close: a tap plays the close sound and hides the panel.
+void ClosesPanel(engine::Button& button, engine::Node& panel);
 
 /// During a mood collapse: the collapse message and the chain, and true (the action is refused).
 bool RefuseInMoodBoom();

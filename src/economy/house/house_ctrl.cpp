@@ -170,12 +170,7 @@ HouseBuyAsk::HouseBuyAsk(engine::Node* parent, HouseCtrl& houses)
     Caption(btnBuy, "tx_ui_buyHouse");
     Caption(btnClose, "tx_ui_cancel");
     btnBuy.onClick.Add([this] { Buy(); }, this);
-    btnClose.onClick.Add(
-        [this] {
-            Play(SoundType::Close);
-            SetActive(false);
-        },
-        this);
+    ClosesPanel(btnClose, *this);
 }
 
 void HouseBuyAsk::Ask(const HouseUpGradeItem& item) {

@@ -37,12 +37,7 @@ IndustryDetail::IndustryDetail(engine::Node* parent) : engine::Panel(parent, "In
     btnTip.onClick.Add([this] { ShowTip(); }, this);
     btnFindHost.onClick.Add([this] { FindHost(); }, this);
     btnSeal.onClick.Add([this] { Seal(); }, this);
-    btnClose.onClick.Add(
-        [this] {
-            Play(SoundType::Close);
-            SetActive(false);
-        },
-        this);
+    ClosesPanel(btnClose, *this);
 }
 
 void IndustryDetail::Init(Industry_Type_pf& slot) {

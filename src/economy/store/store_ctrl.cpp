@@ -25,12 +25,7 @@ StoreExchangeTalent::StoreExchangeTalent(engine::Node* parent) : engine::Panel(p
     Title(*this, "tx_ui_exchange");
     Caption(btnExchange, "tx_ui_exchange");
     btnExchange.onClick.Add([this] { Exchange(); }, this);
-    btnClose.onClick.Add(
-        [this] {
-            Play(SoundType::Close);
-            SetActive(false);
-        },
-        this);
+    ClosesPanel(btnClose, *this);
 }
 
 void StoreExchangeTalent::ShowTab(const StoreData& offer) {
