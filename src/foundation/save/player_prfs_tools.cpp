@@ -217,6 +217,10 @@ void PlayerPrfsTools::TellOpening() {
         Tell("tx_save_storeKept", opening.fromCopy ? "tx_save_fromCopy" : "tx_save_startOver", opening.setAside);
     } else if (opening.fromCopy) {
         Tell("tx_save_storeBack");
+    } else if (opening.caughtUp) {
+        Tell("tx_save_copyNewer");
+    } else if (opening.missingBack > 0) {
+        Tell("tx_save_recordBack");
     }
 }
 
