@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,6 +122,20 @@ TEST(PreferenceStore, AFolderThatCannotHoldAStoreIsReported) {
     EXPECT_NE(reason.find("missing"), std::string::npos);
 }
 
+/// Runs `body` in a child process; true when every check in it held.
+bool InChild(const std::function<void()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        std::fflush(nullptr);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// Runs `body` in a child process for which a folder without write permission cannot be written: as
 /// this user, or as the user nobody when this is root, who may write anywhere. The folder is handed to
 /// that user first. True when every check in the child held.
@@ -132,17 +147,10 @@ bool AsPlainUser(const fs::path& dir, const std::function<void()>& body) {
             EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
         EXPECT_EQ(chown(dir.c_str(), kNobody, kNobody), 0);
     }
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    return InChild([&] {
         if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
         body();
-        std::fflush(nullptr);
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    });
 }
 
 void SetWritable(const fs::path& dir, bool writable) {
@@ -202,6 +210,31 @@ TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
         EXPECT_EQ(Open(data)->GetString("save"), "six lives");
     });
     EXPECT_TRUE(held);
+}
+
+// A disk that takes no more bytes at start (here a limit on the size of the files a process writes, as
+// a full disk refuses them): the store cannot even make the file that reading its log needs, but it
+// is not damaged, so it is read, kept as it is, and every write is held.
+TEST(PreferenceStore, AStoreOnAFullDiskIsReadAndKeptNotSetAside) {
+    test::TempDir dir;
+    {
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store->SetString("save", "three lives"));
+        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+    }
+    const bool held = InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetString("save"), "three lives");
+        EXPECT_TRUE(engine::StoreKeeping::Of(*store)->Opening().setAside.empty());
+        EXPECT_FALSE(store->SetString("save", "four lives"));
+        EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
+    });
+    EXPECT_TRUE(held);
+    EXPECT_EQ(Open(dir.Path())->GetString("save"), "three lives");
 }
 
 /// The text values of a store's file as they are on disk, read with SQLite itself.

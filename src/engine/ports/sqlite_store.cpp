@@ -64,21 +64,22 @@ struct Statement {
     }
 };
 
-/// Why opening failed: a file that is no store or cannot be read at all (to be set aside), a store that
-/// can be read but not written (to be read and its writes held), or anything else (nothing is touched).
-enum class OpenFailure { None, Broken, Unwritable, Unusable };
+/// Why opening failed: a file that is no store (to be set aside); a file that could not be opened, for
+/// the disk's fault or the file's (a full disk, a folder that may not be written, a bad sector, a folder
+/// in the file's place), which is set aside only when it cannot be read either; or anything else, for
+/// which nothing is touched.
+enum class OpenFailure { None, Broken, Unopened, Unusable };
 
 OpenFailure FailureOf(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-        // A bad sector, a file nobody may open, a folder in its place: the file cannot be read at all.
+        case SQLITE_FORMAT: return OpenFailure::Broken;
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return OpenFailure::Broken;
+        case SQLITE_PERM:
         case SQLITE_READONLY:
-        case SQLITE_FULL: return OpenFailure::Unwritable;
+        case SQLITE_FULL: return OpenFailure::Unopened;
         default: return OpenFailure::Unusable;
     }
 }
@@ -128,8 +129,9 @@ public:
     /// writes. The path of the file when it could not be read at all, else empty.
     std::string OpenHeld() {
         m_lastReopen = std::chrono::steady_clock::now();
+        // No file, or the empty one a store that could not be made leaves, holds no values.
         std::error_code error;
-        if (!fs::exists(m_file, error)) return {};
+        if (!fs::exists(m_file, error) || fs::file_size(m_file, error) == 0) return {};
         // Reading a store with a write-ahead log needs a file beside it that such a folder cannot hold;
         // then the store is read as a file nobody changes.
         std::string why;
@@ -277,7 +279,7 @@ private:
         if (const int code = Exec("PRAGMA journal_mode = WAL", &mode); code != SQLITE_OK) return Fail(code, reason);
         if (mode != "wal") {
             reason = "the store cannot use a write-ahead log (journal mode " + mode + ")";
-            return OpenFailure::Unwritable;
+            return OpenFailure::Unopened;
         }
         // With a write-ahead log, NORMAL leaves a commit in the log without waiting for the disk: a write
         // that returned true survives the game being killed or crashing, and the file is whole after a
@@ -339,10 +341,12 @@ private:
             Close();
             return false;
         }
-        for (const auto& [key, value] : m_values)
-            if (const auto found = disk.find(key); found == disk.end() || found->second != value) m_unsaved.insert(key);
+        // What was written while the store could not be is written now; what was not is as the disk
+        // has it, which may be later than what could be read at opening.
         for (const auto& [key, value] : disk)
-            if (!m_values.contains(key)) m_unsaved.insert(key);
+            if (!m_unsaved.contains(key)) m_values[key] = value;
+        for (const auto& [key, value] : m_values)
+            if (!disk.contains(key)) m_unsaved.insert(key);
         m_generation = std::max(m_generation, m_diskGeneration + 1);
         Log().info("preference store: {} can be written again", m_file.string());
         return true;
@@ -699,24 +703,28 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, st
     std::string why;
     StoreOpening opening;
     auto failure = store->Open(why);
+    if (failure == OpenFailure::Unusable) {
+        reason = "cannot open the store \"" + file.string() + "\": " + why;
+        return nullptr;
+    }
+    if (failure == OpenFailure::Unopened) {
+        // The disk or the file may be at fault. A file that still reads is kept as it is: its values are
+        // read and every write is held in memory, where the player is told of it, until the disk takes it.
+        Log().error("preference store: {} cannot be opened for writing: {}", file.string(), why);
+        store = std::make_unique<SqliteStore>(file, options);
+        failure = store->OpenHeld().empty() ? OpenFailure::None : OpenFailure::Broken;
+    }
     if (failure == OpenFailure::Broken) {
         // Close before renaming, so the connection does not keep writing to the file set aside.
         store = std::make_unique<SqliteStore>(file, options);
         Log().error("preference store: {}: {}", file.string(), why);
         if (fs::exists(file, error)) opening.setAside = SetAside(file);
-        if (!opening.setAside.empty()) failure = store->Open(why);
-    }
-    if (failure == OpenFailure::Unusable) {
-        reason = "cannot open the store \"" + file.string() + "\": " + why;
-        return nullptr;
-    }
-    if (failure != OpenFailure::None) {
-        // The folder or the file may not be written (or is full): what can be read is read, and every
-        // write is held in memory, where the player is told of it, until the disk takes it.
-        Log().error("preference store: {} cannot be written: {}", file.string(), why);
-        store = std::make_unique<SqliteStore>(file, options);
-        if (const auto unreadable = store->OpenHeld(); !unreadable.empty() && opening.setAside.empty()) {
-            opening.setAside = unreadable;
+        if (opening.setAside.empty() || store->Open(why) != OpenFailure::None) {
+            // Neither set aside nor made anew (a folder that may not be written, a full disk): the file
+            // stays where it is, untouched, and every write is held.
+            Log().error("preference store: no new store can be made in {}: {}", dataDir.string(), why);
+            store = std::make_unique<SqliteStore>(file, options);
+            if (const auto unreadable = store->OpenHeld(); opening.setAside.empty()) opening.setAside = unreadable;
         }
     }
     TakeInKept(*store, opening, ReadKept(dataDir));

@@ -116,8 +116,11 @@ void SetAside(const char* key, const std::vector<std::string>& texts, std::vecto
     auto* keeping = Keeping();
     if (!keeping) return;
     for (const auto& text : texts) {
+        // Texts that could not be set aside yet stay in the one store, said once.
         auto path = keeping->SetAsideText(key, text);
-        if (!path.empty()) keptAt.push_back(std::move(path));
+        if (!path.empty() && std::find(keptAt.begin(), keptAt.end(), path) == keptAt.end()) {
+            keptAt.push_back(std::move(path));
+        }
     }
 }
 
