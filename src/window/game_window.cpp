@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -281,6 +282,7 @@ bool GameWindow::MaySwitch() {
     // node that goes.
     m_runtime.HoldSceneTaps(true);
     m_sceneTapsDueOnDraw = false;
+    m_viewDroppedForSwitch = true;
     if (m_shownScene) {
         m_shownScene.reset();
         emit sceneChanged();
@@ -297,9 +299,9 @@ void GameWindow::OnSceneLoaded(engine::Scene& scene) {
     m_runtime.HoldSceneTaps(true);
     m_sceneTapsDueOnDraw = false;
     m_namesDue = true;
-    if (!m_shownScene) return;
+    // The view of a scene switched at once is still up, though the reference to its scene is gone.
     m_shownScene.reset();
-    emit sceneChanged();
+    if (!std::exchange(m_viewDroppedForSwitch, false)) emit sceneChanged();
 }
 
 void GameWindow::ShowDueScene() {

@@ -132,6 +132,7 @@ private:
     /// Where the window is in leaving a scene whose load started.
     enum class Leaving { No, Drawing, Drawn };
     Leaving m_leaving = Leaving::No;
+    bool m_viewDroppedForSwitch = false;
     QElapsedTimer m_leavingSince;
     /// The scene's taps wait for the first frame drawn with its view up.
     bool m_sceneTapsDueOnDraw = false;

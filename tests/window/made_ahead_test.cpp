@@ -67,10 +67,10 @@ TEST_F(MadeAheadTest, ASceneChangeIsAnsweredFirstAndDoneInLaterFramesBehindADraw
         },
         &watching);
 
-    // A switch asked for in a tap is done at the end of the next frame of the rules, if nothing holds it.
-    runtime->Scenes().Load(window::KitPage::kName);
-    window->Frame();
-    window->Frame();
+    // A load started in a tap, as the game's start of a life does, is ready to switch in its third frame;
+    // these frames run with no event loop between them, so none of them is drawn.
+    runtime->Scenes().LoadAsync(window::KitPage::kName);
+    for (int frame = 0; frame < 4; ++frame) window->Frame();
     // The frames that answer it leave the old scene and its view up: the frame drawn next shows the
     // switch starting (in the game, the loading overlay), not the work it takes.
     EXPECT_TRUE(before);
@@ -96,7 +96,7 @@ TEST_F(MadeAheadTest, ASceneChangeIsAnsweredFirstAndDoneInLaterFramesBehindADraw
 
 TEST_F(MadeAheadTest, ASceneChangeGoesAheadInAWindowThatDrawsNothing) {
     engine::Ref<engine::Node> before = &page();
-    runtime->Scenes().Load(window::KitPage::kName);
+    runtime->Scenes().LoadAsync(window::KitPage::kName);
     // Frames with no event loop between them: nothing is drawn.
     for (int frame = 0; frame < 12 && before; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
