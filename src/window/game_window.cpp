@@ -180,10 +180,6 @@ void GameWindow::Frame() {
     }
     if (NodeView::FlushChildren()) m_namesDue = true;
     if (NodeView::TakeShownChanges()) m_namesDue = true;
-    if (const bool any = NodeView::AnyLifted(); any != m_anyLifted) {
-        m_anyLifted = any;
-        emit anyLiftedChanged();
-    }
     RefreshTop();
     // Whatever may have made or dropped items may have moved a lifted node to other items.
     if (m_namesDue) m_liftedDue = true;

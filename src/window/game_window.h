@@ -32,7 +32,6 @@ class GameWindow final : public QObject {
     Q_PROPERTY(QAbstractItemModel* topNodes READ TopNodes CONSTANT)
     Q_PROPERTY(QVariantList liftedRects READ LiftedRects NOTIFY liftedRectsChanged)
     /// Whether any node is lifted above the tutorial's dimming: a popup's dimming then leaves it a hole too.
-    Q_PROPERTY(bool anyLifted READ AnyLifted NOTIFY anyLiftedChanged)
 public:
     /// Design width, and the least design height a window shows (3:4); taller windows show more.
     static constexpr int kDesignWidth = 540;
@@ -71,7 +70,6 @@ public:
     QUrl SceneView() const;
     TopNodesModel* TopNodes() { return &m_topNodes; }
     QVariantList LiftedRects() const { return m_liftedRects; }
-    bool AnyLifted() const { return m_anyLifted; }
 
     /// The address of a view by its file name without extension.
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
@@ -87,7 +85,6 @@ protected:
 signals:
     void sceneChanged();
     void liftedRectsChanged();
-    void anyLiftedChanged();
     void quitDone();
 
 private:
@@ -139,7 +136,6 @@ private:
     bool m_liftedDue = true;
     double m_lastLiftedWalk = -1;
     int m_liftedWatchers = 0;
-    bool m_anyLifted = false;
     bool m_paused = false;
     bool m_quitting = false;
     bool m_keepsPlace = false;
