@@ -2,6 +2,7 @@
 // frame at the display rate, pauses when minimised or suspended, and quits through the runtime.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QQuickView>
@@ -78,6 +79,8 @@ public:
     /// A dimming that leaves holes for lifted nodes is shown (+1) or gone (-1).
     Q_INVOKABLE void watchLifted(int delta);
     Q_INVOKABLE void reportFailure(const QString& what) const;
+    /// The widths of a wrapped text's lines set as a book would (book_lines.h); 0 keeps a line's width.
+    Q_INVOKABLE QVariantList bookLines(const QString& text, const QFont& font, qreal width, bool styled) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
