@@ -54,7 +54,7 @@ struct Source {
 };
 
 /// The texts a record may come from, best first: the store's value, the copy kept apart from the store
-/// (which follows every save within seconds), then the backup, as of the last start or pause, in the
+/// (which follows every save within a quarter of a second), then the backup, as of the last start or pause, in the
 /// store and in the copy. Empty and repeated texts are left out.
 std::vector<Source> SourcesOf(const char* key, const char* backUpKey) {
     std::vector<Source> found;
@@ -116,8 +116,11 @@ void SetAside(const char* key, const std::vector<std::string>& texts, std::vecto
     auto* keeping = Keeping();
     if (!keeping) return;
     for (const auto& text : texts) {
+        // Texts that could not be set aside yet stay in the one store, said once.
         auto path = keeping->SetAsideText(key, text);
-        if (!path.empty()) keptAt.push_back(std::move(path));
+        if (!path.empty() && std::find(keptAt.begin(), keptAt.end(), path) == keptAt.end()) {
+            keptAt.push_back(std::move(path));
+        }
     }
 }
 
@@ -217,6 +220,10 @@ void PlayerPrfsTools::TellOpening() {
         Tell("tx_save_storeKept", opening.fromCopy ? "tx_save_fromCopy" : "tx_save_startOver", opening.setAside);
     } else if (opening.fromCopy) {
         Tell("tx_save_storeBack");
+    } else if (opening.caughtUp) {
+        Tell("tx_save_copyNewer");
+    } else if (opening.missingBack > 0) {
+        Tell("tx_save_recordBack");
     }
 }
 
