@@ -215,6 +215,9 @@ TEST_F(PortViewsTest, TheShipsTakingsWhileAwayShowInTheMenu) {
     save.hookSave.ship_countLv = 4;
     save.hookSave.incomeTime = TimeTool::FormatDateTime(TimeTool::ChinaNow() - std::chrono::hours{3});
     Boot(save, false);
+    // The menu is made a frame or two after the loading overlay shows.
+    ASSERT_TRUE(test::WaitUntil(
+        *driver, [] { return core::MainHintCtrl::instance && core::MainHintCtrl::instance->m_HookOfflineTip; }, 10));
     auto& tip = *core::MainHintCtrl::instance->m_HookOfflineTip;
     ASSERT_TRUE(test::WaitUntil(
         *driver, [&] { return tip.IsShown(); }, 10))
