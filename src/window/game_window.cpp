@@ -18,6 +18,7 @@
 #include "engine/scene.h"
 #include "engine/screen_shape.h"
 #include "window/art_provider.h"
+#include "window/book_lines.h"
 #include "window/input_record.h"
 #include "window/items.h"
 #include "window/messages.h"
@@ -196,10 +197,6 @@ void GameWindow::Frame() {
     }
     if (NodeView::FlushChildren()) m_namesDue = true;
     if (NodeView::TakeShownChanges()) m_namesDue = true;
-    if (const bool any = NodeView::AnyLifted(); any != m_anyLifted) {
-        m_anyLifted = any;
-        emit anyLiftedChanged();
-    }
     RefreshTop();
     // Whatever may have made or dropped items may have moved a lifted node to other items.
     if (m_namesDue) m_liftedDue = true;
@@ -454,6 +451,12 @@ bool GameWindow::CheckNames() {
 
 void GameWindow::reportFailure(const QString& what) const {
     if (engine::Runtime::Exists()) engine::Runtime::Current().ReportFailure(what.toStdString());
+}
+
+QVariantList GameWindow::bookLines(const QString& text, const QFont& font, qreal width, bool styled) const {
+    QVariantList widths;
+    for (const qreal given : BookLineWidths(text, styled, font, width)) widths << given;
+    return widths;
 }
 
 void GameWindow::UpdatePause() {

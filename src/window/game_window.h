@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QQuickView>
@@ -33,7 +34,6 @@ class GameWindow final : public QObject {
     Q_PROPERTY(QAbstractItemModel* topNodes READ TopNodes CONSTANT)
     Q_PROPERTY(QVariantList liftedRects READ LiftedRects NOTIFY liftedRectsChanged)
     /// Whether any node is lifted above the tutorial's dimming: a popup's dimming then leaves it a hole too.
-    Q_PROPERTY(bool anyLifted READ AnyLifted NOTIFY anyLiftedChanged)
 public:
     /// Design width, and the least design height a window shows (3:4); taller windows show more.
     static constexpr int kDesignWidth = 540;
@@ -72,7 +72,6 @@ public:
     QUrl SceneView() const;
     TopNodesModel* TopNodes() { return &m_topNodes; }
     QVariantList LiftedRects() const { return m_liftedRects; }
-    bool AnyLifted() const { return m_anyLifted; }
 
     /// The address of a view by its file name without extension.
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
@@ -81,6 +80,8 @@ public:
     /// A dimming that leaves holes for lifted nodes is shown (+1) or gone (-1).
     Q_INVOKABLE void watchLifted(int delta);
     Q_INVOKABLE void reportFailure(const QString& what) const;
+    /// The widths of a wrapped text's lines set as a book would (book_lines.h); 0 keeps a line's width.
+    Q_INVOKABLE QVariantList bookLines(const QString& text, const QFont& font, qreal width, bool styled) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,7 +89,6 @@ protected:
 signals:
     void sceneChanged();
     void liftedRectsChanged();
-    void anyLiftedChanged();
     void quitDone();
 
 private:
@@ -153,7 +153,6 @@ private:
     bool m_liftedDue = true;
     double m_lastLiftedWalk = -1;
     int m_liftedWatchers = 0;
-    bool m_anyLifted = false;
     bool m_paused = false;
     bool m_quitting = false;
     bool m_keepsPlace = false;
