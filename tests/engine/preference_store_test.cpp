@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -117,28 +122,267 @@ TEST(PreferenceStore, AFolderThatCannotHoldAStoreIsReported) {
     EXPECT_NE(reason.find("missing"), std::string::npos);
 }
 
-TEST(PreferenceStore, AWriteTooLargeForTheDiskIsHeldAndTheOldValueStaysOnDisk) {
+/// Runs `body` in a child process; true when every check in it held.
+bool InChild(const std::function<void()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        std::fflush(nullptr);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Runs `body` in a child process for which a folder without write permission cannot be written: as
+/// this user, or as the user nobody when this is root, who may write anywhere. The folder is handed to
+/// that user first. True when every check in the child held.
+bool AsPlainUser(const fs::path& dir, const std::function<void()>& body) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+        EXPECT_EQ(chown(dir.c_str(), kNobody, kNobody), 0);
+    }
+    return InChild([&] {
+        if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        body();
+    });
+}
+
+void SetWritable(const fs::path& dir, bool writable) {
+    fs::permissions(dir, writable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
+}
+
+// A folder that may not be written, at start or from some moment of play on, tried on real files: the
+// store reads what it can, holds every write as it holds those a full disk refuses, and writes them all
+// once the folder may be written again. The folder's lock holds all along.
+TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
     test::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    fs::create_directories(data);
+    {
+        auto store = Open(data);
+        ASSERT_TRUE(store->SetString("save", "three lives"));
+        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+    }
+    const bool held = AsPlainUser(dir.Path(), [&] {
+        // At start.
+        SetWritable(data, false);
+        {
+            std::string reason;
+            const auto lock = engine::DataFolderLock::Acquire(data, reason);
+            EXPECT_TRUE(lock) << reason;
+            auto store = Open(data);
+            ASSERT_TRUE(store);
+            auto& keeping = *engine::StoreKeeping::Of(*store);
+            EXPECT_EQ(store->GetString("save"), "three lives");
+            EXPECT_FALSE(store->SetString("save", "four lives"));
+            EXPECT_EQ(store->GetString("save"), "four lives");
+            EXPECT_EQ(keeping.Unsaved(), 1u);
+            EXPECT_FALSE(keeping.Flush());
+            SetWritable(data, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+            EXPECT_TRUE(store->SetString("name", "沈记"));
+            EXPECT_EQ(keeping.Unsaved(), 0u);
+        }
+        EXPECT_EQ(Open(data)->GetString("save"), "four lives");
+
+        // From some moment of play on: the store's files, open or there already, still take the writes,
+        // and the next start in the folder, still not writable, reads them.
+        {
+            auto store = Open(data);
+            ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+            SetWritable(data, false);
+            EXPECT_TRUE(store->SetString("save", "five lives"));
+        }
+        {
+            auto store = Open(data);
+            ASSERT_TRUE(store);
+            EXPECT_EQ(store->GetString("save"), "five lives");
+            EXPECT_EQ(store->GetString("name"), "沈记");
+            EXPECT_TRUE(store->SetString("save", "six lives"));
+        }
+        SetWritable(data, true);
+        EXPECT_EQ(Open(data)->GetString("save"), "six lives");
+    });
+    EXPECT_TRUE(held);
+}
+
+// A disk that takes no more bytes at start (here a limit on the size of the files a process writes, as
+// a full disk refuses them): the store cannot even make the file that reading its log needs, but it
+// is not damaged, so it is read, kept as it is, and every write is held.
+TEST(PreferenceStore, AStoreOnAFullDiskIsReadAndKeptNotSetAside) {
+    test::TempDir dir;
+    {
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store->SetString("save", "three lives"));
+        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+    }
+    const bool held = InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetString("save"), "three lives");
+        EXPECT_TRUE(engine::StoreKeeping::Of(*store)->Opening().setAside.empty());
+        EXPECT_FALSE(store->SetString("save", "four lives"));
+        EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
+    });
+    EXPECT_TRUE(held);
+    EXPECT_EQ(Open(dir.Path())->GetString("save"), "three lives");
+}
+
+/// The text values of a store's file as they are on disk, read with SQLite itself.
+std::map<std::string, std::string> OnDisk(const fs::path& file) {
+    std::map<std::string, std::string> values;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM prefs", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        values[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return values;
+}
+
+void Sql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+/// A kept copy rewritten in the form that copies had before they carried a generation.
+void ToFirstCopyForm(const fs::path& copy) {
+    std::string bytes = ReadFile(copy);
+    ASSERT_TRUE(bytes.starts_with("LLKEPT2\n"));
+    bytes = "LLKEPT1\n" + bytes.substr(16, bytes.size() - 16 - 4);
+    const auto sum = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(PreferenceStore, AWriteTooLargeForTheStoreIsHeldAndTheCopyThatTookItWinsAtOpening) {
+    test::TempDir dir;
+    const std::string large(256 * 1024, 'n');
     {
         auto store = Open(dir.Path(), {.maxBytes = 64 * 1024});
         ASSERT_TRUE(store);
         auto& keeping = *engine::StoreKeeping::Of(*store);
         ASSERT_TRUE(store->SetString("save", "old"));
         ASSERT_TRUE(store->SetInt("count", 3));
-        EXPECT_FALSE(store->SetString("save", std::string(256 * 1024, 'n')));
-        EXPECT_FALSE(store->SetString("other", std::string(256 * 1024, 'n')));
-        // The game reads what it wrote while it runs; the disk keeps what it took.
-        EXPECT_EQ(store->GetString("save")->size(), 256u * 1024);
+        EXPECT_FALSE(store->SetString("save", large));
+        EXPECT_FALSE(store->SetString("other", large));
+        // The game reads what it wrote while it runs.
+        EXPECT_EQ(store->GetString("save")->size(), large.size());
         EXPECT_TRUE(store->HasKey("other"));
         EXPECT_EQ(keeping.Unsaved(), 2u);
         // The store goes on working after the failure.
         EXPECT_TRUE(store->SetInt("count", 4));
         EXPECT_FALSE(keeping.Flush());
     }
-    auto store = Open(dir.Path());
-    EXPECT_EQ(store->GetString("save"), "old");
-    EXPECT_EQ(store->GetInt("count"), 4);
-    EXPECT_FALSE(store->HasKey("other"));
+    // The store's file keeps what it took; the copy, which has no such limit, took the rest.
+    EXPECT_EQ(OnDisk(dir.Path() / engine::kPreferenceFileName),
+              (std::map<std::string, std::string>{{"count", "4"}, {"save", "old"}}));
+    {
+        auto store = Open(dir.Path());
+        EXPECT_TRUE(engine::StoreKeeping::Of(*store)->Opening().caughtUp);
+        EXPECT_EQ(store->GetString("save"), large);
+        EXPECT_EQ(store->GetString("other"), large);
+        EXPECT_EQ(store->GetInt("count"), 4);
+    }
+    // Now the store has them too, and is the later of the two.
+    fs::remove(dir.Path() / engine::kKeptCopyFileName);
+    EXPECT_EQ(Open(dir.Path())->GetString("other"), large);
+}
+
+// Which of the store and its copy wins at opening, when they differ: the later one. Files from before
+// either carried a generation are the oldest, so a store of that time still wins over its copy as it
+// always did, and keeps any value it has.
+TEST(PreferenceStore, OfTheStoreAndItsCopyTheLaterWins) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& dir)> age;  // ages the files after the copy took "count" 1
+        long long count;                               // what opening reads then
+    };
+    const auto copyFile = [](const fs::path& dir) { return dir / engine::kKeptCopyFileName; };
+    const std::vector<Case> cases{
+        {"the copy is older, as after a kill just after a save",
+         [&](const fs::path& dir) {
+             const std::string old = ReadFile(copyFile(dir));
+             ASSERT_TRUE(Open(dir)->SetInt("count", 2));
+             std::ofstream(copyFile(dir), std::ios::binary | std::ios::trunc) << old;
+         },
+         2},
+        {"both from before generations: the store wins, as it always did",
+         [&](const fs::path& dir) {
+             Sql(dir / engine::kPreferenceFileName,
+                 "DROP TABLE keeping; UPDATE prefs SET value = 0 WHERE key = 'count'");
+             ToFirstCopyForm(copyFile(dir));
+         },
+         0},
+        {"the store from before generations, the copy later",
+         [&](const fs::path& dir) {
+             Sql(dir / engine::kPreferenceFileName,
+                 "DROP TABLE keeping; UPDATE prefs SET value = 0 WHERE key = 'count'");
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        {
+            auto store = Open(dir.Path());
+            ASSERT_TRUE(store->SetInt("count", 1));
+            ASSERT_TRUE(store->SetString("name", "沈记"));
+            ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+        }
+        c.age(dir.Path());
+        if (HasFatalFailure()) return;
+        {
+            auto store = Open(dir.Path());
+            EXPECT_EQ(store->GetInt("count"), c.count);
+            EXPECT_EQ(store->GetString("name"), "沈记");
+            ASSERT_TRUE(store->SetString("after", "x"));
+        }
+        // Whichever won, both files read on, and the next opening agrees with this one.
+        auto store = Open(dir.Path());
+        EXPECT_EQ(store->GetInt("count"), c.count);
+        EXPECT_FALSE(engine::StoreKeeping::Of(*store)->Opening().caughtUp);
+    }
+}
+
+// A store that is whole but lacks some of its values (rows lost to damage or an outside hand): every
+// value the copy has and the store lacks comes back, whatever its key, text or number.
+TEST(PreferenceStore, EveryValueLostFromAWholeStoreComesBackFromTheCopy) {
+    test::TempDir dir;
+    {
+        auto store = Open(dir.Path());
+        for (const auto* key : {"openid", "birthday", "LocalSaveData"}) ASSERT_TRUE(store->SetString(key, key));
+        ASSERT_TRUE(store->SetInt("agreePrivacy", 1));
+        ASSERT_TRUE(store->SetFloat("surplus", 2.5));
+        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+    }
+    Sql(dir.Path() / engine::kPreferenceFileName,
+        "DELETE FROM prefs WHERE key IN ('openid', 'agreePrivacy', 'surplus')");
+    {
+        auto store = Open(dir.Path());
+        EXPECT_EQ(engine::StoreKeeping::Of(*store)->Opening().missingBack, 3u);
+        EXPECT_FALSE(engine::StoreKeeping::Of(*store)->Opening().fromCopy);
+        EXPECT_EQ(store->GetString("openid"), "openid");
+        EXPECT_EQ(store->GetInt("agreePrivacy"), 1);
+        EXPECT_EQ(store->GetFloat("surplus"), 2.5);
+    }
+    EXPECT_EQ(OnDisk(dir.Path() / engine::kPreferenceFileName).size(), 5u);
 }
 
 // Faults injected into the store's own writes: the Nth write fails once, or every write from the Nth

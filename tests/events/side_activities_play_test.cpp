@@ -113,6 +113,32 @@ TEST(YearlyEvent, AnswersPayEvenInDebtAndALossNeedsTheCash) {
     test::ExpectNoFailures(game);
 }
 
+TEST(YearlyEvent, TheMatchmakerOffersAHeroABrideAndAHeroineASuitor) {
+    // Partners are of the other sex: a hero who courts men is a woman.
+    struct Case {
+        Sex partners;
+        const char* offered;
+        const char* wrong;
+    };
+    for (const Case c : {Case{Sex::Female, "姑娘", "公子"}, Case{Sex::Male, "公子", "姑娘"}}) {
+        auto save = test::ScenarioPlayer();
+        save.fereSex = c.partners;
+        GameFixture game({.seed = 17, .save = save});
+        StartEventfulLife(game);
+        events::DailyEventCtrl& ctrl = *game.Game()->dailyEventCtrl;
+        events::DailyEventShow& show = ctrl.dailyEventShow;
+        events::DailyEventData* matchmaker =
+            FindEvent(ctrl, [](const auto& e) { return e.content_event == "tx_event_1013"; });
+        ASSERT_NE(matchmaker, nullptr);
+        Offer(ctrl, *matchmaker);
+        ASSERT_TRUE(show.IsShown());
+        const std::string story = show.txContent_event.GetText() + show.txContent_yes.GetText();
+        EXPECT_NE(story.find(c.offered), std::string::npos) << story;
+        EXPECT_EQ(story.find(c.wrong), std::string::npos) << story;
+        test::ExpectNoFailures(game);
+    }
+}
+
 TEST(YearlyEvent, TheYearTurnBringsEventsThatAPlayerAnswers) {
     GameFixture game({.seed = 23, .save = test::ScenarioPlayer()});
     StartEventfulLife(game);

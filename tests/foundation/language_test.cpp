@@ -58,6 +58,25 @@ TEST_F(PackFiles, TextsAreUnescapedAndCommentRowsSkipped) {
     EXPECT_EQ(Util::ToLanguageText("tx_a"), "上聯\n下聯");
 }
 
+TEST_F(PackFiles, AHeroineReadsTheTellingForMalePartnersWhereThereIsOne) {
+    WriteTexts({{"tx_offer", "一位姑娘", "一位姑娘"},
+                {"tx_offer_male", "一位公子", "一位公子"},
+                {"tx_plain", "渡口", "渡口"}});
+    WriteImages({});
+    struct Case {
+        const char* key;
+        Sex partners;
+        const char* text;
+    };
+    for (const Case c : {Case{"tx_offer", Sex::Female, "一位姑娘"}, Case{"tx_offer", Sex::Male, "一位公子"},
+                         Case{"tx_plain", Sex::Male, "渡口"}, Case{"tx_plain", Sex::None, "渡口"}})
+        EXPECT_EQ(Util::ToLanguageTextForPartners(c.key, c.partners), c.text) << c.key;
+    EXPECT_TRUE(runtime->Failures().empty()) << "a text without a variant is not a missing key";
+    EXPECT_EQ(Util::ToLanguageTextForPartners("tx_none", Sex::Male), "");
+    EXPECT_EQ(runtime->Failures().size(), 1u) << "a missing key is still reported once";
+    runtime->ClearFailures();
+}
+
 TEST_F(PackFiles, ARepeatedKeyFailsTheFirstUseAndTheNextTriesAgain) {
     WriteTexts({{"tx_a", "一", "一"}, {"tx_a", "二", "二"}});
     WriteImages({});

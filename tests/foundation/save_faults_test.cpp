@@ -9,9 +9,11 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #include "engine/clock.h"
 #include "engine/ports/files.h"
+#include "engine/ports/kept_copy.h"
 #include "engine/ports/machine.h"
 #include "engine/ports/store_keeping.h"
 #include "engine/runtime.h"
@@ -57,6 +59,7 @@ public:
         config.ports.files = std::make_unique<engine::DiskFiles>(ContentDir(), Data());
         engine::PreferenceStoreOptions options;
         options.failWrite = failWrite;
+        options.failFile = failFile;
         std::string reason;
         config.ports.prefs = engine::OpenPreferenceStore(Data(), reason, options);
         ASSERT_TRUE(config.ports.prefs) << reason;
@@ -99,8 +102,11 @@ public:
     }
 
     /// Plays three lives and quits, leaving the kept copy up to date as a game that ran a while does.
+    /// The rank identity is a key of its own, as the game's other keys are.
     void PlayThreeLives() {
         Start();
+        P::RefreshNewUser();
+        runtime->GetPorts().prefs->SetString("openid", "guest-7");
         for (int life = 0; life < 3; ++life) EndLife();
         Quit();
     }
@@ -109,6 +115,7 @@ public:
     engine::WallTime now =
         std::chrono::sys_days{std::chrono::year{2027} / std::chrono::March / 1} + std::chrono::hours{12};
     std::function<bool(long long)> failWrite;
+    std::function<bool(const fs::path&)> failFile;
     std::unique_ptr<engine::Runtime> runtime;
 };
 
@@ -145,6 +152,7 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
         const char* name;
         std::function<void(SaveFaultsTest&)> apply;
         const char* says;  // the start of the note the player sees
+        int lives = 3;     // those saved before the damage
     };
     const std::vector<Damage> damages{
         {"the file truncated",
@@ -177,44 +185,57 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
          "账本里有几页读不出来了"},
         {"the record's row missing", [](SaveFaultsTest& t) { DeleteRows(t.StoreFile(), {P::kLocalSaveData}); },
          "账本里少了几页"},
-        {"the rows of the record, the heirlooms and their backups missing",
+        {"the rows of the record, the heirlooms, their backups and every other key but one missing",
          [](SaveFaultsTest& t) {
-             DeleteRows(t.StoreFile(),
-                        {P::kLocalSaveData, P::kBackUpSaveData, P::kLocalHeirloomData, P::kBackUpHeirData});
+             DeleteRows(t.StoreFile(), {P::kLocalSaveData, P::kBackUpSaveData, P::kLocalHeirloomData,
+                                        P::kBackUpHeirData, P::kRefreshTimeRecord, "openid"});
          },
          "账本里少了几页"},
+        {"the store cannot be opened at all (a folder in its place)",
+         [](SaveFaultsTest& t) {
+             fs::remove(t.StoreFile());
+             fs::create_directory(t.StoreFile());
+         },
+         "东家"},
         {"its write-ahead log lost after a kill",
          [](SaveFaultsTest& t) {
-             // The files as a kill leaves them once the copy has followed the last life; then the log goes.
+             // The files as a kill leaves them a moment after the last life, once the copy has followed
+             // it on its own (it is written beside the game, in a few milliseconds); then the log goes.
              const fs::path kept = t.dir.Path() / "at-kill";
              t.Start();
              t.EndLife();
-             t.Keeping().Flush();
+             const auto last = t.runtime->GetPorts().prefs->GetString(P::kLocalSaveData);
+             const auto copied = [&] {
+                 std::string why;
+                 const auto copy = engine::ReadKeptCopy(t.Data() / engine::kKeptCopyFileName, why);
+                 const auto found = copy ? copy->values.find(P::kLocalSaveData) : engine::StoredValues::iterator{};
+                 return copy && found != copy->values.end() && found->second == engine::StoredValue(*last);
+             };
+             for (int wait = 0; wait < 200 && !copied(); ++wait)
+                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+             ASSERT_TRUE(copied()) << "the copy did not follow the last life within two seconds";
              fs::copy(t.Data(), kept);
              t.Quit();
              fs::remove_all(t.Data());
              fs::rename(kept, t.Data());
              fs::remove(fs::path(t.StoreFile()) += "-wal");
          },
-         nullptr},
+         "上回没能写进账本的进度", 4},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
         fs::remove_all(Data());
         PlayThreeLives();
-        const int saved = damage.says ? 3 : 4;
+        const int saved = damage.lives;
         damage.apply(*this);
         if (HasFatalFailure()) return;
         Start();
         EXPECT_EQ(LivesLoaded(), saved);
         EXPECT_EQ(P::PlayData().heirloomSaveList.curMarkID, saved);
         EXPECT_EQ(P::PlayData().name, "沈守拙");
-        if (damage.says) {
-            EXPECT_TRUE(Shown().starts_with(damage.says)) << Shown();
-        } else {
-            EXPECT_EQ(Shown(), "");
-        }
-        // What the player saw is in the log file's words too, and a text set aside is where it says.
+        EXPECT_EQ(runtime->GetPorts().prefs->GetString("openid"), "guest-7");
+        EXPECT_TRUE(Shown().starts_with(damage.says)) << Shown();
+        // A file set aside is where the note says.
         if (const auto* notice = P::Notice(); notice && !notice->txPath.GetText().empty()) {
             const auto& paths = notice->txPath.GetText();
             EXPECT_TRUE(fs::exists(paths.substr(0, paths.find('\n')))) << paths;
@@ -276,16 +297,71 @@ TEST_F(SaveFaultsTest, WritesThatFailKeepEveryLifeAndThePlayerIsToldOnce) {
     }
 }
 
+// The game quits while its store refuses every write. When the copy beside it took the last life (an
+// I/O error on the store's file alone, or a limit on its size), the next start has it; when the disk
+// took nothing (full), the lives saved before are all there.
 TEST_F(SaveFaultsTest, QuittingWhileTheDiskRefusesKeepsWhatWasSaved) {
+    for (const bool copyRefused : {false, true}) {
+        SCOPED_TRACE(copyRefused ? "the copy is refused too" : "the copy is written");
+        fs::remove_all(Data());
+        PlayThreeLives();
+        failWrite = [](long long) { return true; };
+        failFile = [copyRefused](const fs::path&) { return copyRefused; };
+        Start();
+        EndLife();
+        EXPECT_EQ(LivesLoaded(), 4);
+        EXPECT_TRUE(Shown().starts_with("账本写不进去了")) << Shown();
+        Quit();
+        failWrite = nullptr;
+        failFile = nullptr;
+        Start();
+        EXPECT_EQ(LivesLoaded(), copyRefused ? 3 : 4);
+        EXPECT_EQ(P::PlayData().heirloomSaveList.curMarkID, copyRefused ? 3 : 4);
+        EXPECT_EQ(Shown().starts_with("上回没能写进账本的进度"), !copyRefused) << Shown();
+        while (!Shown().empty()) CloseNote();
+        // The store took the copy's lives: they stay when the copy is gone.
+        Quit();
+        fs::remove(Data() / engine::kKeptCopyFileName);
+        Start();
+        EXPECT_EQ(LivesLoaded(), copyRefused ? 3 : 4);
+        Quit();
+    }
+}
+
+// A text that does not read is to be set aside before anything is written over it; when even that
+// fails (a full disk), the text stays where it is, untouched, until it can be set aside.
+TEST_F(SaveFaultsTest, AnUnreadableTextIsNeverWrittenOverBeforeItIsSetAside) {
     PlayThreeLives();
-    failWrite = [](long long) { return true; };
+    // Start and quit once, so that the record and its backup hold one text, then damage it; there is
+    // no copy to come back from.
     Start();
-    EndLife();
-    EXPECT_EQ(LivesLoaded(), 4);
-    EXPECT_TRUE(Shown().starts_with("账本写不进去了")) << Shown();
     Quit();
-    failWrite = nullptr;
+    std::string reason;
+    const auto text = *engine::OpenPreferenceStore(Data(), reason)->GetString(P::kLocalSaveData);
+    FlipBitsOf(StoreFile(), text);
+    fs::remove(Data() / engine::kKeptCopyFileName);
+    const auto damaged = *engine::OpenPreferenceStore(Data(), reason)->GetString(P::kLocalSaveData);
+    fs::remove(Data() / engine::kKeptCopyFileName);
+
+    bool full = true;
+    failFile = [&full](const fs::path&) { return full; };
     Start();
-    EXPECT_EQ(LivesLoaded(), 3);
-    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(LivesLoaded(), 0);
+    ASSERT_TRUE(Shown().starts_with("账本里有几页读不出来了")) << Shown();
+    EXPECT_EQ(P::Notice()->txPath.GetText(), StoreFile().string());
+    EndLife();
+    EXPECT_GT(Keeping().Unsaved(), 0u);
+    Quit();
+    EXPECT_EQ(engine::OpenPreferenceStore(Data(), reason)->GetString(P::kLocalSaveData), damaged);
+
+    // Room again: the text goes to a file of its own first, and only then is anything written.
+    full = false;
+    Start();
+    ASSERT_TRUE(Shown().starts_with("账本里有几页读不出来了")) << Shown();
+    const fs::path keptAt = P::Notice()->txPath.GetText();
+    EXPECT_EQ(keptAt.parent_path(), Data());
+    EXPECT_EQ(ReadFile(keptAt), damaged);
+    EndLife();
+    EXPECT_EQ(Keeping().Unsaved(), 0u);
+    Quit();
 }

@@ -154,6 +154,22 @@ TEST_P(EventsTour, EveryPanelOfTheSideActivities) {
     Tap(events.dailyEventShow.btnClose);
     ReadMessages();
 
+    // The matchmaker as a heroine hears her: a heroine's partners are men.
+    auto& partners = PlayerPrfsTools::PlayData().fereSex;
+    const Sex chosen = partners;
+    partners = Sex::Male;
+    for (auto& [id, event] : events.dicDailyEventData_all) {
+        if (event->content_event != "tx_event_1013") continue;
+        events.curData = event.get();
+        events.dailyEventShow.Init(*event);
+    }
+    hints.tag_ShowDailyEvent = true;
+    hints.ShowHintText();
+    Look("yearly_event_heroine", events.dailyEventShow);
+    Tap(events.dailyEventShow.btnNo);
+    partners = chosen;
+    ReadMessages();
+
     // The business panel and its salt mines.
     hub.SwitchSysBtn();
     events::BBCController& business = *hub.bbc_Ctrl;

@@ -238,6 +238,14 @@ TEST_P(MenuTour, TheMenusNoticesTheDaysMissionAndThePort) {
     auto& port = *idleport::HookCtrl::Instance().Screen();
     Tap(port.ui.btnReward);
     Look("port_rewards", port.rewards);
+    // Where the partners are men, the partners offered are men and the words say so.
+    auto& partners = PlayerPrfsTools::PlayData().fereSex;
+    const Sex chosen = partners;
+    partners = Sex::Male;
+    port.rewards.UpdateUI_AllItem();
+    Look("port_rewards_heroine", port.rewards);
+    partners = chosen;
+    port.rewards.UpdateUI_AllItem();
     engine::Button* reward = nullptr;
     for (auto& item : port.rewards.tf_Content)
         if (!reward && item->getReward_btn.IsShown()) reward = &item->getReward_btn;

@@ -20,6 +20,9 @@ GameCtrl* Hub() { return GameCtrl::instance.get(); }
 GameHintCtrl* Hints() { return GameHintCtrl::instance.get(); }
 
 std::string Tx(std::string_view key) { return Util::ToLanguageText(key); }
+std::string TxToHero(std::string_view key) {
+    return Util::ToLanguageTextForPartners(key, PlayerPrfsTools::PlayData().fereSex);
+}
 std::string Img(std::string_view key) { return key.empty() ? std::string() : Util::ToLanguageImg(key); }
 std::string TxF(std::string_view key, std::initializer_list<std::string_view> values) {
     return engine::Format(Util::ToLanguageText(key), values);

@@ -31,6 +31,9 @@ GameHintCtrl* Hints();
 
 /// The text of a language key.
 std::string Tx(std::string_view key);
+/// The text of a key that speaks of the hero: a heroine, whose partners are men, reads the key's
+/// "_male" variant where the pack has one (a suitor where a hero is offered a bride).
+std::string TxToHero(std::string_view key);
 /// The picture of an image key ("" for an empty key).
 std::string Img(std::string_view key);
 /// The text of a key with its {0}, {1}… filled in.

@@ -77,7 +77,7 @@ void GoodsBuy::ShowUnits(std::int64_t n) {
     if (!row) return;
     // The sum stands above the buy button, so the confirming tap is made knowing it.
     const double total = static_cast<double>(n) * static_cast<double>(row->GetCurrentPrice());
-    txTotal.SetText(TxF("tx_code_buyTotal", {Digits(n), row->data->GetUnit(), row->data->GetName(), Grouped(total)}));
+    txTotal.SetText(TxF("tx_code_buyTotal", {Digits(n), row->data->GetUnit(), row->data->GetName(), Money(total)}));
 }
 
 void GoodsBuy::OnClickBuyItem() {

@@ -82,8 +82,13 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
         return nullptr;
     }
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        // A folder that may not be written is still locked by the lock on the folder itself; the game
+        // then reads the save, holds every write and tells the player so.
+        return std::unique_ptr<DataFolderLock>(new DataFolderLock(dir, folder, -1));
+    }
     if (fd < 0) {
-        reason = "the data folder " + Quoted(dir) + " is not writable: " + std::strerror(errno);
+        reason = "cannot open the lock file in the data folder " + Quoted(dir) + ": " + std::strerror(errno);
         close(folder);
         return nullptr;
     }
@@ -103,7 +108,7 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
 
 DataFolderLock::~DataFolderLock() {
     // Closing releases the locks; the file itself stays, as removing it would race a new holder.
-    close(m_fd);
+    if (m_fd >= 0) close(m_fd);
     close(m_folderFd);
 }
 

@@ -21,8 +21,9 @@ class DataFolderLock {
 public:
     static constexpr const char* kFileName = "lifeledger.lock";
 
-    /// Creates the folder when it is missing and locks it. Null when the folder cannot be made or
-    /// written, or another process holds it; `reason` then says which in one line.
+    /// Creates the folder when it is missing and locks it; a folder that may not be written is locked
+    /// on the folder alone. Null when the folder cannot be made or opened, or another process holds it;
+    /// `reason` then says which in one line.
     static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& dir, std::string& reason);
 
     ~DataFolderLock();

@@ -17,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "LLKEPT1\n";
+/// A copy starts with one of these; the first form has no generation and reads as generation 0.
+constexpr std::string_view kMagic = "LLKEPT2\n";
+constexpr std::string_view kFirstMagic = "LLKEPT1\n";
 /// No real copy comes near this; a larger file is not read into memory.
 constexpr std::uintmax_t kMostBytes = 64ull * 1024 * 1024;
 
@@ -38,10 +40,11 @@ std::uint32_t Checksum(std::string_view bytes) {
     return static_cast<std::uint32_t>(sum);
 }
 
-std::string Encode(const StoredValues& values) {
+std::string Encode(const KeptValues& kept) {
     std::string out(kMagic);
-    PutNumber(out, values.size(), 4);
-    for (const auto& [key, value] : values) {
+    PutNumber(out, kept.generation, 8);
+    PutNumber(out, kept.values.size(), 4);
+    for (const auto& [key, value] : kept.values) {
         PutNumber(out, value.index(), 1);
         PutNumber(out, key.size(), 4);
         out += key;
@@ -83,8 +86,9 @@ private:
     std::size_t m_at = 0;
 };
 
-std::optional<StoredValues> Decode(std::string_view bytes, std::string& reason) {
-    if (bytes.size() < kMagic.size() + 8 || !bytes.starts_with(kMagic)) {
+std::optional<KeptValues> Decode(std::string_view bytes, std::string& reason) {
+    const bool first = bytes.starts_with(kFirstMagic);
+    if (bytes.size() < kMagic.size() + 8 || !(first || bytes.starts_with(kMagic))) {
         reason = "not a kept copy";
         return std::nullopt;
     }
@@ -96,7 +100,12 @@ std::optional<StoredValues> Decode(std::string_view bytes, std::string& reason) 
         return std::nullopt;
     }
     Reader in(body.substr(kMagic.size()));
-    StoredValues values;
+    KeptValues kept;
+    if (!first && !in.Number(8, kept.generation)) {
+        reason = "the kept copy ends early";
+        return std::nullopt;
+    }
+    StoredValues& values = kept.values;
     std::uint64_t count = 0;
     if (!in.Number(4, count)) count = UINT64_MAX;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -119,7 +128,7 @@ std::optional<StoredValues> Decode(std::string_view bytes, std::string& reason) 
         reason = "the kept copy has bytes after its values";
         return std::nullopt;
     }
-    return values;
+    return kept;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -134,9 +143,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool WriteKeptCopy(const fs::path& file, const StoredValues& values, std::string& reason) {
-    return WriteFileWhole(file, Encode(values), reason);
-}
+std::string EncodeKeptCopy(const KeptValues& kept) { return Encode(kept); }
 
 bool WriteFileWhole(const fs::path& file, std::string_view bytes, std::string& reason) {
     fs::path temporary = file;
@@ -166,7 +173,7 @@ bool WriteFileWhole(const fs::path& file, std::string_view bytes, std::string& r
     return true;
 }
 
-std::optional<StoredValues> ReadKeptCopy(const fs::path& file, std::string& reason) {
+std::optional<KeptValues> ReadKeptCopy(const fs::path& file, std::string& reason) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error) {

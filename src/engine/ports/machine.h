@@ -21,13 +21,19 @@ struct PreferenceStoreOptions {
     /// For tests of faults: asked before each write to the disk with its number, from 1; a write it
     /// turns down fails as an I/O error would.
     std::function<bool(long long write)> failWrite;
+    /// For tests of faults: asked before each file written beside the store (the kept copy, a text set
+    /// aside); a file it turns down is not written, as on a full disk.
+    std::function<bool(const std::filesystem::path& file)> failFile;
 };
 
 /// The preference store in `dataDir`/prefs.db (SQLite, write-ahead log, one table). A file there that
-/// is no readable store is renamed to prefs.db.broken-<time> and kept, and a new store is made from the
-/// copy kept in prefs.kept, when there is one. A write that fails is held in memory and written with the
-/// next write or Flush that succeeds. Null when the folder cannot hold a store; `reason` then says why
-/// in one line and nothing was touched.
+/// is no readable store, or cannot be opened at all, is renamed to prefs.db.broken-<time> and kept, and
+/// a new store is made from the copy kept in prefs.kept, when there is one; of a store and its copy the
+/// later wins, and a value missing from the store comes back from the copy. A write that fails is held
+/// in memory and written with the next write or Flush that succeeds; so is every write to a store that
+/// can be read but not written, as in a folder that may not be written, which is opened for writing
+/// again with them. Null when there is no such folder or the store is held by another program; `reason`
+/// then says why in one line and nothing was touched.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir, std::string& reason,
                                                      const PreferenceStoreOptions& options = {});
 inline constexpr const char* kPreferenceFileName = "prefs.db";

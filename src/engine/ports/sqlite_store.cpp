@@ -2,11 +2,15 @@
 // write that fails stays in memory, reads as written, and is tried again with every later write and
 // flush until the disk takes it: a full disk costs the player nothing as long as the game runs. A copy
 // of every value is kept in a second file, so that damage to the store's file cannot take them all.
+// Both count the changes their values are the outcome of (their generation): at opening, the later of
+// the two wins, and a value that only one of them lost comes back from the other.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <set>
@@ -14,6 +18,7 @@
 
 #include "engine/log.h"
 #include "engine/ports/kept_copy.h"
+#include "engine/ports/kept_copy_writer.h"
 #include "engine/ports/machine.h"
 #include "engine/ports/store_keeping.h"
 
@@ -29,12 +34,22 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+// The generation of the values on disk. It is written in the transaction that brings the last value
+// held back to the disk, so it never runs ahead of them; a file without it is of generation 0.
+constexpr const char* kKeepingSchema =
+    "CREATE TABLE IF NOT EXISTS keeping (name TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kStamp =
+    "INSERT INTO keeping (name, value) VALUES ('generation', ?1) "
+    "ON CONFLICT (name) DO UPDATE SET value = excluded.value";
+constexpr const char* kSelectStamp = "SELECT value FROM keeping WHERE name = 'generation'";
 
 using Value = StoredValue;
 
-/// The kept copy is brought up to date at most this often while values change, and when the store closes.
-constexpr auto kCopyEvery = std::chrono::seconds(3);
-/// Values the disk would not take are tried again this often, and with every write.
+/// The log is folded into the store's file at most this often while values change: each fold waits for
+/// the disk.
+constexpr auto kCheckpointEvery = std::chrono::seconds(3);
+/// Values the disk would not take are tried again this often, and with every write; so is opening for
+/// writing a store that could only be read.
 constexpr auto kRetryEvery = std::chrono::seconds(2);
 
 struct Statement {
@@ -49,65 +64,100 @@ struct Statement {
     }
 };
 
-/// Why opening failed: a file that is no store (to be set aside) or a folder that cannot hold one.
-enum class OpenFailure { None, Broken, Unusable };
+/// Why opening failed: a file that is no store (to be set aside); a file that could not be opened, for
+/// the disk's fault or the file's (a full disk, a folder that may not be written, a bad sector, a folder
+/// in the file's place), which is set aside only when it cannot be read either; or anything else, for
+/// which nothing is touched.
+enum class OpenFailure { None, Broken, Unopened, Unusable };
 
-bool IsBrokenCode(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+OpenFailure FailureOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT: return OpenFailure::Broken;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_FULL: return OpenFailure::Unopened;
+        default: return OpenFailure::Unusable;
+    }
+}
+
+/// A path as the path of a file: URI, with every byte that could end or change it escaped.
+std::string UriOf(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + query;
 }
 
 std::string TimeStamp();
+std::string SetAside(const fs::path& file);
 
 class SqliteStore final : public PreferenceStore, public StoreKeeping {
 public:
+    SqliteStore(fs::path file, const PreferenceStoreOptions& options)
+        : m_file(std::move(file)), m_folder(m_file.parent_path()), m_options(options) {}
+
     ~SqliteStore() override {
-        if (m_copyStarted) Flush();
+        if (m_copy) Flush();
+        m_copy.reset();
         if (!m_unsaved.empty()) {
             Log().error("preference store: {} values could not be written and are lost with this run",
                         m_unsaved.size());
         }
-        // A connection closes only once its statements are gone; then the log is folded into the file.
-        m_upsert.Finalize();
-        m_delete.Finalize();
-        if (sqlite3_close(m_db) != SQLITE_OK) Log().error("preference store: cannot close: {}", sqlite3_errmsg(m_db));
+        Close();
     }
 
-    /// Opens the file; on failure says whether the file itself is at fault.
-    OpenFailure Open(const fs::path& file, const PreferenceStoreOptions& options, std::string& reason) {
-        m_folder = file.parent_path();
-        m_failWrite = options.failWrite;
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        if (const int code = sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr); code != SQLITE_OK) {
-            return Fail(code, reason);
+    /// Opens the file for reading and writing; on failure says what is at fault.
+    OpenFailure Open(std::string& reason) {
+        const auto failure = OpenWritable(m_values, reason);
+        m_generation = m_diskGeneration;
+        return failure;
+    }
+
+    /// Opens a store that cannot be written now, as in a folder that may not be written: its values are
+    /// read where they can be, every write is held, and opening it for writing is tried again with the
+    /// writes. The path of the file when it could not be read at all, else empty.
+    std::string OpenHeld() {
+        m_lastReopen = std::chrono::steady_clock::now();
+        // No file, or the empty one a store that could not be made leaves, holds no values.
+        std::error_code error;
+        if (!fs::exists(m_file, error) || fs::file_size(m_file, error) == 0) return {};
+        // Reading a store with a write-ahead log needs a file beside it that such a folder cannot hold;
+        // then the store is read as a file nobody changes.
+        std::string why;
+        for (const char* query : {"?mode=ro", "?immutable=1"}) {
+            Close();
+            const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+            if (const int code = sqlite3_open_v2(UriOf(m_file, query).c_str(), &m_db, flags, nullptr);
+                code != SQLITE_OK) {
+                why = sqlite3_errstr(code);
+                continue;
+            }
+            sqlite3_extended_result_codes(m_db, 1);
+            m_values.clear();
+            if (Check(why) == OpenFailure::None && LoadAll(m_values, why) == OpenFailure::None) {
+                m_diskGeneration = ReadStamp();
+                m_generation = m_diskGeneration;
+                Close();
+                Log().warn("preference store: {} can be read but not written; writes are held", m_file.string());
+                return {};
+            }
         }
-        sqlite3_extended_result_codes(m_db, 1);
-        // The data folder is locked for one copy of the game, so nobody else should hold the file.
-        sqlite3_busy_timeout(m_db, 200);
-        // Read first: a file that is not a database says so here, before anything is written to it.
-        if (const auto failure = Check(reason); failure != OpenFailure::None) return failure;
-        std::string mode;
-        if (const int code = Exec("PRAGMA journal_mode = WAL", &mode); code != SQLITE_OK) return Fail(code, reason);
-        if (mode != "wal") {
-            reason = "the store cannot use a write-ahead log (journal mode " + mode + ")";
-            return OpenFailure::Unusable;
-        }
-        // With a write-ahead log, NORMAL leaves a commit in the log without waiting for the disk: a write
-        // that returned true survives the game being killed or crashing, and the file is whole after a
-        // power cut too, which may only take back the last writes. FULL made every save wait for the
-        // disk on the frame of the tap that asked for it, up to a quarter of a second on a busy disk.
-        for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = OFF", kSchema}) {
-            if (const int code = Exec(pragma); code != SQLITE_OK) return Fail(code, reason);
-        }
-        if (options.maxBytes > 0) {
-            std::string pageSize;
-            Exec("PRAGMA page_size", &pageSize);
-            const long long pages = std::max(1LL, options.maxBytes / std::max(1LL, std::atoll(pageSize.c_str())));
-            Exec(("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
-        }
-        if (const auto failure = Prepare(kUpsert, m_upsert, reason); failure != OpenFailure::None) return failure;
-        if (const auto failure = Prepare(kDelete, m_delete, reason); failure != OpenFailure::None) return failure;
-        return LoadAll(reason);
+        Close();
+        m_values.clear();
+        m_unreadable = true;
+        Log().error("preference store: {} cannot be read: {}", m_file.string(), why);
+        return m_file.string();
     }
 
     bool HasKey(const std::string& key) const override { return m_values.contains(key); }
@@ -135,25 +185,175 @@ public:
 
     bool Flush() override {
         WriteUnsaved();
-        m_copyStarted = true;
+        if (!m_copy) m_copy = std::make_unique<KeptCopyWriter>(m_folder / kKeptCopyFileName, m_options.failFile);
         if (m_copyChanged) WriteCopy();
+        m_copy->Finish();
         return m_unsaved.empty();
     }
 
     void Tend() override {
         const auto now = std::chrono::steady_clock::now();
         if (!m_unsaved.empty() && now - m_lastTry >= kRetryEvery) WriteUnsaved();
-        if (m_copyStarted && m_copyChanged && now - m_lastCopy >= kCopyEvery) WriteCopy();
+        if (m_copy && m_copyChanged) WriteCopy();
     }
 
     std::optional<std::string> KeptCopy(const std::string& key) const override {
-        const auto found = m_kept.find(key);
-        if (found == m_kept.end()) return std::nullopt;
+        const auto found = m_kept.values.find(key);
+        if (found == m_kept.values.end()) return std::nullopt;
         const auto* text = std::get_if<std::string>(&found->second);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     }
 
     std::string SetAsideText(const std::string& key, const std::string& text) override {
+        if (auto kept = KeepText(key, text); !kept.empty()) return kept;
+        // Until the text is in a file of its own, nothing is written over it: not the value that holds
+        // it, nor the copy when the copy holds it. Writes wait, held, as on a full disk.
+        Aside aside{key, text, {}, false};
+        for (const auto& [stored, value] : m_values)
+            if (const auto* held = std::get_if<std::string>(&value); held && *held == text) aside.keys.insert(stored);
+        for (const auto& [stored, value] : m_kept.values)
+            if (const auto* held = std::get_if<std::string>(&value); held && *held == text) aside.inCopy = true;
+        const std::string where = aside.keys.empty() ? (m_folder / kKeptCopyFileName).string() : m_file.string();
+        m_asides.push_back(std::move(aside));
+        return where;
+    }
+
+    StoreOpening Opening() const override { return m_opening; }
+
+    /// What opening found, for the player; and the copy as it was read then.
+    void SetOpening(StoreOpening opening) { m_opening = std::move(opening); }
+    void SetKept(KeptValues kept) { m_kept = std::move(kept); }
+    const KeptValues& Kept() const { return m_kept; }
+    bool Empty() const { return m_values.empty(); }
+    std::uint64_t DiskGeneration() const { return m_diskGeneration; }
+
+    /// The values become those of the kept copy, which is later than the store, or the store was found
+    /// empty or damaged.
+    void RestoreKept() {
+        for (const auto& [key, value] : m_values) m_unsaved.insert(key);
+        m_values = m_kept.values;
+        for (const auto& [key, value] : m_values) m_unsaved.insert(key);
+        m_generation = std::max(m_kept.generation, m_diskGeneration);
+        m_copyChanged = true;
+        WriteUnsaved();
+    }
+
+    /// Every value of the kept copy that the store lacks comes back; how many did. No caller deletes a
+    /// value, so a value missing from the store was lost from it.
+    std::size_t RestoreMissing() {
+        std::size_t restored = 0;
+        for (const auto& [key, value] : m_kept.values) {
+            if (m_values.contains(key)) continue;
+            m_values[key] = value;
+            m_unsaved.insert(key);
+            ++restored;
+        }
+        if (restored == 0) return 0;
+        ++m_generation;
+        m_copyChanged = true;
+        WriteUnsaved();
+        return restored;
+    }
+
+private:
+    /// A text that could not be set aside yet, and where it is held: values of the store, the copy.
+    struct Aside {
+        std::string key;
+        std::string text;
+        std::set<std::string> keys;
+        bool inCopy = false;
+    };
+
+    /// Opens the store's file for reading and writing, creating it when missing, and reads its values.
+    OpenFailure OpenWritable(StoredValues& values, std::string& reason) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (const int code = sqlite3_open_v2(m_file.c_str(), &m_db, flags, nullptr); code != SQLITE_OK) {
+            return Fail(code, reason);
+        }
+        sqlite3_extended_result_codes(m_db, 1);
+        // The data folder is locked for one copy of the game, so nobody else should hold the file.
+        sqlite3_busy_timeout(m_db, 200);
+        // Read first: a file that is not a database says so here, before anything is written to it.
+        if (const auto failure = Check(reason); failure != OpenFailure::None) return failure;
+        std::string mode;
+        if (const int code = Exec("PRAGMA journal_mode = WAL", &mode); code != SQLITE_OK) return Fail(code, reason);
+        if (mode != "wal") {
+            reason = "the store cannot use a write-ahead log (journal mode " + mode + ")";
+            return OpenFailure::Unopened;
+        }
+        // With a write-ahead log, NORMAL leaves a commit in the log without waiting for the disk: a write
+        // that returned true survives the game being killed or crashing, and the file is whole after a
+        // power cut too, which may only take back the last writes. FULL made every save wait for the
+        // disk on the frame of the tap that asked for it, up to a quarter of a second on a busy disk.
+        for (const char* pragma :
+             {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = OFF", kSchema, kKeepingSchema}) {
+            if (const int code = Exec(pragma); code != SQLITE_OK) return Fail(code, reason);
+        }
+        if (m_options.maxBytes > 0) {
+            std::string pageSize;
+            Exec("PRAGMA page_size", &pageSize);
+            const long long pages = std::max(1LL, m_options.maxBytes / std::max(1LL, std::atoll(pageSize.c_str())));
+            Exec(("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
+        }
+        for (const auto& [sql, statement] : {std::pair{kUpsert, &m_upsert}, std::pair{kDelete, &m_delete},
+                                             std::pair{kStamp, &m_stamp}, std::pair{"BEGIN IMMEDIATE", &m_begin},
+                                             std::pair{"COMMIT", &m_commit}, std::pair{"ROLLBACK", &m_rollback}}) {
+            if (const auto failure = Prepare(sql, *statement, reason); failure != OpenFailure::None) return failure;
+        }
+        if (const auto failure = LoadAll(values, reason); failure != OpenFailure::None) return failure;
+        m_diskGeneration = ReadStamp();
+        m_writable = true;
+        return OpenFailure::None;
+    }
+
+    void Close() {
+        // A connection closes only once its statements are gone; then the log is folded into the file.
+        for (Statement* statement : {&m_upsert, &m_delete, &m_stamp, &m_begin, &m_commit, &m_rollback})
+            statement->Finalize();
+        if (m_db && sqlite3_close(m_db) != SQLITE_OK) {
+            Log().error("preference store: cannot close: {}", sqlite3_errmsg(m_db));
+        }
+        m_db = nullptr;
+        m_writable = false;
+    }
+
+    /// The generation the file's values are of.
+    std::uint64_t ReadStamp() {
+        std::string stamp;
+        if (Exec(kSelectStamp, &stamp) != SQLITE_OK) return 0;
+        return std::strtoull(stamp.c_str(), nullptr, 10);
+    }
+
+    /// A store that could not be written may be again, as once its folder may be written: it is opened
+    /// for writing, and every value that the disk does not hold as memory does is to be written. True
+    /// when it was opened.
+    bool TryWritable() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_lastReopen < kRetryEvery) return false;
+        m_lastReopen = now;
+        // A file that could not be read is set aside before a store is made in its place.
+        std::error_code error;
+        if (m_unreadable && fs::exists(m_file, error) && SetAside(m_file).empty()) return false;
+        m_unreadable = false;
+        std::string why;
+        StoredValues disk;
+        if (OpenWritable(disk, why) != OpenFailure::None) {
+            Close();
+            return false;
+        }
+        // What was written while the store could not be is written now; what was not is as the disk
+        // has it, which may be later than what could be read at opening.
+        for (const auto& [key, value] : disk)
+            if (!m_unsaved.contains(key)) m_values[key] = value;
+        for (const auto& [key, value] : m_values)
+            if (!disk.contains(key)) m_unsaved.insert(key);
+        m_generation = std::max(m_generation, m_diskGeneration + 1);
+        Log().info("preference store: {} can be written again", m_file.string());
+        return true;
+    }
+
+    /// Writes a text that could not be read to a file of its own beside the store; its path, or empty.
+    std::string KeepText(const std::string& key, const std::string& text, bool quiet = false) {
         std::string name;
         for (const char c : key) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         const std::string stamp = TimeStamp();
@@ -163,8 +363,12 @@ public:
             std::error_code error;
             if (fs::exists(target, error)) continue;
             std::string why;
-            if (!WriteFileWhole(target, text, why)) {
-                Log().error("preference store: cannot keep the unreadable text of \"{}\": {}", key, why);
+            if (!WriteBeside(target, text, why)) {
+                if (quiet) return {};
+                Log().error(
+                    "preference store: cannot keep the unreadable text of \"{}\" apart: {}; it is not "
+                    "written over until it can be",
+                    key, why);
                 return {};
             }
             Log().warn("preference store: the text of \"{}\" could not be read and was kept as {}", key,
@@ -174,25 +378,26 @@ public:
         return {};
     }
 
-    StoreOpening Opening() const override { return m_opening; }
-
-    /// What opening found, for the player; and the copy as it was read then.
-    void SetOpening(StoreOpening opening) { m_opening = std::move(opening); }
-    void SetKept(StoredValues kept) { m_kept = std::move(kept); }
-    const StoredValues& Kept() const { return m_kept; }
-    bool Empty() const { return m_values.empty(); }
-
-    /// Writes every value of the kept copy into the store, which was found empty or damaged.
-    void RestoreKept() {
-        for (const auto& [key, value] : m_kept) {
-            m_values[key] = value;
-            m_unsaved.insert(key);
-        }
-        m_copyChanged = true;
-        WriteUnsaved();
+    /// Tries again to set aside the texts that could not be; those that are no longer hold back writes.
+    void KeepAsides() {
+        std::erase_if(m_asides, [this](const Aside& aside) { return !KeepText(aside.key, aside.text, true).empty(); });
+    }
+    bool HeldForAside(const std::string& key) const {
+        return std::any_of(m_asides.begin(), m_asides.end(), [&](const Aside& a) { return a.keys.contains(key); });
+    }
+    bool CopyHeldForAside() const {
+        return std::any_of(m_asides.begin(), m_asides.end(), [](const Aside& a) { return a.inCopy; });
     }
 
-private:
+    /// Writes a file beside the store, whole.
+    bool WriteBeside(const fs::path& file, std::string_view bytes, std::string& why) {
+        if (m_options.failFile && m_options.failFile(file)) {
+            why = "the write was refused";
+            return false;
+        }
+        return WriteFileWhole(file, bytes, why);
+    }
+
     template <class T>
     std::optional<T> Read(const std::string& key) const {
         const auto found = m_values.find(key);
@@ -209,22 +414,29 @@ private:
     /// The value of `key` in memory is to reach the disk: it is written now with any held back before
     /// it. True when it was.
     bool Hold(const std::string& key) {
+        ++m_generation;
         m_unsaved.insert(key);
         m_copyChanged = true;
         WriteUnsaved();
         const bool written = !m_unsaved.contains(key);
-        if (m_copyStarted && std::chrono::steady_clock::now() - m_lastCopy >= kCopyEvery) WriteCopy();
+        if (m_copy) WriteCopy();
         return written;
     }
 
-    /// Tries every value held back; those the disk takes are no longer held.
+    /// Tries every value held back; those the disk takes are no longer held. The last of them carries
+    /// the generation with it.
     void WriteUnsaved() {
         m_lastTry = std::chrono::steady_clock::now();
         const bool wasFailing = m_failing;
-        for (auto key = m_unsaved.begin(); key != m_unsaved.end();) {
-            const auto value = m_values.find(*key);
-            const bool written = value == m_values.end() ? Delete(*key) : Upsert(*key, value->second);
-            key = written ? m_unsaved.erase(key) : std::next(key);
+        m_toldRefusal = false;
+        if (!m_asides.empty()) KeepAsides();
+        if (m_writable || TryWritable()) {
+            for (auto key = m_unsaved.begin(); key != m_unsaved.end();) {
+                const bool written = !HeldForAside(*key) && WriteOne(*key, m_unsaved.size() == 1);
+                key = written ? m_unsaved.erase(key) : std::next(key);
+            }
+        } else if (!m_failing) {
+            Log().error("preference store: {} cannot be written", m_file.string());
         }
         m_failing = !m_unsaved.empty();
         if (m_failing && !wasFailing) {
@@ -233,6 +445,22 @@ private:
         } else if (!m_failing && wasFailing) {
             Log().info("preference store: the disk takes writes again; every value held back is written");
         }
+    }
+
+    /// Writes one value, or its absence; with the generation, in one transaction, when it is the last
+    /// held back.
+    bool WriteOne(const std::string& key, bool last) {
+        const auto value = m_values.find(key);
+        const auto write = [&] { return value == m_values.end() ? Delete(key) : Upsert(key, value->second); };
+        if (!last) return write();
+        if (Step(m_begin.handle) != SQLITE_DONE) return Refused(key, false);
+        sqlite3_bind_int64(m_stamp.handle, 1, static_cast<sqlite3_int64>(m_generation));
+        if (write() && Step(m_stamp.handle) == SQLITE_DONE && Step(m_commit.handle) == SQLITE_DONE) {
+            m_diskGeneration = m_generation;
+            return true;
+        }
+        if (sqlite3_get_autocommit(m_db) == 0) Step(m_rollback.handle);
+        return Refused(key, false);
     }
 
     bool Upsert(const std::string& key, const Value& value) {
@@ -254,34 +482,42 @@ private:
         return Run(statement, key);
     }
 
-    /// Runs one write in its own transaction; it outlives the process when this returns true.
+    /// Runs one write; it outlives the process when this returns true, or when the transaction it is
+    /// in commits.
     bool Run(sqlite3_stmt* statement, const std::string& key) {
-        const bool refused = m_failWrite && m_failWrite(++m_writes);
-        const int code = refused ? SQLITE_IOERR : sqlite3_step(statement);
-        sqlite3_reset(statement);
+        const bool refused = m_options.failWrite && m_options.failWrite(++m_writes);
+        const int code = refused ? SQLITE_IOERR : Step(statement);
         sqlite3_clear_bindings(statement);
-        if (code == SQLITE_DONE) return true;
-        // Logged once while the disk refuses, not on every try.
-        if (!m_failing) {
+        return code == SQLITE_DONE || Refused(key, refused);
+    }
+
+    int Step(sqlite3_stmt* statement) {
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return code;
+    }
+
+    /// Logged once while the disk refuses, not on every try; false.
+    bool Refused(const std::string& key, bool injected) {
+        if (!m_failing && !m_toldRefusal) {
             Log().error("preference store: cannot write \"{}\": {}", key,
-                        refused ? "the write was refused" : sqlite3_errmsg(m_db));
+                        injected ? "the write was refused" : sqlite3_errmsg(m_db));
         }
+        m_toldRefusal = true;
         return false;
     }
 
-    /// Writes every value, held back or not, to the kept copy; and folds the log into the store file, so
-    /// that the file alone holds what the copy holds.
+    /// Has every value, held back or not, written to the kept copy, on the writer's thread; and now and
+    /// then folds the log into the store file, so that the file alone holds what the copy holds.
     void WriteCopy() {
-        m_lastCopy = std::chrono::steady_clock::now();
-        std::string why;
-        if (!WriteKeptCopy(m_folder / kKeptCopyFileName, m_values, why)) {
-            if (!m_copyFailing) Log().error("preference store: cannot write the kept copy: {}", why);
-            m_copyFailing = true;
-            return;
-        }
-        m_copyFailing = false;
+        if (CopyHeldForAside()) return;
+        m_copy->Write({m_values, m_generation});
         m_copyChanged = false;
-        Exec("PRAGMA wal_checkpoint(PASSIVE)");
+        const auto now = std::chrono::steady_clock::now();
+        if (m_writable && now - m_lastCheckpoint >= kCheckpointEvery) {
+            m_lastCheckpoint = now;
+            Exec("PRAGMA wal_checkpoint(PASSIVE)");
+        }
     }
 
     OpenFailure Check(std::string& reason) {
@@ -306,7 +542,7 @@ private:
         return Fail(code, reason);
     }
 
-    OpenFailure LoadAll(std::string& reason) {
+    OpenFailure LoadAll(StoredValues& values, std::string& reason) {
         Statement select;
         if (const auto failure = Prepare(kSelectAll, select, reason); failure != OpenFailure::None) return failure;
         int code;
@@ -315,14 +551,14 @@ private:
             std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 0)));
             switch (sqlite3_column_type(select.handle, 1)) {
                 case SQLITE_INTEGER:
-                    m_values[key] = static_cast<long long>(sqlite3_column_int64(select.handle, 1));
+                    values[key] = static_cast<long long>(sqlite3_column_int64(select.handle, 1));
                     break;
-                case SQLITE_FLOAT: m_values[key] = sqlite3_column_double(select.handle, 1); break;
+                case SQLITE_FLOAT: values[key] = sqlite3_column_double(select.handle, 1); break;
                 case SQLITE_NULL: break;
                 default: {
                     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select.handle, 1));
                     const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 1));
-                    m_values[key] = std::string(bytes ? bytes : "", size);
+                    values[key] = std::string(bytes ? bytes : "", size);
                 }
             }
         }
@@ -345,27 +581,42 @@ private:
 
     OpenFailure Fail(int code, std::string& reason) {
         reason = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-        return IsBrokenCode(code) ? OpenFailure::Broken : OpenFailure::Unusable;
+        return FailureOf(code);
     }
 
+    const fs::path m_file;
+    const fs::path m_folder;
+    const PreferenceStoreOptions m_options;
+
     sqlite3* m_db = nullptr;
+    bool m_writable = false;
+    /// The file could not be read when the store opened, so it may not be written over.
+    bool m_unreadable = false;
     Statement m_upsert;
     Statement m_delete;
-    std::map<std::string, Value> m_values;
+    Statement m_stamp;
+    Statement m_begin;
+    Statement m_commit;
+    Statement m_rollback;
+    StoredValues m_values;
     /// Keys whose value in memory (or whose absence) has not reached the disk.
     std::set<std::string> m_unsaved;
     bool m_failing = false;
-    std::function<bool(long long)> m_failWrite;
+    bool m_toldRefusal = false;
     long long m_writes = 0;
+    /// The count of changes the values in memory, and those on disk, are the outcome of.
+    std::uint64_t m_generation = 0;
+    std::uint64_t m_diskGeneration = 0;
 
-    fs::path m_folder;
-    StoredValues m_kept;
+    KeptValues m_kept;
     StoreOpening m_opening;
-    bool m_copyStarted = false;
+    std::vector<Aside> m_asides;
+    /// Made by the first Flush: until then the values read at opening are not vouched for.
+    std::unique_ptr<KeptCopyWriter> m_copy;
     bool m_copyChanged = false;
-    bool m_copyFailing = false;
-    std::chrono::steady_clock::time_point m_lastCopy{};
+    std::chrono::steady_clock::time_point m_lastCheckpoint{};
     std::chrono::steady_clock::time_point m_lastTry{};
+    std::chrono::steady_clock::time_point m_lastReopen{};
 };
 
 std::string TimeStamp() {
@@ -378,8 +629,8 @@ std::string TimeStamp() {
 }
 
 /// Renames a store that cannot be read, with its log files, to a name no other file has; its new path,
-/// or empty.
-std::string SetAside(const fs::path& file, std::string& reason) {
+/// or empty when it cannot be renamed (as in a folder that may not be written).
+std::string SetAside(const fs::path& file) {
     const std::string stamp = TimeStamp();
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path target = file;
@@ -388,7 +639,7 @@ std::string SetAside(const fs::path& file, std::string& reason) {
         if (fs::exists(target, error) || fs::exists(fs::path(target) += "-wal", error)) continue;
         fs::rename(file, target, error);
         if (error) {
-            reason = "cannot set the damaged store aside: " + error.message();
+            Log().error("preference store: cannot set {} aside: {}", file.string(), error.message());
             return {};
         }
         for (const char* suffix : {"-wal", "-shm"}) {
@@ -402,18 +653,40 @@ std::string SetAside(const fs::path& file, std::string& reason) {
         Log().warn("preference store: {} could not be read and was kept as {}", file.string(), target.string());
         return target.string();
     }
-    reason = "cannot find a free name to set the damaged store aside";
+    Log().error("preference store: cannot find a free name to set {} aside", file.string());
     return {};
 }
 
-StoredValues ReadKept(const fs::path& dataDir) {
+KeptValues ReadKept(const fs::path& dataDir) {
     const fs::path file = dataDir / kKeptCopyFileName;
     std::error_code error;
     if (!fs::exists(file, error)) return {};
     std::string why;
     auto kept = ReadKeptCopy(file, why);
     if (!kept) Log().error("preference store: the kept copy {} cannot be used: {}", file.string(), why);
-    return kept.value_or(StoredValues{});
+    return kept.value_or(KeptValues{});
+}
+
+/// Takes in the copy kept apart from the store: whole when the store was lost or is older than the
+/// copy, and otherwise every value the store lacks.
+void TakeInKept(SqliteStore& store, StoreOpening& opening, KeptValues kept) {
+    store.SetKept(std::move(kept));
+    const auto& copy = store.Kept();
+    if (copy.values.empty()) return;
+    if (!opening.setAside.empty() || store.Empty()) {
+        Log().warn("preference store: {} values come back from the kept copy", copy.values.size());
+        store.RestoreKept();
+        opening.fromCopy = true;
+    } else if (copy.generation > store.DiskGeneration()) {
+        // The disk did not take the last saves, but the copy did.
+        Log().warn("preference store: the kept copy is later than the store (changes {} and {}); it wins",
+                   copy.generation, store.DiskGeneration());
+        store.RestoreKept();
+        opening.caughtUp = true;
+    } else if (const auto restored = store.RestoreMissing(); restored > 0) {
+        Log().warn("preference store: {} values missing from the store come back from the kept copy", restored);
+        opening.missingBack = restored;
+    }
 }
 
 }  // namespace
@@ -426,30 +699,35 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, st
         reason = "no data folder at \"" + dataDir.string() + "\"";
         return nullptr;
     }
-    auto store = std::make_unique<SqliteStore>();
+    auto store = std::make_unique<SqliteStore>(file, options);
     std::string why;
     StoreOpening opening;
-    auto failure = store->Open(file, options, why);
-    if (failure == OpenFailure::Broken) {
-        // Close before renaming, so the connection does not keep writing to the file set aside.
-        store.reset();
-        Log().error("preference store: {}: {}", file.string(), why);
-        opening.setAside = SetAside(file, reason);
-        if (opening.setAside.empty()) return nullptr;
-        store = std::make_unique<SqliteStore>();
-        failure = store->Open(file, options, why);
-    }
-    if (failure != OpenFailure::None) {
+    auto failure = store->Open(why);
+    if (failure == OpenFailure::Unusable) {
         reason = "cannot open the store \"" + file.string() + "\": " + why;
         return nullptr;
     }
-    store->SetKept(ReadKept(dataDir));
-    // A store set aside, or one gone, comes back whole from the copy.
-    if ((!opening.setAside.empty() || store->Empty()) && !store->Kept().empty()) {
-        Log().warn("preference store: {} values come back from the kept copy", store->Kept().size());
-        store->RestoreKept();
-        opening.fromCopy = true;
+    if (failure == OpenFailure::Unopened) {
+        // The disk or the file may be at fault. A file that still reads is kept as it is: its values are
+        // read and every write is held in memory, where the player is told of it, until the disk takes it.
+        Log().error("preference store: {} cannot be opened for writing: {}", file.string(), why);
+        store = std::make_unique<SqliteStore>(file, options);
+        failure = store->OpenHeld().empty() ? OpenFailure::None : OpenFailure::Broken;
     }
+    if (failure == OpenFailure::Broken) {
+        // Close before renaming, so the connection does not keep writing to the file set aside.
+        store = std::make_unique<SqliteStore>(file, options);
+        Log().error("preference store: {}: {}", file.string(), why);
+        if (fs::exists(file, error)) opening.setAside = SetAside(file);
+        if (opening.setAside.empty() || store->Open(why) != OpenFailure::None) {
+            // Neither set aside nor made anew (a folder that may not be written, a full disk): the file
+            // stays where it is, untouched, and every write is held.
+            Log().error("preference store: no new store can be made in {}: {}", dataDir.string(), why);
+            store = std::make_unique<SqliteStore>(file, options);
+            if (const auto unreadable = store->OpenHeld(); opening.setAside.empty()) opening.setAside = unreadable;
+        }
+    }
+    TakeInKept(*store, opening, ReadKept(dataDir));
     store->SetOpening(std::move(opening));
     return store;
 }

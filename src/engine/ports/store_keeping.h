@@ -16,6 +16,10 @@ struct StoreOpening {
     std::string setAside;
     /// Whether the values came back from the copy kept apart from the store.
     bool fromCopy = false;
+    /// Whether the copy held saves that the store had not taken (its disk refused them), and won.
+    bool caughtUp = false;
+    /// How many values the store had lost came back from the copy, the store being whole otherwise.
+    std::size_t missingBack = 0;
 };
 
 /// A store that keeps values through faults. A write that fails returns false as before, but its value
@@ -30,13 +34,15 @@ public:
     /// back. The first call also starts the kept copy: until then the values read at opening have not
     /// been vouched for, and might be damage the copy should not take in.
     virtual bool Flush() = 0;
-    /// For every frame: tries the values held back again, and brings the kept copy up to date, each at
-    /// most every few seconds of real time.
+    /// For every frame: tries the values held back again, at most every few seconds of real time, and
+    /// brings the kept copy up to date when a change could not be copied before.
     virtual void Tend() = 0;
     /// The text of a key in the copy kept apart from the store, as it was when the store opened.
     virtual std::optional<std::string> KeptCopy(const std::string& key) const = 0;
     /// Keeps a text that could not be read in a file of its own beside the store, before anything is
-    /// written over it; the file's path, or empty when it could not be kept.
+    /// written over it; where it is kept. When its file cannot be written (a full disk), the text stays
+    /// where it is, in the store or the copy, whose path is given: nothing is written over it, the
+    /// writes that would are held, and the file is tried again with them.
     virtual std::string SetAsideText(const std::string& key, const std::string& text) = 0;
     virtual StoreOpening Opening() const = 0;
 

@@ -236,24 +236,25 @@ BBC_SalinaDeal::BBC_SalinaDeal(engine::Node* parent) : engine::Panel(parent, "m_
 }
 
 void BBC_SalinaDeal::Init(BBC_Salina& mine, DealType type) {
+    // The price is a sum in a sentence, so it reads in 万 and 亿 as every such sum does.
     const SalinaData& data = mine.GetData();
     if (type == DealType::sale) {
         saleButton.SetActive(true);
         buyButton.SetActive(false);
-        hint_Str = TxF("tx_code_saleMine", {Grouped(static_cast<double>(data.coalMine_value)), data.name});
+        hint_Str = TxF("tx_code_saleMine", {Money(static_cast<double>(data.coalMine_value)), data.name});
     } else {
         buyButton.SetActive(true);
         saleButton.SetActive(false);
         const bool keeps = BBC_SalinaCtrl::KeepsMines();
         const double factor = BBC_SalinaCtrl::RebuyFactor();
-        const std::string price = Grouped(static_cast<double>(data.PurchasePrice(keeps, factor)));
+        const std::string price = Money(static_cast<double>(data.PurchasePrice(keeps, factor)));
         if (keeps && data.tag_buy)
             hint_Str = TxF("tx_code_hasbuyMine_drama_s3",
                            {data.name, engine::FormatDouble(100 * data.RebuyFactor(factor)), price});
         else if (data.tag_buy)
             hint_Str = TxF("tx_code_hasbuyMine", {data.name, price});
         else
-            hint_Str = TxF("tx_code_FirstbuyMine", {data.name, Grouped(static_cast<double>(data.coalMine_value))});
+            hint_Str = TxF("tx_code_FirstbuyMine", {data.name, Money(static_cast<double>(data.coalMine_value))});
     }
     HintText.SetText(hint_Str);
     SetActive(true);

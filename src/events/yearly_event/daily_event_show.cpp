@@ -48,7 +48,7 @@ void DailyEventShow::Init(DailyEventData& event) {
     // Each kind of event has its scene (a night fire, a flood, rats in the ledgers); the picture table
     // names it by the event's ID.
     imgVignette.SetSprite(Img("event_" + std::to_string(event.ID)));
-    txContent_event.SetText(Tx(event.content_event));
+    txContent_event.SetText(TxToHero(event.content_event));
     FillAnswer(true);
     FillAnswer(false);
 }
@@ -59,7 +59,7 @@ void DailyEventShow::FillAnswer(bool yes) {
     engine::Label& label = yes ? txContent_yes : txContent_no;
     engine::Label& line = yes ? txContent_yesPropertyBt : txContent_noPropertyBt;
     engine::Label& second = yes ? txContent_yesPropertySf : txContent_noPropertySf;
-    const std::string answer = Trimmed(Tx(record.contentSelf));
+    const std::string answer = Trimmed(TxToHero(record.contentSelf));
     if (answer.empty()) {
         button.SetActive(false);
         line.SetActive(false);
@@ -143,7 +143,7 @@ void DailyEventShow::GetResult(bool yes) {
 
     txContent_resultTitlte.SetText(Tx(one ? "tx_code_ResultOne" : "tx_code_ResultTwo"));
     txContent_resltRate.SetText(TxF("tx_code_ResultRateDaily", {engine::FormatFloat(one ? rate : 100 - rate)}));
-    txContent_result.SetText(Tx(record.contentSelf));
+    txContent_result.SetText(TxToHero(record.contentSelf));
     std::string effects = GetDefaultPropertyWord_Result(record, HeroRaises());
     const std::string special = Trimmed(record.GetSpecialWord());
     if (!special.empty()) effects += "\n" + special;

@@ -45,12 +45,15 @@ void MultiLanguageCtrl::LoadData() {
 }
 
 const std::string* MultiLanguageCtrl::GetText(std::string_view key) const {
-    if (cur_languageTPack) {
-        const auto found = cur_languageTPack->find(std::string(key));
-        if (found != cur_languageTPack->end()) return &found->second;
-    }
+    if (const std::string* text = FindText(key)) return text;
     ReportMissing("不存在文本键值：", key);
     return nullptr;
+}
+
+const std::string* MultiLanguageCtrl::FindText(std::string_view key) const {
+    if (!cur_languageTPack) return nullptr;
+    const auto found = cur_languageTPack->find(std::string(key));
+    return found != cur_languageTPack->end() ? &found->second : nullptr;
 }
 
 const std::string* MultiLanguageCtrl::GetImg(std::string_view key) {
@@ -87,6 +90,14 @@ std::string ToLanguageText(std::string_view key) {
 std::string ToLanguageImg(std::string_view key) {
     const std::string* sprite = MultiLanguageCtrl::Instance().GetImg(key);
     return sprite ? *sprite : std::string();
+}
+
+std::string ToLanguageTextForPartners(std::string_view key, Sex partners) {
+    if (partners == Sex::Male) {
+        const std::string variant = std::string(key) + "_male";
+        if (const std::string* text = MultiLanguageCtrl::Instance().FindText(variant)) return *text;
+    }
+    return ToLanguageText(key);
 }
 
 }  // namespace Util

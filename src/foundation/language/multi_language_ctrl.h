@@ -10,6 +10,7 @@
 #include "engine/callback_list.h"
 #include "foundation/language/language_packs.h"
 #include "foundation/language/plat_language.h"
+#include "foundation/save/save_enums.h"
 
 class MultiLanguageCtrl {
 public:
@@ -22,6 +23,9 @@ public:
     /// The text of a key in the current pack, or null for a key the pack lacks (logged, and in a strict
     /// runtime reported as a failure).
     const std::string* GetText(std::string_view key) const;
+    /// The text of a key, or null for a key the pack lacks, without a report: for texts that may or may
+    /// not have a variant.
+    const std::string* FindText(std::string_view key) const;
     /// The picture key of an image key, or null for a key the pack lacks (logged as above). The first
     /// request of a key checks that its picture exists, which throws when it does not.
     const std::string* GetImg(std::string_view key);
@@ -50,5 +54,9 @@ namespace Util {
 std::string ToLanguageText(std::string_view key);
 /// The picture key of an image key, or "" for a missing key.
 std::string ToLanguageImg(std::string_view key);
+/// The text of a key told for the sex of the partners a life offers: when they are men (the hero is a
+/// woman) and the pack has the key's "_male" variant, that variant, so that a heroine is offered a
+/// suitor and not a bride; otherwise the key's own text.
+std::string ToLanguageTextForPartners(std::string_view key, Sex partners);
 
 }  // namespace Util

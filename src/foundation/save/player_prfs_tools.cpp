@@ -116,8 +116,11 @@ void SetAside(const char* key, const std::vector<std::string>& texts, std::vecto
     auto* keeping = Keeping();
     if (!keeping) return;
     for (const auto& text : texts) {
+        // Texts that could not be set aside yet stay in the one store, said once.
         auto path = keeping->SetAsideText(key, text);
-        if (!path.empty()) keptAt.push_back(std::move(path));
+        if (!path.empty() && std::find(keptAt.begin(), keptAt.end(), path) == keptAt.end()) {
+            keptAt.push_back(std::move(path));
+        }
     }
 }
 
@@ -217,6 +220,10 @@ void PlayerPrfsTools::TellOpening() {
         Tell("tx_save_storeKept", opening.fromCopy ? "tx_save_fromCopy" : "tx_save_startOver", opening.setAside);
     } else if (opening.fromCopy) {
         Tell("tx_save_storeBack");
+    } else if (opening.caughtUp) {
+        Tell("tx_save_copyNewer");
+    } else if (opening.missingBack > 0) {
+        Tell("tx_save_recordBack");
     }
 }
 

@@ -13,7 +13,8 @@
 namespace idleport {
 namespace {
 
-/// The male name takes the female's place in a partner's texts when partners are men.
+/// The male name takes the female's place in a partner's texts when partners are men, for a text that
+/// has no variant of its own telling of him.
 std::string ForSex(std::string text, const HookReward& reward, Sex sex) {
     if (sex != Sex::Male) return text;
     const std::string female = links::FereName(reward.fereId, Sex::Female);
@@ -42,7 +43,7 @@ void HookRewardItem::RefeshUI() {
         const Sex sex = ChosenSex();
         const std::string name = links::FereName(m_data.fereId, sex);
         if (!name.empty()) name_text.SetText(name);
-        desc_text.SetText(ForSex(desc_text.GetText(), m_data, sex));
+        desc_text.SetText(ForSex(Util::ToLanguageTextForPartners(m_data.showDesc, sex), m_data, sex));
         icon_img_fere.SetSprite(links::FereHeadIcon(m_data.fereId, sex));
         icon_img_fere.SetActive(true);
         icon_img.SetActive(false);
@@ -169,9 +170,11 @@ void HookRewardCtrl::DoGetReward(HookRewardItem& item, const HookReward& reward)
     if (!IsClaimed(reward.ID)) record.hookReward.rewardRecord.push_back(reward.ID);
     item.RefeshUI();
     SoundCtrl::instance().Play(SoundType::HookGetReward);
-    std::string text = Util::ToLanguageText(reward.getDesc);
-    if (reward.rewardType == "fere") {
-        text = ForSex(std::move(text), reward, record.fereSex);
+    const bool partner = reward.rewardType == "fere";
+    std::string text =
+        partner ? ForSex(Util::ToLanguageTextForPartners(reward.getDesc, record.fereSex), reward, record.fereSex)
+                : Util::ToLanguageText(reward.getDesc);
+    if (partner) {
         links::RefreshFereArchive();
     } else if (reward.rewardType == "goods") {
         hubs::MarkGoodsArchiveNews();

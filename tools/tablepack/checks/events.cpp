@@ -237,3 +237,52 @@ TABLEPACK_CHECK(events_scenes) {
             report.Error(events->file, row.line, 0, "图片表里缺少这件奇遇的画：" + key);
     }
 }
+
+namespace {
+
+/// The first of the words that the text holds, or null.
+const std::string* WordIn(const std::string& text, const std::vector<std::string>& words) {
+    const auto found = std::find_if(words.begin(), words.end(),
+                                    [&](const std::string& word) { return text.find(word) != std::string::npos; });
+    return found != words.end() ? &*found : nullptr;
+}
+
+/// Words that offer the hero a bride or praise him as a man: wrong in a heroine's life.
+const std::string* BrideWord(const std::string& text) {
+    static const std::vector<std::string> kWords = {"姑娘", "小姐", "独女", "寡妇", "花魁", "潘安"};
+    return WordIn(text, kWords);
+}
+
+/// Words that offer a groom: wrong in a hero's life.
+const std::string* GroomWord(const std::string& text) {
+    static const std::vector<std::string> kWords = {"公子", "郎君", "鳏夫", "夫婿"};
+    return WordIn(text, kWords);
+}
+
+}  // namespace
+
+// A heroine, whose partners are men, reads an event's "_male" telling where it has one. A story that
+// offers the hero a bride needs that telling, the telling must offer none, and the hero's own story
+// offers him no groom.
+TABLEPACK_CHECK(events_told_for_heroine) {
+    const Table* events = content.FindTable("DailyEvent/DailyEventData");
+    if (!events) return;
+    const auto& texts = content.Texts();
+    for (const auto& row : events->rows)
+        for (std::size_t c = 0; c < events->columns.size(); ++c) {
+            if (events->types[c] != "key") continue;
+            const std::string& key = events->Cell(row, events->columns[c]);
+            const auto base = texts.find(key);
+            if (key.empty() || base == texts.end()) continue;
+            if (const std::string* word = GroomWord(base->second))
+                report.Error(events->file, row.line, 0, key + " 讲给男主人公听，却说到了「" + *word + "」");
+            const auto told = texts.find(key + "_male");
+            if (told != texts.end()) {
+                if (const std::string* word = BrideWord(told->second))
+                    report.Error(events->file, row.line, 0, key + "_male 讲给女主人公听，却说到了「" + *word + "」");
+            } else if (const std::string* word = BrideWord(base->second)) {
+                report.Error(events->file, row.line, 0,
+                             key + " 说到了「" + *word + "」，女主人公读来不对：另写一条 " + key + "_male");
+            }
+        }
+}

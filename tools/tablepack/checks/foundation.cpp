@@ -1,7 +1,8 @@
 // The foundation's own content rules: the loader builds the child-name lists from these two texts, and
-// every text is set as Chinese prose is set.
+// every text is set as Chinese prose is set and names things by their one name.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "checks.h"
 #include "engine/text.h"
@@ -93,4 +94,47 @@ TABLEPACK_CHECK(text_measure_words) {
                 report.Error(content.GetSettings().textDir.generic_string(), 0, 0,
                              key + " 把" + name->second + "论「件」，应论「" + unit->second + "」");
     }
+}
+
+// A figure that brings its sign reads as a figure of its own: "仓位+5", "花销-10%". Glued to a verb it
+// reads wrong twice over: "变动-10%" says a change and its direction at once, and "添了+5间" says the
+// rise twice.
+TABLEPACK_CHECK(text_signed_figures) {
+    static const std::vector<std::string> kGlued = {"变动{", "变动+", "变动-"};
+    static const std::u32string kRising = U"添多少增减涨跌加降";
+    for (const auto& [key, text] : content.Texts()) {
+        std::string fault;
+        for (const auto& glued : kGlued)
+            if (text.find(glued) != std::string::npos) fault = "「变动」后面直接跟着带正负号的数";
+        const std::u32string codes = engine::ToCodePoints(text);
+        for (std::size_t i = 1; fault.empty() && i + 1 < codes.size(); ++i) {
+            if (codes[i] != U'+' && codes[i] != U'-') continue;
+            std::size_t verb = i - 1;
+            if (codes[verb] == U'了' && verb > 0) --verb;
+            const char32_t next = codes[i + 1];
+            const bool figure = next == U'{' || next == U'？' || (next >= U'0' && next <= U'9');
+            if (figure && kRising.find(codes[verb]) != std::u32string::npos)
+                fault = "「" + engine::FromCodePoints(codes.substr(verb, i + 2 - verb)) + "」把增减说了两遍";
+        }
+        if (!fault.empty()) report.Error(content.GetSettings().textDir.generic_string(), 0, 0, key + " " + fault);
+    }
+}
+
+// Things the game has one name for: the currency is 元宝 and a rewarded video is 听段说书. An old name
+// left in a text tells the player of a thing that seems not to exist.
+TABLEPACK_CHECK(text_one_name) {
+    struct Name {
+        const char* old;
+        const char* current;
+    };
+    static const Name kNames[] = {{"钻石", "元宝"},
+                                  {"看段影像", "听段说书"},
+                                  {"看段广告", "听段说书"},
+                                  {"看影片", "听段说书"},
+                                  {"看戏双倍", "听段说书"}};
+    for (const auto& [key, text] : content.Texts())
+        for (const Name& name : kNames)
+            if (text.find(name.old) != std::string::npos)
+                report.Error(content.GetSettings().textDir.generic_string(), 0, 0,
+                             key + " 说了「" + name.old + "」，游戏里叫「" + name.current + "」");
 }
