@@ -22,7 +22,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(const std::string& name) {
     if (!Has(name)) Runtime::Current().ReportFailure("no scene named " + name);
     m_pending = std::make_shared<SceneLoad>();
     m_pending->scene = name;
-    return m_pending;
+    auto started = m_pending;
+    onLoadStarted();
+    return started;
 }
 
 void SceneManager::Update() {
@@ -31,7 +33,8 @@ void SceneManager::Update() {
 }
 
 void SceneManager::EndOfFrame() {
-    if (!m_pending || m_pending->progress < kHeldProgress || !m_pending->allowSceneActivation) return;
+    if (!m_pending || m_activationHeld || m_pending->progress < kHeldProgress || !m_pending->allowSceneActivation)
+        return;
     auto load = std::move(m_pending);
     if (Has(load->scene)) Activate(load->scene);
     load->progress = 1;

@@ -42,10 +42,18 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 
     Scene* Current() const { return m_current.get(); }
+    /// Whether a load has started and not yet switched.
+    bool Loading() const { return m_pending != nullptr; }
     const std::string& CurrentName() const;
 
     /// Fired after a scene became current.
     CallbackList<Scene&> onLoaded;
+    /// Fired when a load starts, before any frame ran on it.
+    CallbackList<> onLoadStarted;
+    /// While held, a load that is ready waits to switch: a window holds it until it has drawn the frame
+    /// that shows the load starting (the loading overlay) and has let the outgoing scene's view go.
+    void HoldActivation(bool held) { m_activationHeld = held; }
+    bool ActivationHeld() const { return m_activationHeld; }
 
     // The frame loop's steps.
     void Update();
@@ -59,6 +67,7 @@ private:
     tsl::ordered_map<std::string, Factory> m_factories;
     std::unique_ptr<Scene> m_current;
     std::shared_ptr<SceneLoad> m_pending;
+    bool m_activationHeld = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,9 @@ constexpr auto kAheadBudget = std::chrono::milliseconds(30);
 /// a few times; past that it is made when its panel is first shown.
 constexpr double kAheadRetrySeconds = 0.25;
 constexpr int kMostAheadTries = 4;
+/// A scene being left waits this long at most for a drawn frame: a window that draws nothing (hidden by
+/// the system, not minimised) must not keep the game from switching.
+constexpr qint64 kMostLeavingWaitMs = 500;
 
 /// Whether every item under `root` that names a node finds it.
 bool NamesFound(QQuickItem* root) {
@@ -69,6 +72,7 @@ GameWindow::GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir)
     m_view->engine()->addImportPath(QString::fromStdString((m_dataDir / "qml").string()));
 
     runtime.Scenes().onLoaded.Add([this](engine::Scene& scene) { OnSceneLoaded(scene); }, this);
+    runtime.Scenes().onLoadStarted.Add([this] { OnLoadStarted(); }, this);
     if (auto* current = runtime.Scenes().Current()) m_scene = m_shownScene = current;
     NodeView::Of(runtime.Top());
     RefreshTop();
@@ -79,6 +83,11 @@ GameWindow::GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir)
     connect(m_view.get(), &QWindow::visibilityChanged, this, &GameWindow::UpdatePause);
     connect(m_view.get(), &QQuickWindow::frameSwapped, this, [this] {
         m_drawnSinceSceneLoaded = true;
+        if (m_leaving == Leaving::Drawing) m_leaving = Leaving::Drawn;
+        if (m_sceneTapsDueOnDraw && engine::Runtime::Exists()) {
+            m_sceneTapsDueOnDraw = false;
+            m_runtime.HoldSceneTaps(false);
+        }
         if (LastInput().serial == m_inputSerial) m_inputAnswered = true;
     });
     m_view->installEventFilter(this);
@@ -86,7 +95,12 @@ GameWindow::GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir)
 
 GameWindow::~GameWindow() {
     m_frameTimer.stop();
-    if (engine::Runtime::Exists()) m_runtime.Scenes().onLoaded.RemoveAll(this);
+    if (engine::Runtime::Exists()) {
+        m_runtime.Scenes().onLoaded.RemoveAll(this);
+        m_runtime.Scenes().onLoadStarted.RemoveAll(this);
+        // With no window to draw it, a switch goes ahead.
+        if (m_leaving != Leaving::No) m_runtime.Scenes().HoldActivation(false);
+    }
     // Items go before the views they read; views go with their nodes. A window that goes is no pause.
     m_view->removeEventFilter(this);
     m_view->disconnect(this);
@@ -172,6 +186,7 @@ void GameWindow::Frame() {
         m_inputSerial = LastInput().serial;
         m_inputAnswered = false;
     }
+    StepLeaving();
     ShowDueScene();
     {
         // Panels that the frame opens or closes make their views when it is done, with its rows published.
@@ -257,27 +272,66 @@ void GameWindow::Quit() {
     emit quitDone();
 }
 
+void GameWindow::OnLoadStarted() {
+    // The tap that starts a switch is answered by a frame that shows the loading overlay; the old scene's
+    // view and nodes go, and the new ones are made, in later frames behind it.
+    m_leaving = Leaving::Drawing;
+    m_leavingSince.start();
+    m_runtime.Scenes().HoldActivation(true);
+    // A frame is drawn even if the switch shows nothing new.
+    m_view->update();
+}
+
+void GameWindow::StepLeaving() {
+    switch (m_leaving) {
+        case Leaving::No: return;
+        case Leaving::Drawing:
+            if (m_leavingSince.elapsed() < kMostLeavingWaitMs) return;
+            [[fallthrough]];
+        case Leaving::Drawn:
+            // The overlay covers it now. Its items go before its nodes, so that no binding of theirs
+            // follows each node that goes.
+            m_leaving = Leaving::ViewDropped;
+            m_runtime.HoldSceneTaps(true);
+            m_sceneTapsDueOnDraw = false;
+            if (!m_shownScene) return;
+            m_shownScene.reset();
+            m_namesDue = true;
+            emit sceneChanged();
+            return;
+        case Leaving::ViewDropped:
+            m_leaving = Leaving::No;
+            m_runtime.Scenes().HoldActivation(false);
+            return;
+    }
+}
+
 void GameWindow::OnSceneLoaded(engine::Scene& scene) {
     m_scene = &scene;
     NodeView::Of(scene);
-    // The old scene's view goes now, with its nodes; the new one is made behind the frame drawn next,
-    // which shows the loading overlay that the switch put up, so that a tap's answer is not held up by it.
-    m_shownScene.reset();
+    // The old scene's view went before the switch, unless the load began before this window; the new one
+    // is made behind the frame drawn next, which shows the loading overlay, so no tap waits for it.
     m_drawnSinceSceneLoaded = false;
     m_runtime.HoldSceneTaps(true);
+    m_sceneTapsDueOnDraw = false;
     m_namesDue = true;
+    if (!m_shownScene) return;
+    m_shownScene.reset();
     emit sceneChanged();
 }
 
 void GameWindow::ShowDueScene() {
     if (!m_scene || m_shownScene.get() == m_scene.get() || !m_drawnSinceSceneLoaded) return;
+    // A scene being left has its view until the window lets it go, and none again unless the load fails.
+    if (m_leaving != Leaving::No || m_runtime.Scenes().Loading()) return;
 #ifdef __GLIBC__
     // The old scene's items and views are freed by now: their pages go back to the system before the new
     // scene's are made, rather than staying resident in the heap's free lists.
     malloc_trim(0);
 #endif
     m_shownScene = m_scene.get();
-    m_runtime.HoldSceneTaps(false);
+    // Its taps wait until the frame that first shows it is drawn: a click before then has nothing to see.
+    m_sceneTapsDueOnDraw = true;
     m_namesDue = true;
     emit sceneChanged();
 }

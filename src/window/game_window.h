@@ -2,6 +2,7 @@
 // frame at the display rate, pauses when minimised or suspended, and quits through the runtime.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickView>
@@ -95,6 +96,12 @@ signals:
 
 private:
     void OnSceneLoaded(engine::Scene& scene);
+    /// A scene is being left: the switch waits until the frame that answers it (the loading overlay) is
+    /// drawn.
+    void OnLoadStarted();
+    /// Takes the next step of leaving a scene, each in a frame of its own, behind the loading overlay:
+    /// once its frame was drawn the outgoing view goes, and in the frame after that the rules may switch.
+    void StepLeaving();
     /// Puts up the view of a scene that came in, once a frame was drawn after it did.
     void ShowDueScene();
     void RefreshTop();
@@ -125,6 +132,12 @@ private:
     engine::Ref<engine::Scene> m_scene;
     engine::Ref<engine::Scene> m_shownScene;
     bool m_drawnSinceSceneLoaded = true;
+    /// Where the window is in leaving a scene whose load started.
+    enum class Leaving { No, Drawing, Drawn, ViewDropped };
+    Leaving m_leaving = Leaving::No;
+    QElapsedTimer m_leavingSince;
+    /// The scene's taps wait for the first frame drawn with its view up.
+    bool m_sceneTapsDueOnDraw = false;
     /// The last input seen by a frame, and whether a frame drawn since has answered it.
     std::uint64_t m_inputSerial = 0;
     bool m_inputAnswered = true;

@@ -200,7 +200,7 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
         {"its write-ahead log lost after a kill",
          [](SaveFaultsTest& t) {
              // The files as a kill leaves them a moment after the last life, once the copy has followed
-             // it on its own (it is written beside the game, in a few milliseconds); then the log goes.
+             // it on its own (beside the game, within a quarter of a second); then the log goes.
              const fs::path kept = t.dir.Path() / "at-kill";
              t.Start();
              t.EndLife();
@@ -211,8 +211,11 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
                  const auto found = copy ? copy->values.find(P::kLocalSaveData) : engine::StoredValues::iterator{};
                  return copy && found != copy->values.end() && found->second == engine::StoredValue(*last);
              };
-             for (int wait = 0; wait < 200 && !copied(); ++wait)
+             // The game runs on meanwhile, frame by frame, as it does until it is killed.
+             for (int wait = 0; wait < 200 && !copied(); ++wait) {
+                 t.Frames(1);
                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+             }
              ASSERT_TRUE(copied()) << "the copy did not follow the last life within two seconds";
              fs::copy(t.Data(), kept);
              t.Quit();

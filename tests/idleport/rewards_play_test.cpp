@@ -90,5 +90,39 @@ TEST(RewardsPlay, ClaimedRewardsHoldInALifeAndAfterARestart) {
     ExpectNoFailures(game);
 }
 
+TEST(RewardsPlay, APartnerOfferedIsOfThePartnersSexAndSoAreTheWords) {
+    struct Case {
+        Sex partners;
+        const char* pronoun;
+        const char* wrong;
+    };
+    for (const Case c : {Case{Sex::Female, "她", "他"}, Case{Sex::Male, "他", "她"}}) {
+        LocalSelfJsonData save = PortPlayer(true);
+        save.hookSave.hook_Lv = 120;
+        save.fereSex = c.partners;
+        GameFixture game(PortOptions(save));
+        OpenPort(game);
+        auto& screen = Screen();
+        ASSERT_TRUE(game.Tap(screen.ui.btnReward));
+        idleport::HookRewardItem* partner = nullptr;
+        for (auto& item : screen.rewards.tf_Content) {
+            if (item->m_data.rewardType != "fere") continue;
+            const std::string words = item->desc_text.GetText();
+            EXPECT_NE(words.find(item->name_text.GetText()), std::string::npos) << words;
+            EXPECT_NE(words.find(c.pronoun), std::string::npos) << words;
+            EXPECT_EQ(words.find(c.wrong), std::string::npos) << words;
+            if (!partner) partner = item.get();
+        }
+        ASSERT_NE(partner, nullptr);
+        ASSERT_TRUE(game.Tap(partner->getReward_btn)) << game.ShownModals();
+        auto* tip = core::MainHintCtrl::instance->m_HookRewardTip;
+        ASSERT_TRUE(tip->IsShown());
+        EXPECT_NE(tip->tip_text.GetText().find(partner->name_text.GetText()), std::string::npos)
+            << tip->tip_text.GetText();
+        ASSERT_TRUE(game.Tap(tip->btnClose));
+        ExpectNoFailures(game);
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -268,8 +268,13 @@ TEST_P(MenuTour, ThePortsTakingsWhileAway) {
     save.hookSave.incomeTime = TimeTool::FormatDateTime(TimeTool::ChinaNow() - std::chrono::hours{3});
     Launch(save);
     ASSERT_FALSE(HasFatalFailure());
-    // The menu's tables load under its bar.
-    ASSERT_TRUE(WaitFor([] { return core::MainCtrl::instance && core::MainCtrl::instance->mainLoading; }, 10));
+    // The menu's tables load under its bar, from the menu's first frame.
+    ASSERT_TRUE(WaitFor(
+        [] {
+            return core::MainCtrl::instance && core::MainCtrl::instance->mainLoading &&
+                   core::MainCtrl::Process().hasLoad;
+        },
+        10));
     ASSERT_TRUE(Menu().mainLoading->bar.IsShown());
     driver->Picture(std::string("tour_") + GetParam().name + "_menu_loading");
     auto* tip = core::MainHintCtrl::instance ? core::MainHintCtrl::instance->m_HookOfflineTip : nullptr;

@@ -1,10 +1,17 @@
-// Work that a tap would wait for is done where no tap waits: a scene that comes in is made behind a frame
-// drawn without it, and a kept panel's view is made ahead, hidden, in a frame after the last answer.
+// Work that a tap would wait for is done where no tap waits: a scene change is answered by a frame that
+// shows it starting, and the old scene goes and the new one is made in later frames behind it; a kept
+// panel's view is made ahead, hidden, in a frame after the last answer; a panel makes its view for the
+// state the rules leave after an input, and a list keeps the items of the rows that stay.
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/tap_reach.h"
 #include "engine/widgets.h"
@@ -41,21 +48,74 @@ protected:
     static QQuickItem* Made(QQuickItem& panel) { return panel.property("item").value<QQuickItem*>(); }
 };
 
-TEST_F(MadeAheadTest, ANewSceneIsMadeAfterAFrameDrawnWithoutIt) {
+TEST_F(MadeAheadTest, ASceneChangeIsAnsweredFirstAndDoneInLaterFramesBehindADrawnOne) {
+    // What the window and the rules did, in order, with the runtime's frame at the time.
+    struct Step {
+        std::string_view what;
+        std::int64_t frame;
+    };
+    std::vector<Step> steps;
     engine::Ref<engine::Node> before = &page();
+    engine::Ref<engine::Node> after;
+    auto note = [&](std::string_view what) { steps.push_back({what, runtime->FrameCount()}); };
+    // What is watched goes with this test's body; the window outlives it.
+    const QObject watching;
+    QObject::connect(&window->View(), &QQuickWindow::frameSwapped, &watching, [&] { note("drawn"); });
+    QObject::connect(window.get(), &window::GameWindow::sceneChanged, &watching, [&] {
+        if (!window->Scene()) return note(before ? "view dropped, old nodes up" : "view dropped after the switch");
+        // Nothing of a view that was never drawn may be tapped.
+        note(runtime->CanTap(page().btnCost) ? "view made, tappable" : "view made");
+    });
+    runtime->Scenes().onLoaded.Add(
+        [&](engine::Scene& scene) {
+            after = &scene;
+            note("switched");
+        },
+        &watching);
+
+    // A switch asked for in a tap is done at the end of the next frame of the rules, if nothing holds it.
     runtime->Scenes().Load(window::KitPage::kName);
     window->Frame();
-    // The old tree went with the switch; its view went with it, and the new one waits for a drawn frame.
+    window->Frame();
+    // The frames that answer it leave the old scene and its view up: the frame drawn next shows the
+    // switch starting (in the game, the loading overlay), not the work it takes.
+    EXPECT_TRUE(before);
+    EXPECT_NE(window->Scene(), nullptr);
+    EXPECT_TRUE(steps.empty());
+
+    const bool switched = WaitFor([&] { return after && runtime->CanTap(page().btnCost); }, 2);
+    runtime->Scenes().onLoaded.RemoveAll(&watching);
+    ASSERT_TRUE(switched);
+    std::vector<std::string_view> order;
+    for (const auto& step : steps)
+        if (order.empty() || order.back() != step.what) order.push_back(step.what);
+    // A frame may or may not be drawn between the frame that drops the view and the one that switches.
+    if (order.size() > 3 && order[2] == "drawn" && order[3] == "switched") order.erase(order.begin() + 2);
+    const std::vector<std::string_view> expected{
+        "drawn", "view dropped, old nodes up", "switched", "drawn", "view made", "drawn"};
+    ASSERT_GE(order.size(), expected.size());
+    EXPECT_EQ(std::vector(order.begin(), order.begin() + expected.size()), expected);
+    // The old view goes in a frame of its own, before the frame that switches.
+    auto frameOf = [&](std::string_view what) {
+        const auto found = std::ranges::find(steps, what, &Step::what);
+        return found == steps.end() ? std::int64_t{-1} : found->frame;
+    };
+    EXPECT_LT(frameOf("view dropped, old nodes up"), frameOf("switched"));
     EXPECT_FALSE(before);
-    EXPECT_EQ(window->Scene(), nullptr);
-    // Until then the rules let nothing of it be tapped: a click would land on the overlay.
-    EXPECT_FALSE(runtime->CanTap(page().btnCost));
-    const auto reachable = engine::TapReachable(*runtime);
-    EXPECT_EQ(std::ranges::find(reachable, &page().btnCost), reachable.end());
-    driver->Wait(0.1);
-    ASSERT_NE(window->Scene(), nullptr);
     EXPECT_NE(window::ItemShowing(window->View().rootObject(), page().btnCost), nullptr);
-    EXPECT_TRUE(runtime->CanTap(page().btnCost));
+    const auto reachable = engine::TapReachable(*runtime);
+    EXPECT_NE(std::ranges::find(reachable, &page().btnCost), reachable.end());
+}
+
+TEST_F(MadeAheadTest, ASceneChangeGoesAheadInAWindowThatDrawsNothing) {
+    engine::Ref<engine::Node> before = &page();
+    runtime->Scenes().Load(window::KitPage::kName);
+    // Frames with no event loop between them: nothing is drawn.
+    for (int frame = 0; frame < 12 && before; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        window->Frame();
+    }
+    EXPECT_FALSE(before);
 }
 
 TEST_F(MadeAheadTest, AKeptPanelIsMadeAheadHiddenAndOneMissingItsNodesWaitsForItsOpen) {

@@ -16,6 +16,8 @@ Card {
     Grid {
         columns: 2
         spacing: Theme.gap
+        // A row's two figures stay apart as two, also when a label is four characters long.
+        columnSpacing: Theme.gap * 3
         width: parent.width
         Label { ui: root.msg?.txValue ?? null }
         Label { ui: root.msg?.txReputation ?? null }

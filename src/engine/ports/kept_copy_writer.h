@@ -1,6 +1,5 @@
 // Writes the copy of the preference store kept beside it on a thread of its own, so that the frame that
-// saved never waits for the disk, and the copy still follows each change within the time one write
-// takes: changes made while a copy is being written go together into the next one.
+// saved never waits for the disk: changes made while a copy is being written go together into the next.
 #pragma once
 
 #include <condition_variable>

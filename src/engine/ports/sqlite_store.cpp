@@ -45,6 +45,9 @@ constexpr const char* kSelectStamp = "SELECT value FROM keeping WHERE name = 'ge
 
 using Value = StoredValue;
 
+/// The kept copy follows the values at most this often while they change, on the writer's thread: a
+/// copy at every change of a busy frame would keep the disk busy for nothing.
+constexpr auto kCopyEvery = std::chrono::milliseconds(250);
 /// The log is folded into the store's file at most this often while values change: each fold waits for
 /// the disk.
 constexpr auto kCheckpointEvery = std::chrono::seconds(3);
@@ -194,7 +197,7 @@ public:
     void Tend() override {
         const auto now = std::chrono::steady_clock::now();
         if (!m_unsaved.empty() && now - m_lastTry >= kRetryEvery) WriteUnsaved();
-        if (m_copy && m_copyChanged) WriteCopy();
+        if (m_copy && m_copyChanged && now - m_lastCopy >= kCopyEvery) WriteCopy();
     }
 
     std::optional<std::string> KeptCopy(const std::string& key) const override {
@@ -418,9 +421,7 @@ private:
         m_unsaved.insert(key);
         m_copyChanged = true;
         WriteUnsaved();
-        const bool written = !m_unsaved.contains(key);
-        if (m_copy) WriteCopy();
-        return written;
+        return !m_unsaved.contains(key);
     }
 
     /// Tries every value held back; those the disk takes are no longer held. The last of them carries
@@ -514,6 +515,7 @@ private:
         m_copy->Write({m_values, m_generation});
         m_copyChanged = false;
         const auto now = std::chrono::steady_clock::now();
+        m_lastCopy = now;
         if (m_writable && now - m_lastCheckpoint >= kCheckpointEvery) {
             m_lastCheckpoint = now;
             Exec("PRAGMA wal_checkpoint(PASSIVE)");
@@ -614,6 +616,7 @@ private:
     /// Made by the first Flush: until then the values read at opening are not vouched for.
     std::unique_ptr<KeptCopyWriter> m_copy;
     bool m_copyChanged = false;
+    std::chrono::steady_clock::time_point m_lastCopy{};
     std::chrono::steady_clock::time_point m_lastCheckpoint{};
     std::chrono::steady_clock::time_point m_lastTry{};
     std::chrono::steady_clock::time_point m_lastReopen{};

@@ -35,7 +35,7 @@ public:
     /// been vouched for, and might be damage the copy should not take in.
     virtual bool Flush() = 0;
     /// For every frame: tries the values held back again, at most every few seconds of real time, and
-    /// brings the kept copy up to date when a change could not be copied before.
+    /// has the kept copy brought up to date, at most every quarter of a second.
     virtual void Tend() = 0;
     /// The text of a key in the copy kept apart from the store, as it was when the store opened.
     virtual std::optional<std::string> KeptCopy(const std::string& key) const = 0;

@@ -54,7 +54,7 @@ struct Source {
 };
 
 /// The texts a record may come from, best first: the store's value, the copy kept apart from the store
-/// (which follows every save within seconds), then the backup, as of the last start or pause, in the
+/// (which follows every save within a quarter of a second), then the backup, as of the last start or pause, in the
 /// store and in the copy. Empty and repeated texts are left out.
 std::vector<Source> SourcesOf(const char* key, const char* backUpKey) {
     std::vector<Source> found;
