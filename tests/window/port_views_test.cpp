@@ -215,13 +215,16 @@ TEST_F(PortViewsTest, TheShipsTakingsWhileAwayShowInTheMenu) {
     save.hookSave.ship_countLv = 4;
     save.hookSave.incomeTime = TimeTool::FormatDateTime(TimeTool::ChinaNow() - std::chrono::hours{3});
     Boot(save, false);
-    // The menu is made a frame or two after the loading overlay shows.
+    // The menu comes in behind the loading overlay, some frames after the window opens.
     ASSERT_TRUE(test::WaitUntil(
-        *driver, [] { return core::MainHintCtrl::instance && core::MainHintCtrl::instance->m_HookOfflineTip; }, 10));
-    auto& tip = *core::MainHintCtrl::instance->m_HookOfflineTip;
-    ASSERT_TRUE(test::WaitUntil(
-        *driver, [&] { return tip.IsShown(); }, 10))
+        *driver,
+        [] {
+            return core::MainHintCtrl::instance && core::MainHintCtrl::instance->m_HookOfflineTip &&
+                   core::MainHintCtrl::instance->m_HookOfflineTip->IsShown();
+        },
+        10))
         << test::ShownModals();
+    auto& tip = *core::MainHintCtrl::instance->m_HookOfflineTip;
     Look("port_time_away");
     EXPECT_NE(tip.time_text.GetText().find("03:00:0"), std::string::npos) << tip.time_text.GetText();
     Click(tip.btnClose);
