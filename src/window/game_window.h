@@ -96,9 +96,9 @@ private:
     /// A scene is being left: the switch waits until the frame that answers it (the loading overlay) is
     /// drawn.
     void OnLoadStarted();
-    /// Takes the next step of leaving a scene, each in a frame of its own, behind the loading overlay:
-    /// once its frame was drawn the outgoing view goes, and in the frame after that the rules may switch.
-    void StepLeaving();
+    /// Whether the rules may switch scenes now, asked when a load is ready. Once the frame that shows the
+    /// load starting was drawn, the outgoing view goes, before its nodes, and the switch goes ahead.
+    bool MaySwitch();
     /// Puts up the view of a scene that came in, once a frame was drawn after it did.
     void ShowDueScene();
     void RefreshTop();
@@ -130,7 +130,7 @@ private:
     engine::Ref<engine::Scene> m_shownScene;
     bool m_drawnSinceSceneLoaded = true;
     /// Where the window is in leaving a scene whose load started.
-    enum class Leaving { No, Drawing, Drawn, ViewDropped };
+    enum class Leaving { No, Drawing, Drawn };
     Leaving m_leaving = Leaving::No;
     QElapsedTimer m_leavingSince;
     /// The scene's taps wait for the first frame drawn with its view up.
