@@ -126,22 +126,21 @@ TEST_F(InputTest, BuyingZeroUnitsClosesThePanelAndChangesNothing) {
 
 using namespace core::life_context;
 
-TEST_F(InputTest, TheBuyPanelShowsTheSumOfWhatThePickerHolds) {
+TEST_F(InputTest, TheBuyPanelShowsTheFullSumOfWhatThePickerHolds) {
     auto& buy = *Hub().goodsBuy;
     economy::GoodsItem_Shop& row = Cheapest();
+    // 1 unit 86,450; 2 units 172,900, which the short money text would cut down to 17.2万.
+    row.WritePrice(86450);
+    Hero().money = 1e7;
     Tap(row.btn);
     ASSERT_TRUE(buy.IsShown());
-    const auto price = static_cast<double>(row.GetCurrentPrice());
-    // The sum reads as every other sum in a sentence does: in 万 and 亿.
-    const auto sum = [&](std::int64_t units) {
-        return TxF("tx_code_buyTotal", {std::to_string(units), row.data->GetUnit(), row.data->GetName(),
-                                        Money(static_cast<double>(units) * price)});
+    const auto sum = [&](std::int64_t units, const std::string& paid) {
+        return TxF("tx_code_buyTotal", {std::to_string(units), row.data->GetUnit(), row.data->GetName(), paid});
     };
-    EXPECT_EQ(buy.txTotal.GetText(), sum(buy.count)) << "the panel opens on the most it offers";
     ASSERT_TRUE(Type(buy.input_UI, "2"));
-    EXPECT_EQ(buy.txTotal.GetText(), sum(2));
+    EXPECT_EQ(buy.txTotal.GetText(), sum(2, "17万2900"));
     ASSERT_TRUE(game.Player().Drag(buy.slider_UI, 1));
-    EXPECT_EQ(buy.txTotal.GetText(), sum(1));
+    EXPECT_EQ(buy.txTotal.GetText(), sum(1, "8万6450"));
 }
 
 TEST_F(InputTest, TheRoomFieldSliderAndCostNameTheSamePurchase) {

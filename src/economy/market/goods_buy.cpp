@@ -13,6 +13,7 @@
 #include "economy/market/goods_shop.h"
 #include "economy/warehouse/goods_item_pack.h"
 #include "engine/numbers.h"
+#include "foundation/format/common_tools_text.h"
 
 namespace economy {
 
@@ -75,9 +76,11 @@ void GoodsBuy::ShowUnits(std::int64_t n) {
     picker.Show(n);
     GoodsItem_Shop* row = data.get();
     if (!row) return;
-    // The sum stands above the buy button, so the confirming tap is made knowing it.
+    // The sum stands above the buy button, so the confirming tap is made knowing it. It is written out
+    // in full: the short money text drops everything under 0.1万 and would read less than is paid.
     const double total = static_cast<double>(n) * static_cast<double>(row->GetCurrentPrice());
-    txTotal.SetText(TxF("tx_code_buyTotal", {Digits(n), row->data->GetUnit(), row->data->GetName(), Money(total)}));
+    txTotal.SetText(TxF("tx_code_buyTotal",
+                        {Digits(n), row->data->GetUnit(), row->data->GetName(), CommonTools::NumToChinese(total)}));
 }
 
 void GoodsBuy::OnClickBuyItem() {
