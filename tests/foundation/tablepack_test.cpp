@@ -164,3 +164,22 @@ TEST_F(PackTest, VerifyWantsEveryListedSourceOnlyThoseAndTheFeatureChecks) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "rule:1:1 特性检查"), lines.end());
     EXPECT_EQ(runs, 1);
 }
+
+TEST_F(PackTest, EventsOfferNoGroomToAHeroButMayToHisDaughter) {
+    Write("tables/DailyEvent/DailyEventData.csv",
+          "ID,text\nint,key\n编号,文本\n1,tx_event_1\n2,tx_event_2\n3,tx_event_3\n");
+    Write("text/events.csv",
+          "keyName,CN_content\ntx_event_1,孙家为他家公子向你家的闺女求亲\ntx_event_2,一位公子托媒人向你求亲\n"
+          "tx_event_3,员外要把独女许给你\n");
+    Report report;
+    Content content(TheSettings(), report);
+    const auto& checks = Checks();
+    const auto told = std::find_if(checks.begin(), checks.end(),
+                                   [](const NamedCheck& c) { return c.name == "events_told_for_heroine"; });
+    ASSERT_NE(told, checks.end());
+    told->check(content, report);
+    EXPECT_EQ(Lines(report),
+              (std::vector<std::string>{
+                  "DailyEventData.csv:5:0 tx_event_2 讲给男主人公听，却说到了「公子」",
+                  "DailyEventData.csv:6:0 tx_event_3 说到了「独女」，女主人公读来不对：另写一条 tx_event_3_male"}));
+}

@@ -253,10 +253,12 @@ const std::string* BrideWord(const std::string& text) {
     return WordIn(text, kWords);
 }
 
-/// Words that offer a groom: wrong in a hero's life.
+/// Words that offer a groom: wrong in a hero's life, unless the bride is the hero's daughter, as when a
+/// neighbour courts her for his son.
 const std::string* GroomWord(const std::string& text) {
     static const std::vector<std::string> kWords = {"公子", "郎君", "鳏夫", "夫婿"};
-    return WordIn(text, kWords);
+    static const std::vector<std::string> kDaughter = {"闺女", "女儿", "令爱"};
+    return WordIn(text, kDaughter) ? nullptr : WordIn(text, kWords);
 }
 
 }  // namespace
