@@ -211,11 +211,9 @@ public:
         if (auto kept = KeepText(key, text); !kept.empty()) return kept;
         // Until the text is in a file of its own, nothing is written over it: not the value that holds
         // it, nor the copy when the copy holds it. Writes wait, held, as on a full disk.
-        Aside aside{key, text, {}, false};
+        Aside aside{key, text, {}};
         for (const auto& [stored, value] : m_values)
             if (const auto* held = std::get_if<std::string>(&value); held && *held == text) aside.keys.insert(stored);
-        for (const auto& [stored, value] : m_kept.values)
-            if (const auto* held = std::get_if<std::string>(&value); held && *held == text) aside.inCopy = true;
         const std::string where = aside.keys.empty() ? (m_folder / kKeptCopyFileName).string() : m_file.string();
         m_asides.push_back(std::move(aside));
         return where;
@@ -226,6 +224,7 @@ public:
     /// What opening found, for the player; and the copy as it was read then.
     void SetOpening(StoreOpening opening) { m_opening = std::move(opening); }
     void SetKept(KeptValues kept) { m_kept = std::move(kept); }
+    void HoldUnreadableCopy(fs::path file) { m_unreadableCopy = std::move(file); }
     const KeptValues& Kept() const { return m_kept; }
     bool Empty() const { return m_values.empty(); }
     std::uint64_t DiskGeneration() const { return m_diskGeneration; }
@@ -259,12 +258,11 @@ public:
     }
 
 private:
-    /// A text that could not be set aside yet, and where it is held: values of the store, the copy.
+    /// A text that could not be set aside yet, and the values of the store that hold it.
     struct Aside {
         std::string key;
         std::string text;
         std::set<std::string> keys;
-        bool inCopy = false;
     };
 
     /// Opens the store's file for reading and writing, creating it when missing, and reads its values.
@@ -388,8 +386,19 @@ private:
     bool HeldForAside(const std::string& key) const {
         return std::any_of(m_asides.begin(), m_asides.end(), [&](const Aside& a) { return a.keys.contains(key); });
     }
-    bool CopyHeldForAside() const {
-        return std::any_of(m_asides.begin(), m_asides.end(), [](const Aside& a) { return a.inCopy; });
+    /// The copy waits for every text not yet set aside, wherever the text is: the copy may hold it, and
+    /// a copy that ran ahead of the store would win at the next start and have the store's text written
+    /// over before it could be set aside.
+    bool CopyHeldForAside() const { return !m_asides.empty(); }
+
+    /// A kept copy that could not be read nor moved aside at opening is not written over: moving it is
+    /// tried again whenever the copy is to be written, which waits until it is moved.
+    bool CopyHeldForUnreadable() {
+        if (m_unreadableCopy.empty()) return false;
+        std::error_code error;
+        if (fs::exists(m_unreadableCopy, error) && SetAside(m_unreadableCopy).empty()) return true;
+        m_unreadableCopy.clear();
+        return false;
     }
 
     /// Writes a file beside the store, whole.
@@ -511,7 +520,7 @@ private:
     /// Has every value, held back or not, written to the kept copy, on the writer's thread; and now and
     /// then folds the log into the store file, so that the file alone holds what the copy holds.
     void WriteCopy() {
-        if (CopyHeldForAside()) return;
+        if (CopyHeldForAside() || CopyHeldForUnreadable()) return;
         m_copy->Write({m_values, m_generation});
         m_copyChanged = false;
         const auto now = std::chrono::steady_clock::now();
@@ -613,6 +622,8 @@ private:
     KeptValues m_kept;
     StoreOpening m_opening;
     std::vector<Aside> m_asides;
+    /// A kept copy that could not be read and is still in the copy's place.
+    fs::path m_unreadableCopy;
     /// Made by the first Flush: until then the values read at opening are not vouched for.
     std::unique_ptr<KeptCopyWriter> m_copy;
     bool m_copyChanged = false;
@@ -660,14 +671,25 @@ std::string SetAside(const fs::path& file) {
     return {};
 }
 
-KeptValues ReadKept(const fs::path& dataDir) {
+/// The kept copy. One that is there but cannot be read may hold the only record of saves the store's disk
+/// refused: it is set aside, like a store that cannot be read, before any new copy is written, or held
+/// where it is when it cannot be moved.
+KeptValues ReadKept(const fs::path& dataDir, SqliteStore& store, StoreOpening& opening) {
     const fs::path file = dataDir / kKeptCopyFileName;
     std::error_code error;
     if (!fs::exists(file, error)) return {};
     std::string why;
     auto kept = ReadKeptCopy(file, why);
-    if (!kept) Log().error("preference store: the kept copy {} cannot be used: {}", file.string(), why);
-    return kept.value_or(KeptValues{});
+    if (kept) return std::move(*kept);
+    Log().error("preference store: the kept copy {} cannot be used: {}", file.string(), why);
+    // An empty file holds nothing to keep.
+    if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 && !error) return {};
+    opening.copySetAside = SetAside(file);
+    if (opening.copySetAside.empty()) {
+        opening.copySetAside = file.string();
+        store.HoldUnreadableCopy(file);
+    }
+    return {};
 }
 
 /// Takes in the copy kept apart from the store: whole when the store was lost or is older than the
@@ -730,7 +752,8 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, st
             if (const auto unreadable = store->OpenHeld(); opening.setAside.empty()) opening.setAside = unreadable;
         }
     }
-    TakeInKept(*store, opening, ReadKept(dataDir));
+    auto kept = ReadKept(dataDir, *store, opening);
+    TakeInKept(*store, opening, std::move(kept));
     store->SetOpening(std::move(opening));
     return store;
 }
