@@ -305,6 +305,41 @@ TEST(PreferenceStore, AWriteTooLargeForTheStoreIsHeldAndTheCopyThatTookItWinsAtO
     EXPECT_EQ(Open(dir.Path())->GetString("other"), large);
 }
 
+// One value the store keeps refusing while the others go through, and then the copy stops following
+// too (its disk full): the store's file holds the later values of every key but the refused one, the
+// copy the later value of that one. Opening takes each from where it is latest.
+TEST(PreferenceStore, AValueHeldBackComesFromTheCopyAndTheRestFromTheStore) {
+    test::TempDir dir;
+    const std::string large(256 * 1024, 'n');
+    bool copyRefused = false;
+    {
+        auto store =
+            Open(dir.Path(), {.maxBytes = 64 * 1024, .failFile = [&](const fs::path&) { return copyRefused; }});
+        ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
+        ASSERT_TRUE(store->SetString("save", "old"));
+        ASSERT_TRUE(store->SetInt("count", 1));
+        EXPECT_FALSE(store->SetString("save", large));
+        EXPECT_FALSE(keeping.Flush());
+        copyRefused = true;
+        ASSERT_TRUE(store->SetInt("count", 2));
+        ASSERT_TRUE(store->SetString("name", "沈记"));
+        EXPECT_FALSE(keeping.Flush());
+    }
+    {
+        auto store = Open(dir.Path());
+        EXPECT_EQ(store->GetString("save"), large);
+        EXPECT_EQ(store->GetInt("count"), 2);
+        EXPECT_EQ(store->GetString("name"), "沈记");
+        EXPECT_EQ(engine::StoreKeeping::Of(*store)->Unsaved(), 0u);
+    }
+    // Both files now agree, and the store alone holds it all.
+    fs::remove(dir.Path() / engine::kKeptCopyFileName);
+    auto store = Open(dir.Path());
+    EXPECT_EQ(store->GetString("save"), large);
+    EXPECT_EQ(store->GetInt("count"), 2);
+}
+
 // Which of the store and its copy wins at opening, when they differ: the later one. Files from before
 // either carried a generation are the oldest, so a store of that time still wins over its copy as it
 // always did, and keeps any value it has.
