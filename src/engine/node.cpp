@@ -113,10 +113,8 @@ void Node::SetLayer(int layer) {
 }
 
 int Node::Layer() const {
-    for (const Node* node = this; node; node = node->m_parent) {
-        if (node->m_lifted) return layer::kLifted;
-        if (node->m_layer >= 0) return node->m_layer;
-    }
+    for (const Node* node = this; node; node = node->m_parent)
+        if (node->m_layer >= 0) return node->m_lifted ? layer::kLifted : node->m_layer;
     return layer::kScene;
 }
 

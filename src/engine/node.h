@@ -65,11 +65,14 @@ public:
     // --- Drawing order and who gets a tap -----------------------------------------------------------------
     /// The layer of this node and of its children that set none.
     void SetLayer(int layer);
+    /// The layer the node draws on: the nearest layer set on it or an ancestor, or the lifted layer when
+    /// that node is lifted, as a window draws it.
     int Layer() const;
     /// While shown, a modal node takes every tap on what it draws over.
     void SetModal(bool modal);
     bool IsModal() const { return m_modal; }
-    /// Lifted above the tutorial's dimming: drawn and tappable there.
+    /// Lifted above the tutorial's dimming: seen and tappable through it. A node with a layer of its own
+    /// (a popup) is drawn on the lifted layer; any other stays where it draws, under the popups above it.
     void SetLifted(bool lifted);
     bool IsLifted() const;
     /// Whether taps may reach this node at all (a disabled button answers nothing).

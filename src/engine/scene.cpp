@@ -33,8 +33,8 @@ void SceneManager::Update() {
 }
 
 void SceneManager::EndOfFrame() {
-    if (!m_pending || m_activationHeld || m_pending->progress < kHeldProgress || !m_pending->allowSceneActivation)
-        return;
+    if (!m_pending || m_pending->progress < kHeldProgress || !m_pending->allowSceneActivation) return;
+    if (m_gate && !m_gate()) return;
     auto load = std::move(m_pending);
     if (Has(load->scene)) Activate(load->scene);
     load->progress = 1;

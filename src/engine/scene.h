@@ -50,10 +50,10 @@ public:
     CallbackList<Scene&> onLoaded;
     /// Fired when a load starts, before any frame ran on it.
     CallbackList<> onLoadStarted;
-    /// While held, a load that is ready waits to switch: a window holds it until it has drawn the frame
-    /// that shows the load starting (the loading overlay) and has let the outgoing scene's view go.
-    void HoldActivation(bool held) { m_activationHeld = held; }
-    bool ActivationHeld() const { return m_activationHeld; }
+    /// Asked at the end of a frame whether a load that is ready may switch now; without one it may. A
+    /// window lets it once it has drawn the frame that shows the load starting (the loading overlay).
+    using Gate = std::function<bool()>;
+    void SetActivationGate(Gate gate) { m_gate = std::move(gate); }
 
     // The frame loop's steps.
     void Update();
@@ -67,7 +67,7 @@ private:
     tsl::ordered_map<std::string, Factory> m_factories;
     std::unique_ptr<Scene> m_current;
     std::shared_ptr<SceneLoad> m_pending;
-    bool m_activationHeld = false;
+    Gate m_gate;
 };
 
 }  // namespace engine

@@ -35,10 +35,12 @@ public:
     /// Whether a modal draws over the node: one drawn later, or one inside the same panel. A panel's view
     /// draws its open modal above the rest of the panel, wherever the modal's node stands among the
     /// panel's children, unless the node lies in a modal shown later still. A scene's own children are
-    /// panels side by side, drawn by layer and in order.
+    /// panels side by side, drawn by layer and in order. A guide's dimming leaves lifted nodes open; any
+    /// other modal covers them as it covers the rest.
     bool Covered(const Node& node, const Place& place) const {
         return std::any_of(m_modals.begin(), m_modals.end(), [&](const Seen& modal) {
             if (node.IsDescendantOf(*modal.node)) return false;
+            if (modal.place.layer == layer::kGuide && node.IsLifted()) return false;
             if (place < modal.place) return true;
             const Node* panel = modal.node->Parent();
             return panel && panel->Parent() && place.layer <= modal.place.layer && node.IsDescendantOf(*panel) &&

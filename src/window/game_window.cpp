@@ -17,6 +17,7 @@
 #include "engine/scene.h"
 #include "engine/screen_shape.h"
 #include "window/art_provider.h"
+#include "window/book_lines.h"
 #include "window/input_record.h"
 #include "window/items.h"
 #include "window/messages.h"
@@ -72,6 +73,7 @@ GameWindow::GameWindow(engine::Runtime& runtime, std::filesystem::path dataDir)
 
     runtime.Scenes().onLoaded.Add([this](engine::Scene& scene) { OnSceneLoaded(scene); }, this);
     runtime.Scenes().onLoadStarted.Add([this] { OnLoadStarted(); }, this);
+    runtime.Scenes().SetActivationGate([this] { return MaySwitch(); });
     if (auto* current = runtime.Scenes().Current()) m_scene = m_shownScene = current;
     NodeView::Of(runtime.Top());
     RefreshTop();
@@ -98,7 +100,7 @@ GameWindow::~GameWindow() {
         m_runtime.Scenes().onLoaded.RemoveAll(this);
         m_runtime.Scenes().onLoadStarted.RemoveAll(this);
         // With no window to draw it, a switch goes ahead.
-        if (m_leaving != Leaving::No) m_runtime.Scenes().HoldActivation(false);
+        m_runtime.Scenes().SetActivationGate(nullptr);
     }
     // Items go before the views they read; views go with their nodes. A window that goes is no pause.
     m_view->removeEventFilter(this);
@@ -185,7 +187,6 @@ void GameWindow::Frame() {
         m_inputSerial = LastInput().serial;
         m_inputAnswered = false;
     }
-    StepLeaving();
     ShowDueScene();
     m_runtime.Frame();
     // The game itself may end the program (a refused consent, the minors' notice): the window follows.
@@ -195,10 +196,6 @@ void GameWindow::Frame() {
     }
     if (NodeView::FlushChildren()) m_namesDue = true;
     if (NodeView::TakeShownChanges()) m_namesDue = true;
-    if (const bool any = NodeView::AnyLifted(); any != m_anyLifted) {
-        m_anyLifted = any;
-        emit anyLiftedChanged();
-    }
     RefreshTop();
     // Whatever may have made or dropped items may have moved a lifted node to other items.
     if (m_namesDue) m_liftedDue = true;
@@ -270,40 +267,29 @@ void GameWindow::OnLoadStarted() {
     // view and nodes go, and the new ones are made, in later frames behind it.
     m_leaving = Leaving::Drawing;
     m_leavingSince.start();
-    m_runtime.Scenes().HoldActivation(true);
     // A frame is drawn even if the switch shows nothing new.
     m_view->update();
 }
 
-void GameWindow::StepLeaving() {
-    switch (m_leaving) {
-        case Leaving::No: return;
-        case Leaving::Drawing:
-            if (m_leavingSince.elapsed() < kMostLeavingWaitMs) return;
-            [[fallthrough]];
-        case Leaving::Drawn:
-            // The overlay covers it now. Its items go before its nodes, so that no binding of theirs
-            // follows each node that goes.
-            m_leaving = Leaving::ViewDropped;
-            m_runtime.HoldSceneTaps(true);
-            m_sceneTapsDueOnDraw = false;
-            if (!m_shownScene) return;
-            m_shownScene.reset();
-            m_namesDue = true;
-            emit sceneChanged();
-            return;
-        case Leaving::ViewDropped:
-            m_leaving = Leaving::No;
-            m_runtime.Scenes().HoldActivation(false);
-            return;
+bool GameWindow::MaySwitch() {
+    if (m_leaving == Leaving::Drawing && m_leavingSince.elapsed() < kMostLeavingWaitMs) return false;
+    m_leaving = Leaving::No;
+    // The overlay covers it now. Its items go before its nodes, so that no binding of theirs follows each
+    // node that goes.
+    m_runtime.HoldSceneTaps(true);
+    m_sceneTapsDueOnDraw = false;
+    if (m_shownScene) {
+        m_shownScene.reset();
+        emit sceneChanged();
     }
+    return true;
 }
 
 void GameWindow::OnSceneLoaded(engine::Scene& scene) {
     m_scene = &scene;
     NodeView::Of(scene);
-    // The old scene's view went before the switch, unless the load began before this window; the new one
-    // is made behind the frame drawn next, which shows the loading overlay, so no tap waits for it.
+    // The old scene's view went just before the switch; the new one is made behind the frame drawn next,
+    // which shows the loading overlay, so no tap waits for it.
     m_drawnSinceSceneLoaded = false;
     m_runtime.HoldSceneTaps(true);
     m_sceneTapsDueOnDraw = false;
@@ -315,8 +301,8 @@ void GameWindow::OnSceneLoaded(engine::Scene& scene) {
 
 void GameWindow::ShowDueScene() {
     if (!m_scene || m_shownScene.get() == m_scene.get() || !m_drawnSinceSceneLoaded) return;
-    // A scene being left has its view until the window lets it go, and none again unless the load fails.
-    if (m_leaving != Leaving::No || m_runtime.Scenes().Loading()) return;
+    // A scene being left keeps its view until the switch.
+    if (m_runtime.Scenes().Loading()) return;
 #ifdef __GLIBC__
     // The old scene's items and views are freed by now: their pages go back to the system before the new
     // scene's are made, rather than staying resident in the heap's free lists.
@@ -463,6 +449,12 @@ bool GameWindow::CheckNames() {
 
 void GameWindow::reportFailure(const QString& what) const {
     if (engine::Runtime::Exists()) engine::Runtime::Current().ReportFailure(what.toStdString());
+}
+
+QVariantList GameWindow::bookLines(const QString& text, const QFont& font, qreal width, bool styled) const {
+    QVariantList widths;
+    for (const qreal given : BookLineWidths(text, styled, font, width)) widths << given;
+    return widths;
 }
 
 void GameWindow::UpdatePause() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QQuickView>
@@ -33,7 +34,6 @@ class GameWindow final : public QObject {
     Q_PROPERTY(QAbstractItemModel* topNodes READ TopNodes CONSTANT)
     Q_PROPERTY(QVariantList liftedRects READ LiftedRects NOTIFY liftedRectsChanged)
     /// Whether any node is lifted above the tutorial's dimming: a popup's dimming then leaves it a hole too.
-    Q_PROPERTY(bool anyLifted READ AnyLifted NOTIFY anyLiftedChanged)
 public:
     /// Design width, and the least design height a window shows (3:4); taller windows show more.
     static constexpr int kDesignWidth = 540;
@@ -72,7 +72,6 @@ public:
     QUrl SceneView() const;
     TopNodesModel* TopNodes() { return &m_topNodes; }
     QVariantList LiftedRects() const { return m_liftedRects; }
-    bool AnyLifted() const { return m_anyLifted; }
 
     /// The address of a view by its file name without extension.
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
@@ -81,6 +80,8 @@ public:
     /// A dimming that leaves holes for lifted nodes is shown (+1) or gone (-1).
     Q_INVOKABLE void watchLifted(int delta);
     Q_INVOKABLE void reportFailure(const QString& what) const;
+    /// The widths of a wrapped text's lines set as a book would (book_lines.h); 0 keeps a line's width.
+    Q_INVOKABLE QVariantList bookLines(const QString& text, const QFont& font, qreal width, bool styled) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,7 +89,6 @@ protected:
 signals:
     void sceneChanged();
     void liftedRectsChanged();
-    void anyLiftedChanged();
     void quitDone();
 
 private:
@@ -96,9 +96,9 @@ private:
     /// A scene is being left: the switch waits until the frame that answers it (the loading overlay) is
     /// drawn.
     void OnLoadStarted();
-    /// Takes the next step of leaving a scene, each in a frame of its own, behind the loading overlay:
-    /// once its frame was drawn the outgoing view goes, and in the frame after that the rules may switch.
-    void StepLeaving();
+    /// Whether the rules may switch scenes now, asked when a load is ready. Once the frame that shows the
+    /// load starting was drawn, the outgoing view goes, before its nodes, and the switch goes ahead.
+    bool MaySwitch();
     /// Puts up the view of a scene that came in, once a frame was drawn after it did.
     void ShowDueScene();
     void RefreshTop();
@@ -130,7 +130,7 @@ private:
     engine::Ref<engine::Scene> m_shownScene;
     bool m_drawnSinceSceneLoaded = true;
     /// Where the window is in leaving a scene whose load started.
-    enum class Leaving { No, Drawing, Drawn, ViewDropped };
+    enum class Leaving { No, Drawing, Drawn };
     Leaving m_leaving = Leaving::No;
     QElapsedTimer m_leavingSince;
     /// The scene's taps wait for the first frame drawn with its view up.
@@ -152,7 +152,6 @@ private:
     bool m_liftedDue = true;
     double m_lastLiftedWalk = -1;
     int m_liftedWatchers = 0;
-    bool m_anyLifted = false;
     bool m_paused = false;
     bool m_quitting = false;
     bool m_keepsPlace = false;

@@ -1,9 +1,11 @@
 #include "window/layout_check.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "engine/node.h"
+#include "window/book_lines.h"
 #include "window/items.h"
 #include "window/node_view.h"
 
@@ -73,6 +75,33 @@ std::string Where(const QQuickItem* item) {
            "x" + std::to_string(rect.height()) + ")";
 }
 
+// The values of a text item's `wrapMode` and `textFormat` that the check reads.
+constexpr int kWrap = 4;
+constexpr int kStyledText = 4;
+
+/// A wrapped text whose lines break where a book would not: laid again as the item lays it, in its
+/// width and with the line widths it gave (a kit label's `bookWidths`).
+void CheckBook(const QQuickItem* item, const QString& text, std::vector<std::string>& faults) {
+    // One line has no break to judge; and a text given no width of its own lays in one line the width
+    // it measures, which laid again might round into two.
+    if (item->property("wrapMode").toInt() != kWrap || item->property("lineCount").toInt() < 2) return;
+    const qreal width =
+        item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+    if (width <= 0) return;
+    QList<qreal> widths;
+    for (const QVariant& given : item->property("bookWidths").toList()) widths << given.toReal();
+    const bool styled = item->property("textFormat").toInt() == kStyledText;
+    const QFont font = item->property("font").value<QFont>();
+    const QStringList lines = LaidLines(text, styled, font, width, widths);
+    if (lines.size() != item->property("lineCount").toInt()) {
+        faults.push_back("text " + Quoted(text) + " is laid in " + std::to_string(item->property("lineCount").toInt()) +
+                         " lines, where its rules lay " + std::to_string(lines.size()));
+        return;
+    }
+    for (const QString& fault : BookFaults(lines, font, width))
+        faults.push_back("text " + Quoted(text) + ": " + fault.toStdString());
+}
+
 void CheckText(QQuickItem* item, std::vector<std::string>& faults) {
     const QString text = item->property("text").toString();
     if (text.trimmed().isEmpty()) return;
@@ -84,6 +113,7 @@ void CheckText(QQuickItem* item, std::vector<std::string>& faults) {
         // Cut off where the box clips, over whatever lies below where it does not.
         faults.push_back("text " + Quoted(text) + " wraps below its box");
     if (const auto why = Unseen(item); !why.empty()) faults.push_back("text " + Quoted(text) + why + Where(item));
+    CheckBook(item, text, faults);
 }
 
 void CheckTarget(QQuickItem* item, std::vector<std::string>& faults) {

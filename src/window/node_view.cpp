@@ -1,7 +1,6 @@
 #include "window/node_view.h"
 
 #include <QQmlEngine>
-#include <QSet>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -31,12 +30,6 @@ bool IsReserved(const QString& key) {
 }
 
 bool g_shownChanged = false;
-
-/// The views whose nodes are lifted: few, and none most of the time.
-QSet<const NodeView*>& LiftedViews() {
-    static QSet<const NodeView*> views;
-    return views;
-}
 
 }  // namespace
 
@@ -125,13 +118,6 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
     Put(name, key == "color" ? ToQmlColor(value) : ToVariant(value));
     // Lifting a node above a guide's dimming moves it to other items too.
     if (key == "active" || key == "lifted") g_shownChanged = true;
-    if (key == "lifted") {
-        const auto* lifted = std::get_if<bool>(&value);
-        if (lifted && *lifted)
-            LiftedViews().insert(this);
-        else
-            LiftedViews().remove(this);
-    }
     if (key == "text" || key == "rich") PublishStyled();
     if (key == "sprite" && engine::Runtime::Exists()) {
         const auto* sprite = std::get_if<std::string>(&value);
@@ -172,8 +158,6 @@ bool NodeView::FlushChildren() {
 
 bool NodeView::TakeShownChanges() { return std::exchange(g_shownChanged, false); }
 
-bool NodeView::AnyLifted() { return !LiftedViews().isEmpty(); }
-
 void NodeView::PublishChildren() {
     QVariantList rows;
     QStringList names;
@@ -203,7 +187,6 @@ void NodeView::PublishChildren() {
 
 void NodeView::Orphan() {
     m_node = nullptr;
-    LiftedViews().remove(this);
     std::erase_if(DirtyViews(), [this](const QPointer<NodeView>& view) { return view == this; });
     deleteLater();
 }

@@ -31,8 +31,6 @@ public:
     /// Whether a node was shown, hidden or lifted since the last call: a panel may have made or dropped
     /// items, or a guide moved a node above its dimming.
     static bool TakeShownChanges();
-    /// Whether any node with a view is lifted above the tutorial's dimming now.
-    static bool AnyLifted();
 
     /// The node shown, or null once it is gone.
     engine::Node* Node() const { return m_node; }

@@ -128,6 +128,26 @@ TEST_F(NodeTest, LiftedNodeAnswersAboveTheDimming) {
     EXPECT_FALSE(runtime->CanTap(screen().under));
 }
 
+// A lifted control shows through the guide's dimming, but a popup that is not lifted draws over it, as
+// does a lifted one: the player must close the popup first.
+TEST_F(NodeTest, LiftedNodeStaysUnderAPopupOverIt) {
+    screen().dimming.SetLayer(engine::layer::kGuide);
+    screen().dimming.SetModal(true);
+    screen().dimming.SetActive(true);
+    screen().popup.SetLayer(engine::layer::kPopup);
+    screen().popup.SetModal(true);
+    screen().popup.SetActive(true);
+    screen().under.SetLifted(true);
+    EXPECT_FALSE(runtime->CanTap(screen().under)) << "the popup draws over it";
+    EXPECT_FALSE(runtime->CanTap(screen().popupOk)) << "the popup itself lies under the dimming";
+    screen().popup.SetLifted(true);
+    EXPECT_TRUE(runtime->CanTap(screen().popupOk));
+    EXPECT_FALSE(runtime->CanTap(screen().under)) << "a lifted popup still draws over it";
+    screen().popup.SetActive(false);
+    EXPECT_TRUE(runtime->CanTap(screen().under));
+    EXPECT_FALSE(runtime->CanTap(screen().lifted)) << "not lifted, so under the dimming";
+}
+
 // The whole screen judged in one walk must agree with asking node by node, through modals, the guide's
 // dimming, lifted nodes, a disabled ancestor and a pause.
 TEST_F(NodeTest, WholeScreenIsJudgedAsNodeByNode) {
@@ -152,6 +172,8 @@ TEST_F(NodeTest, WholeScreenIsJudgedAsNodeByNode) {
     screen().dimming.SetActive(true);
     screen().popupOk.SetLifted(true);
     agree("the dimming, with the popup's button lifted above it");
+    screen().under.SetLifted(true);
+    agree("a lifted control under the popup");
     screen().popup.SetInteractable(false);
     agree("a disabled popup");
     runtime->Pause();

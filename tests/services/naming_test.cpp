@@ -136,10 +136,12 @@ TEST(NameGlyphs, WhatTheTypeFaceCannotDrawIsNamed) {
         const char* name;
         const char* undrawable;  // empty when every character draws
     };
+    // The face's own coverage: it draws Hangul, 々 and ★, and not every code of the kana block.
     const Case cases[] = {
-        {"沈守拙", ""},   {"Anna Lee", ""}, {"约翰·史密斯", ""},  // ideographs, Latin, the middle dot
-        {"さくら", ""},   {"ＡＢＣ", ""},   {"沈😀拙", "😀"},       // kana and full-width letters draw
-        {"沈守拙❤", "❤"}, {"김민준", "김"}, {"㐀", "㐀"},         // emoji, Hangul, the rarer ideographs
+        {"沈守拙", ""},   {"Anna Lee", ""}, {"约翰·史密斯", ""},     // ideographs, Latin, the middle dot
+        {"さくら", ""},   {"ＡＢＣ", ""},   {"沈😀拙", "😀"},          // kana and full-width letters draw
+        {"沈守拙❤", "❤"}, {"㐀", "㐀"},     {"김민준", ""},          // emoji, the rarer ideographs, Hangul
+        {"佐々木", ""},   {"★沈守拙", ""},  {"さ\u3097", "\u3097"},  // a free code among the kana
     };
     for (const Case& c : cases) {
         const auto bad = services::FirstUndrawable(c.name);

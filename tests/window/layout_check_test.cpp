@@ -65,6 +65,13 @@ TEST(LayoutCheck, FaultsWhatNoScrollingBringsIntoSight) {
          "Item { width: 300; height: 100; clip: true; property bool kitScrolls: true\n"
          "  Text { x: 280; text: \"银两\" } }",
          ""},
+        {"a wrapped text that leaves a character alone on its last line",
+         "Text { width: 168; wrapMode: Text.Wrap; font.pixelSize: 21\n"
+         "  text: \"膝下无儿无女，好在身边有人相伴，粗茶淡饭也过得热乎。\" }",
+         "leaves 乎。 alone"},
+        {"a wrapped text that breaks its question inside a word",
+         "Text { width: 252; wrapMode: Text.Wrap; font.pixelSize: 21; text: \"竹篱茅舍要价10万两，买下来吗？\" }",
+         "splits 买下来吗？"},
         {"a wrapped text taller than its box",
          "Text { width: 60; height: 24; wrapMode: Text.Wrap; text: \"一二三四五六七八九十\" }", "wraps below its box"},
     };

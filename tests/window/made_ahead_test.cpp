@@ -83,18 +83,11 @@ TEST_F(MadeAheadTest, ASceneChangeIsAnsweredFirstAndDoneInLaterFramesBehindADraw
     std::vector<std::string_view> order;
     for (const auto& step : steps)
         if (order.empty() || order.back() != step.what) order.push_back(step.what);
-    // A frame may or may not be drawn between the frame that drops the view and the one that switches.
-    if (order.size() > 3 && order[2] == "drawn" && order[3] == "switched") order.erase(order.begin() + 2);
+    // The old view goes just before its nodes, once the frame that answered the switch was drawn.
     const std::vector<std::string_view> expected{
         "drawn", "view dropped, old nodes up", "switched", "drawn", "view made", "drawn"};
     ASSERT_GE(order.size(), expected.size());
     EXPECT_EQ(std::vector(order.begin(), order.begin() + expected.size()), expected);
-    // The old view goes in a frame of its own, before the frame that switches.
-    auto frameOf = [&](std::string_view what) {
-        const auto found = std::ranges::find(steps, what, &Step::what);
-        return found == steps.end() ? std::int64_t{-1} : found->frame;
-    };
-    EXPECT_LT(frameOf("view dropped, old nodes up"), frameOf("switched"));
     EXPECT_FALSE(before);
     EXPECT_NE(window::ItemShowing(window->View().rootObject(), page().btnCost), nullptr);
     const auto reachable = engine::TapReachable(*runtime);

@@ -81,7 +81,8 @@ bool GuidTargetObj::NoneFound() {
 GuidStepPanel::GuidStepPanel(engine::Node* parent, std::string textKey)
     : engine::Panel(parent, "", false), changeFereTxKey(std::move(textKey)) {
     // The panel stands above the dimming, so its words read and its button takes taps; the views keep
-    // what the step points at clear of it.
+    // what the step points at clear of it. Its view draws on the lifted layer, above the popups.
+    SetLayer(engine::layer::kGuide);
     SetLifted(true);
     Set("guideWords", true);
     fereImg.SetSprite(kGuidePortrait);
@@ -236,6 +237,7 @@ void GuidCtrl::OnUpdate(double deltaTime) {
 StartGuidCtrl::StartGuidCtrl(engine::Node* parent)
     : engine::Panel(parent, "StartGuidCtrl"), bg_Img(&engine::CurrentRuntime().Top(), "startGuidDimming", false) {
     MakeDimming(bg_Img);
+    startStep.SetLayer(engine::layer::kGuide);
     startStep.SetLifted(true);
     startStep.Set("guideWords", true);
     // The same old shopkeeper who walks the player through the first life points at its start.

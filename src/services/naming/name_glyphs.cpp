@@ -1,29 +1,20 @@
 #include "services/naming/name_glyphs.h"
 
-#include <array>
-#include <utility>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/text.h"
+#include "services/naming/face_coverage.h"
 
 namespace services {
 
 namespace {
 
-// Blocks that the type face covers whole, and that a name has any use for.
-constexpr std::array<std::pair<char32_t, char32_t>, 7> kDrawn{{
-    {0x0020, 0x007E},  // Latin letters, digits and the ASCII marks
-    {0x00A0, 0x024F},  // accented Latin letters and the middle dot
-    {0x3000, 0x3002},  // the ideographic space, comma and full stop
-    {0x3041, 0x30FF},  // kana
-    {0x4E00, 0x9FFF},  // the unified ideographs
-    {0xFF01, 0xFF5E},  // full-width letters, digits and marks
-    {0x30FB, 0x30FB},  // the katakana middle dot, as in foreign names
-}};
-
 bool Drawn(char32_t c) {
-    for (const auto& [from, to] : kDrawn)
-        if (c >= from && c <= to) return true;
-    return false;
+    const auto& ranges = FaceRanges();
+    const auto after = std::upper_bound(ranges.begin(), ranges.end(), c,
+                                        [](char32_t code, const auto& range) { return code < range.first; });
+    return after != ranges.begin() && c <= std::prev(after)->second;
 }
 
 }  // namespace

@@ -52,11 +52,10 @@ Item {
             dialog.settledTop = dialog.centredTop;
     }
 
-    // A node lifted for the tutorial draws above every popup: the dimming leaves it a hole, as the
-    // tutorial's own does.
+    // What draws under the dialog is dimmed and refuses taps, a node lifted for a guide included: the
+    // guide's dimming leaves it open, a dialog over it does not.
     Dimming {
         anchors.fill: parent
-        lifted: Kit.bridge?.anyLifted ?? false
     }
 
     Tappable {

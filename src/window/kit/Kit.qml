@@ -22,4 +22,21 @@ QtObject {
             return "";
         return "image://art/" + key + (mode ? "?" + mode : "");
     }
+
+    // Sets a line of a wrapped label as a book would (book_lines.h), as the label lays it. The label
+    // keeps the widths found (`bookWidths`) for the text, width and face they were found for (`bookKey`).
+    function bookLine(label: var, line: var, styled: bool) {
+        const width = label.width - label.leftPadding - label.rightPadding;
+        if (line.number === 0) {
+            const key = [label.text, width, label.font.family, label.font.pixelSize, label.font.bold].join("\u0001");
+            if (key !== label.bookKey) {
+                label.bookKey = key;
+                label.bookWidths = bridge?.bookLines(label.text, label.font, width, styled) ?? [];
+            }
+        }
+        // Only the layout in the label's own width: not the one that measures the text unwrapped.
+        const given = label.bookWidths[line.number] ?? 0;
+        if (given > 0 && Math.abs(line.width - width) < 0.5)
+            line.width = given;
+    }
 }

@@ -1,0 +1,264 @@
+#include "window/book_lines.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <utility>
+
+namespace window {
+namespace {
+
+constexpr QChar kParagraphEnd(0x2028);
+/// A short closing phrase is kept whole up to this many characters.
+constexpr int kKeptPhrase = 4;
+/// A line is narrowed at most this many times before it is left as it falls.
+constexpr int kMostNarrowings = 4;
+/// What a line is given beyond the last character it keeps, so that rounding does not drop that one.
+constexpr qreal kWidthSlack = 0.25;
+
+const QString kClosing = QStringLiteral("，。、；：！？）」』】》〉”’〕］｝〗〙．,.;:!?)]}%");
+const QString kOpening = QStringLiteral("（「『【《〈“‘〔［｛〖〘([{");
+/// Marks that are never split in two: an ellipsis, a dash, a name's middle dot.
+const QString kUnsplit = QStringLiteral("…—⋯");
+const QString kMiddleDots = QStringLiteral("·・");
+/// Marks that end a phrase: what follows the last of them in a paragraph is its closing phrase.
+const QString kPhraseEnds = QStringLiteral("，、；：。！？,;:!?");
+/// Measure words and units that stay with the figure before them.
+const QString kUnits = QStringLiteral("两岁年月日天次个份件位间块匹石斤担包盒刀坛篓点人成倍级名条层");
+
+struct Laid {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+};
+
+/// An entity of styled text at `at` (just past the '&'): the character and the length read, or none.
+std::pair<QChar, int> Entity(const QString& text, int at) {
+    const int end = text.indexOf(QLatin1Char(';'), at);
+    if (end < 0 || end - at > 8) return {QChar(), 0};
+    const QString name = text.mid(at, end - at);
+    static const QList<std::pair<QString, QChar>> kNamed{
+        {QStringLiteral("lt"), QLatin1Char('<')},    {QStringLiteral("gt"), QLatin1Char('>')},
+        {QStringLiteral("amp"), QLatin1Char('&')},   {QStringLiteral("quot"), QLatin1Char('"')},
+        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0x00A0)}};
+    for (const auto& [entity, character] : kNamed)
+        if (name == entity) return {character, end - at + 1};
+    if (name.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const bool hex = name.size() > 1 && (name[1] == QLatin1Char('x') || name[1] == QLatin1Char('X'));
+        const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+        if (ok && code > 0 && code <= 0xFFFF) return {QChar(static_cast<char16_t>(code)), end - at + 1};
+    }
+    return {QChar(), 0};
+}
+
+Laid LayText(const QString& text, bool styled, const QFont& font) {
+    Laid laid;
+    if (!styled) {
+        laid.text = text;
+        laid.text.replace(QLatin1Char('\n'), kParagraphEnd);
+        return laid;
+    }
+    int boldDepth = 0;
+    int boldFrom = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('<')) {
+            const int close = text.indexOf(QLatin1Char('>'), i);
+            if (close > i) {
+                const QString tag = text.mid(i + 1, close - i - 1).trimmed().toLower();
+                if (tag == QLatin1String("br") || tag == QLatin1String("br/") || tag == QLatin1String("br /")) {
+                    laid.text += kParagraphEnd;
+                } else if (tag == QLatin1String("b") && boldDepth++ == 0) {
+                    boldFrom = static_cast<int>(laid.text.size());
+                } else if (tag == QLatin1String("/b") && boldDepth > 0 && --boldDepth == 0) {
+                    QTextLayout::FormatRange range;
+                    range.start = boldFrom;
+                    range.length = static_cast<int>(laid.text.size()) - boldFrom;
+                    QFont bold = font;
+                    bold.setBold(true);
+                    range.format.setFont(bold);
+                    laid.formats << range;
+                }
+                i = close;
+                continue;
+            }
+        }
+        if (c == QLatin1Char('&')) {
+            if (const auto [character, length] = Entity(text, i + 1); length > 0) {
+                laid.text += character;
+                i += length;
+                continue;
+            }
+        }
+        laid.text += c == QLatin1Char('\n') ? kParagraphEnd : c;
+    }
+    return laid;
+}
+
+bool IsMark(QChar c) { return c.isPunct() || c.isSpace() || c.isSymbol() || c == kParagraphEnd; }
+
+/// The rules over one laid text: where a line may end. A run kept whole (a sum, a closing phrase) is
+/// kept only where it fits on a line.
+class Breaks {
+public:
+    Breaks(QString text, const QFont& font, qreal width) : m_text(std::move(text)) {
+        for (int at = 0; at <= m_text.size();) {
+            const int paragraphEnd = ParagraphEnd(at);
+            KeepClosingPhrase(at, paragraphEnd);
+            at = paragraphEnd + 1;
+        }
+        KeepSums();
+        const QFontMetricsF metrics(font);
+        // With the closing marks after it, which no line starts with.
+        std::erase_if(m_kept, [&](const auto& run) {
+            int end = run.second;
+            while (end < m_text.size() && kClosing.contains(m_text[end])) ++end;
+            return metrics.horizontalAdvance(m_text.mid(run.first, end - run.first)) > width;
+        });
+    }
+
+    /// Whether a line may end before `at`, which lies inside a paragraph.
+    bool Good(int at) const { return Why(at).isEmpty(); }
+
+    /// Which rule a line ending before `at` would break; empty when none.
+    QString Why(int at) const {
+        const QChar before = m_text[at - 1];
+        const QChar after = m_text[at];
+        if (after.isLowSurrogate()) return QStringLiteral("splits a character");
+        if (kClosing.contains(after)) return QStringLiteral("starts a line with ") + after;
+        if (kOpening.contains(before)) return QStringLiteral("ends a line with ") + before;
+        if (kUnsplit.contains(after) && (after == before || after == QChar(0x2026)))
+            return QStringLiteral("splits ") + before + after;
+        if (kMiddleDots.contains(before) || kMiddleDots.contains(after)) return QStringLiteral("splits a name");
+        for (const auto& [from, to] : m_kept)
+            if (at > from && at < to) return QStringLiteral("splits ") + m_text.mid(from, to - from);
+        if (Characters(at, ParagraphEnd(at)) == 1)
+            return QStringLiteral("leaves ") + m_text.mid(at, ParagraphEnd(at) - at) + QStringLiteral(" alone");
+        return {};
+    }
+
+    /// Where a line from `start` that the layout ended before `end` should end instead, or -1 when it
+    /// may end there, or nowhere better.
+    int BetterEnd(int start, int end) const {
+        if (end >= m_text.size() || end <= start || m_text[end - 1] == kParagraphEnd || Good(end)) return -1;
+        // A line keeps two characters at least: one alone in the middle of a paragraph is no better.
+        for (int at = end - 1; at > start && Characters(start, at) >= 2; --at)
+            if (Good(at)) return at;
+        return -1;
+    }
+
+    int ParagraphEnd(int at) const {
+        const int end = static_cast<int>(m_text.indexOf(kParagraphEnd, at));
+        return end < 0 ? static_cast<int>(m_text.size()) : end;
+    }
+
+private:
+    /// The characters a reader counts between the two places: marks and spaces are not counted.
+    int Characters(int from, int to) const {
+        int count = 0;
+        for (int i = from; i < to; ++i)
+            if (!m_text[i].isLowSurrogate() && !IsMark(m_text[i])) ++count;
+        return count;
+    }
+
+    void KeepClosingPhrase(int from, int to) {
+        int end = to;
+        while (end > from && IsMark(m_text[end - 1])) --end;
+        for (int i = end - 1; i > from; --i) {
+            if (!kPhraseEnds.contains(m_text[i])) continue;
+            if (Characters(i + 1, end) <= kKeptPhrase) m_kept.emplace_back(i + 1, to);
+            return;
+        }
+    }
+
+    /// A figure with its decimals, its 万 or 亿 and the unit after it.
+    void KeepSums() {
+        const auto digit = [this](int i) { return i < m_text.size() && m_text[i] >= u'0' && m_text[i] <= u'9'; };
+        for (int i = 0; i < m_text.size(); ++i) {
+            if (!digit(i) || (i > 0 && digit(i - 1))) continue;
+            int end = i;
+            while (end < m_text.size() && (digit(end) || QStringLiteral(".,%").contains(m_text[end]))) ++end;
+            // A figure does not end with the mark that follows it, as in "共3.".
+            while (end > i + 1 && !digit(end - 1) && m_text[end - 1] != u'%') --end;
+            while (end < m_text.size() && (m_text[end] == u'万' || m_text[end] == u'亿')) ++end;
+            if (end < m_text.size() && kUnits.contains(m_text[end])) ++end;
+            if (end - i > 1) m_kept.emplace_back(i, end);
+            i = end - 1;
+        }
+    }
+
+    QString m_text;
+    std::vector<std::pair<int, int>> m_kept;  // runs that no line may end inside
+};
+
+QTextLayout& Prepare(QTextLayout& layout, const Laid& laid) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setFormats(laid.formats);
+    return layout;
+}
+
+}  // namespace
+
+QString LaidText(const QString& text, bool styled) { return LayText(text, styled, QFont()).text; }
+
+QList<qreal> BookLineWidths(const QString& text, bool styled, const QFont& font, qreal width) {
+    QList<qreal> widths;
+    if (width <= 0 || text.isEmpty()) return widths;
+    const Laid laid = LayText(text, styled, font);
+    const Breaks breaks(laid.text, font, width);
+    QTextLayout layout(laid.text, font);
+    Prepare(layout, laid).beginLayout();
+    bool any = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        qreal given = 0;
+        const int start = line.textStart();
+        for (int tries = 0; tries < kMostNarrowings; ++tries) {
+            const int end = start + line.textLength();
+            const int better = breaks.BetterEnd(start, end);
+            if (better < 0) break;
+            given = line.cursorToX(better) - line.x() + kWidthSlack;
+            line.setLineWidth(given);
+            if (start + line.textLength() >= end) break;
+        }
+        widths << given;
+        any = any || given > 0;
+    }
+    layout.endLayout();
+    if (!any) widths.clear();
+    return widths;
+}
+
+QStringList LaidLines(const QString& text, bool styled, const QFont& font, qreal width, const QList<qreal>& widths) {
+    const Laid laid = LayText(text, styled, font);
+    QTextLayout layout(laid.text, font);
+    Prepare(layout, laid).beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const qreal given = widths.value(lines.size(), 0);
+        line.setLineWidth(given > 0 ? given : width);
+        lines << laid.text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QStringList BookFaults(const QStringList& lines, const QFont& font, qreal width) {
+    const QString text = lines.join(QString());
+    const Breaks breaks(text, font, width);
+    QStringList faults;
+    int start = 0;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const int end = start + static_cast<int>(lines[i].size());
+        // A rule that no earlier end of the line would keep cannot be kept at this width.
+        if (breaks.BetterEnd(start, end) >= 0)
+            faults << QStringLiteral("the break after \"%1\" %2").arg(lines[i].right(6), breaks.Why(end));
+        start = end;
+    }
+    return faults;
+}
+
+}  // namespace window

@@ -1,0 +1,127 @@
+// Lines set as a Chinese book sets them: at every width a text is laid, and in a kit label at each shape
+// of the window, no line breaks a rule, and nothing of the text is lost.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickItem>
+
+#include "engine/text.h"
+#include "support/window_fixture.h"
+#include "window/book_lines.h"
+#include "window/items.h"
+#include "window/kit/kit_page.h"
+#include "window/layout_check.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    const char* text;
+    bool rich;  // the engine's rich text, set as styled text
+    // Laid by the face's own line breaking alone, the text breaks a rule at this width in em.
+    double faultAt;
+};
+
+// A story's paragraph, paragraphs in one label, marks that must not start or end a line, a sum, styled
+// text with bold and a break, and the house question.
+const Case kCases[] = {
+    {"a character alone", "膝下无儿无女，好在身边有人相伴，粗茶淡饭也过得热乎。", false, 8},
+    {"paragraphs",
+     "一个临川渡口的商人，从十八岁接下铺面算起，一年一年过他的日子。\n\n账是自己记的，日子也是。\n"
+     "窄窄的两层小楼，楼下一间小铺面。",
+     false, 8},
+    {"marks", "他说：“你好，世界”，「这是」（测试）《书名》……好——吗？！", false, 7},
+    {"a sum", "这一年的买卖做得好，领彩2.2万两！", false, 8},
+    {"styled", "这一世你<b>活到了六十五岁</b>，家资<color=#b03a2e>206万两</color>。\n儿孙满堂，可以歇歇了。", true, 8},
+    {"the house question", "竹篱茅舍要价10万两，买下来吗？", false, 6},
+};
+
+QFont BodyFont() {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(21);
+    return font;
+}
+
+/// The text as the label's view is given it.
+QString Shown(const Case& c) {
+    return QString::fromStdString(c.rich ? engine::RichToStyled(c.text) : std::string(c.text));
+}
+
+std::string Lines(const QStringList& lines) { return lines.join(QStringLiteral(" | ")).toStdString(); }
+
+TEST(BookLines, NoLineBreaksARuleAtAnyWidth) {
+    test::EnsureApplication();
+    const QFont font = BodyFont();
+    const double em = font.pixelSize();
+    for (const Case& c : kCases) {
+        const QString text = Shown(c);
+        const QString laid = window::LaidText(text, c.rich);
+        const QStringList natural = window::LaidLines(text, c.rich, font, c.faultAt * em, {});
+        EXPECT_FALSE(window::BookFaults(natural, font, c.faultAt * em).isEmpty()) << c.what << ": " << Lines(natural);
+        for (double ems = 5; ems <= 24; ems += 0.25) {
+            const double width = ems * em;
+            const auto widths = window::BookLineWidths(text, c.rich, font, width);
+            const QStringList lines = window::LaidLines(text, c.rich, font, width, widths);
+            const std::string where = std::string(c.what) + " at " + std::to_string(ems) + " em: " + Lines(lines);
+            EXPECT_EQ(lines.join(QString()), laid) << where;
+            EXPECT_EQ(window::BookFaults(lines, font, width).join(QStringLiteral("; ")).toStdString(), "") << where;
+        }
+    }
+}
+
+TEST(BookLines, TheHouseQuestionKeepsItsWordsWhole) {
+    test::EnsureApplication();
+    const QFont font = BodyFont();
+    const QString question = QString::fromUtf8(kCases[5].text);
+    for (double ems = 5.5; ems <= 16; ems += 0.5) {
+        const double width = ems * font.pixelSize();
+        const QStringList lines =
+            window::LaidLines(question, false, font, width, window::BookLineWidths(question, false, font, width));
+        const QString joined = lines.join(QStringLiteral("|"));
+        EXPECT_TRUE(joined.contains(QString::fromUtf8("买下来吗？"))) << Lines(lines);
+        EXPECT_TRUE(joined.contains(QString::fromUtf8("10万两"))) << Lines(lines);
+    }
+}
+
+struct Shape {
+    int width;
+    int height;
+};
+
+class BookLinesWindowTest : public test::WindowTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    BookLinesWindowTest() { window::RegisterKitPage(); }
+};
+
+// The kit page's labels, plain and rich, laid by the window in the widths of the table: what it lays is
+// what the rules lay, and no line breaks one.
+TEST_P(BookLinesWindowTest, LabelsAreSetAsABookWouldAtEachShape) {
+    Open(window::KitPage::kName, {GetParam().width, GetParam().height});
+    auto& page = *static_cast<window::KitPage*>(runtime->Scenes().Current());
+    const double em = BodyFont().pixelSize();
+    for (const Case& c : kCases) {
+        engine::Label& label = c.rich ? page.txRich : page.txLong;
+        label.SetText(c.text);
+        driver->Settle();
+        QQuickItem* shown = nullptr;
+        window::WalkItems(window->View().rootObject(), [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == Shown(c)) shown = item;
+        });
+        ASSERT_TRUE(shown) << c.what;
+        for (const double ems : {c.faultAt, 9.0, 12.5, 17.0}) {
+            shown->setWidth(ems * em);
+            driver->Settle();
+            std::string faults;
+            for (const auto& fault : window::LayoutFaults(window->View().rootObject())) faults += fault + "\n";
+            EXPECT_EQ(faults, "") << c.what << " at " << ems << " em";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, BookLinesWindowTest,
+                         ::testing::Values(Shape{600, 800}, Shape{540, 960}, Shape{450, 1050}), [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
