@@ -212,6 +212,47 @@ TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
     EXPECT_TRUE(held);
 }
 
+// A kept copy that does not read, in a folder that may not be written: it cannot be set aside, so it
+// stays in its place, named, and no new copy takes that place until it has been set aside.
+TEST(PreferenceStore, ADamagedCopyThatCannotBeMovedIsNotWrittenOver) {
+    test::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const fs::path copyFile = data / engine::kKeptCopyFileName;
+    fs::create_directories(data);
+    {
+        auto store = Open(data);
+        ASSERT_TRUE(store->SetString("save", "three lives"));
+        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+    }
+    std::string damaged = ReadFile(copyFile);
+    damaged[damaged.size() / 2] ^= 0x10;
+    std::ofstream(copyFile, std::ios::binary | std::ios::trunc) << damaged;
+    const bool held = AsPlainUser(dir.Path(), [&] {
+        SetWritable(data, false);
+        auto store = Open(data);
+        ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
+        EXPECT_EQ(keeping.Opening().copySetAside, copyFile.string());
+        EXPECT_EQ(store->GetString("save"), "three lives");
+        EXPECT_FALSE(store->SetString("save", "four lives"));
+        SetWritable(data, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        EXPECT_TRUE(store->SetString("name", "沈记"));
+        EXPECT_TRUE(keeping.Flush());
+    });
+    EXPECT_TRUE(held);
+    int keptAside = 0;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().starts_with("prefs.kept.broken-")) {
+            EXPECT_EQ(ReadFile(entry.path()), damaged);
+            ++keptAside;
+        }
+    }
+    EXPECT_EQ(keptAside, 1);
+    fs::remove(data / engine::kPreferenceFileName);
+    EXPECT_EQ(Open(data)->GetString("save"), "four lives");
+}
+
 // A disk that takes no more bytes at start (here a limit on the size of the files a process writes, as
 // a full disk refuses them): the store cannot even make the file that reading its log needs, but it
 // is not damaged, so it is read, kept as it is, and every write is held.
