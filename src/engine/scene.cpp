@@ -14,17 +14,22 @@ const std::string& SceneManager::CurrentName() const {
 }
 
 void SceneManager::Load(const std::string& name) {
-    auto load = LoadAsync(name);
+    auto load = Start(name);
     load->progress = kHeldProgress;
+    load->immediate = true;
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadAsync(const std::string& name) {
+    auto load = Start(name);
+    onLoadStarted();
+    return load;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::Start(const std::string& name) {
     if (!Has(name)) Runtime::Current().ReportFailure("no scene named " + name);
     m_pending = std::make_shared<SceneLoad>();
     m_pending->scene = name;
-    auto started = m_pending;
-    onLoadStarted();
-    return started;
+    return m_pending;
 }
 
 void SceneManager::Update() {
@@ -34,7 +39,7 @@ void SceneManager::Update() {
 
 void SceneManager::EndOfFrame() {
     if (!m_pending || m_pending->progress < kHeldProgress || !m_pending->allowSceneActivation) return;
-    if (m_gate && !m_gate()) return;
+    if (!m_pending->immediate && m_gate && !m_gate()) return;
     auto load = std::move(m_pending);
     if (Has(load->scene)) Activate(load->scene);
     load->progress = 1;

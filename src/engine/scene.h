@@ -26,6 +26,8 @@ struct SceneLoad {
     float progress = 0;
     bool allowSceneActivation = true;
     bool isDone = false;
+    /// Asked for with `Load`: it switches at the end of the frame, whatever the gate says.
+    bool immediate = false;
 };
 
 class SceneManager {
@@ -39,6 +41,7 @@ public:
 
     /// Switches at the end of this frame.
     void Load(const std::string& name);
+    /// Starts a load over the next frames; `onLoadStarted` fires, and the gate is asked before it switches.
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 
     Scene* Current() const { return m_current.get(); }
@@ -50,8 +53,8 @@ public:
     CallbackList<Scene&> onLoaded;
     /// Fired when a load starts, before any frame ran on it.
     CallbackList<> onLoadStarted;
-    /// Asked at the end of a frame whether a load that is ready may switch now; without one it may. A
-    /// window lets it once it has drawn the frame that shows the load starting (the loading overlay).
+    /// Asked at the end of a frame whether a load over frames that is ready may switch now; without one it
+    /// may. A window lets it once it has drawn the frame that shows the load starting (the loading overlay).
     using Gate = std::function<bool()>;
     void SetActivationGate(Gate gate) { m_gate = std::move(gate); }
 
@@ -63,6 +66,7 @@ public:
 
 private:
     void Activate(const std::string& name);
+    std::shared_ptr<SceneLoad> Start(const std::string& name);
 
     tsl::ordered_map<std::string, Factory> m_factories;
     std::unique_ptr<Scene> m_current;

@@ -22,6 +22,7 @@ Rectangle {
         Kit.stage = stage;
         Kit.scene = Qt.binding(() => sceneLoader.item);
         Kit.scale = Qt.binding(() => stage.k);
+        Kit.pixelRatio = Qt.binding(() => Screen.devicePixelRatio);
         root.loadScene();
     }
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,6 +23,7 @@
 #include "window/items.h"
 #include "window/messages.h"
 #include "window/node_view.h"
+#include "window/panel_loads.h"
 #include "window/window_place.h"
 
 namespace window {
@@ -188,13 +190,17 @@ void GameWindow::Frame() {
         m_inputAnswered = false;
     }
     ShowDueScene();
-    m_runtime.Frame();
-    // The game itself may end the program (a refused consent, the minors' notice): the window follows.
-    if (m_runtime.IsQuitting()) {
-        Quit();
-        return;
+    {
+        // Panels that the frame opens or closes make their views when it is done, with its rows published.
+        const PanelLoadsHeld held;
+        m_runtime.Frame();
+        // The game itself may end the program (a refused consent, the minors' notice): the window follows.
+        if (m_runtime.IsQuitting()) {
+            Quit();
+            return;
+        }
+        if (NodeView::FlushChildren()) m_namesDue = true;
     }
-    if (NodeView::FlushChildren()) m_namesDue = true;
     if (NodeView::TakeShownChanges()) m_namesDue = true;
     RefreshTop();
     // Whatever may have made or dropped items may have moved a lifted node to other items.
@@ -203,6 +209,8 @@ void GameWindow::Frame() {
     if (m_liftedWatchers > 0) RefreshLifted();
     if (!m_namesHeld) CheckDueNames();
 }
+
+bool GameWindow::loadLater(QQuickItem* panel) { return PanelLoadsHeld::PutOff(panel); }
 
 void GameWindow::makeAhead(QQuickItem* panel) {
     if (panel) m_ahead.append({panel, 0, 0});
@@ -278,6 +286,7 @@ bool GameWindow::MaySwitch() {
     // node that goes.
     m_runtime.HoldSceneTaps(true);
     m_sceneTapsDueOnDraw = false;
+    m_viewDroppedForSwitch = true;
     if (m_shownScene) {
         m_shownScene.reset();
         emit sceneChanged();
@@ -294,9 +303,9 @@ void GameWindow::OnSceneLoaded(engine::Scene& scene) {
     m_runtime.HoldSceneTaps(true);
     m_sceneTapsDueOnDraw = false;
     m_namesDue = true;
-    if (!m_shownScene) return;
+    // The view of a scene switched at once is still up, though the reference to its scene is gone.
     m_shownScene.reset();
-    emit sceneChanged();
+    if (!std::exchange(m_viewDroppedForSwitch, false)) emit sceneChanged();
 }
 
 void GameWindow::ShowDueScene() {

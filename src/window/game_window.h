@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "engine/node.h"
-#include "window/top_nodes_model.h"
+#include "window/views_model.h"
 
 namespace engine {
 class Runtime;
@@ -70,11 +70,14 @@ public:
 
     QObject* Scene() const;
     QUrl SceneView() const;
-    TopNodesModel* TopNodes() { return &m_topNodes; }
+    ViewsModel* TopNodes() { return &m_topNodes; }
     QVariantList LiftedRects() const { return m_liftedRects; }
 
     /// The address of a view by its file name without extension.
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
+    /// A panel whose node was shown or hidden asks whether to put off making or dropping its view until
+    /// the rules have answered the input or run the frame that changed it: true if it is put off.
+    Q_INVOKABLE bool loadLater(QQuickItem* panel);
     /// A kept panel (Panel's `keep`) asks for its view to be made ahead, hidden, in an idle frame.
     Q_INVOKABLE void makeAhead(QQuickItem* panel);
     /// A dimming that leaves holes for lifted nodes is shown (+1) or gone (-1).
@@ -132,6 +135,7 @@ private:
     /// Where the window is in leaving a scene whose load started.
     enum class Leaving { No, Drawing, Drawn };
     Leaving m_leaving = Leaving::No;
+    bool m_viewDroppedForSwitch = false;
     QElapsedTimer m_leavingSince;
     /// The scene's taps wait for the first frame drawn with its view up.
     bool m_sceneTapsDueOnDraw = false;
@@ -144,7 +148,7 @@ private:
         double notBefore = 0;
     };
     QList<Ahead> m_ahead;
-    TopNodesModel m_topNodes;
+    ViewsModel m_topNodes;
     QVariantList m_liftedRects;
     QSet<const engine::Node*> m_lifted;
     /// The item that shows each lifted node, from the last walk over all items.

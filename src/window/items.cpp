@@ -73,4 +73,14 @@ bool ScrollIntoView(QQuickItem* item) {
            rect.right() <= stage.right() + 0.5 && rect.bottom() <= stage.bottom() + 0.5;
 }
 
+bool PicturesPending(QQuickItem* root) {
+    // The status of an image that is still loading (Image.Loading).
+    constexpr int kLoading = 2;
+    bool pending = false;
+    WalkVisibleItems(root, [&](QQuickItem* item) {
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading) pending = true;
+    });
+    return pending;
+}
+
 }  // namespace window

@@ -26,6 +26,9 @@ QRectF StageRect(const QQuickItem* item);
 /// Scrolls every list or page that holds the item until the item is in its view, as a player would
 /// before tapping it. True if it is then wholly on the stage.
 bool ScrollIntoView(QQuickItem* item);
+/// Whether a visible picture under the item is still being drawn: pictures are drawn off the main thread
+/// and come in a few frames after their item.
+bool PicturesPending(QQuickItem* root);
 /// Calls `visit` on the item and on each of its descendants, depth first.
 void WalkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);
 /// The same over the visible items only: a hidden item's descendants are hidden too and not visited.

@@ -11,6 +11,7 @@
 #include "engine/view_input.h"
 #include "engine/widgets.h"
 #include "window/input_record.h"
+#include "window/panel_loads.h"
 
 namespace window {
 namespace {
@@ -23,9 +24,9 @@ std::vector<QPointer<NodeView>>& DirtyViews() {
 
 /// Names that QML reads on every view and that no node property or child may take.
 bool IsReserved(const QString& key) {
-    static const QStringList reserved{"rows",        "styled",       "objectName", "tap",     "drag",
-                                      "type",        "submitEdit",   "link",       "path",    "destroyed",
-                                      "deleteLater", "valueChanged", "gesture",    "measure", "drawLayer"};
+    static const QStringList reserved{"rows",       "styled",  "objectName", "tap",       "drag",        "type",
+                                      "submitEdit", "link",    "path",       "destroyed", "deleteLater", "valueChanged",
+                                      "gesture",    "measure", "drawLayer",  "rowsModel"};
     return reserved.contains(key);
 }
 
@@ -160,10 +161,12 @@ bool NodeView::TakeShownChanges() { return std::exchange(g_shownChanged, false);
 
 void NodeView::PublishChildren() {
     QVariantList rows;
+    QList<QObject*> rowViews;
     QStringList names;
     for (engine::Node* child : m_node->Children()) {
         if (child->Name().empty()) {
-            rows << QVariant::fromValue<QObject*>(Of(*child));
+            rowViews << Of(*child);
+            rows << QVariant::fromValue<QObject*>(rowViews.back());
             continue;
         }
         const QString name = QString::fromStdString(child->Name());
@@ -183,6 +186,18 @@ void NodeView::PublishChildren() {
             Put(key, QVariant::fromValue<QObject*>(nullptr));
     }
     if (value("rows").toList() != rows) Put("rows", rows);
+    if (m_rowsModel) m_rowsModel->Set(rowViews);
+}
+
+QObject* NodeView::rowsModel() {
+    if (!m_rowsModel) {
+        m_rowsModel = new ViewsModel("modelData", this);
+        QQmlEngine::setObjectOwnership(m_rowsModel, QQmlEngine::CppOwnership);
+        QList<QObject*> rowViews;
+        for (const QVariant& row : value("rows").toList()) rowViews << row.value<QObject*>();
+        m_rowsModel->Set(rowViews);
+    }
+    return m_rowsModel;
 }
 
 void NodeView::Orphan() {
@@ -192,6 +207,7 @@ void NodeView::Orphan() {
 }
 
 bool NodeView::tap() {
+    const PanelLoadsHeld held;
     if (!m_node || !engine::Runtime::Exists()) return false;
     engine::Node& node = *m_node;
     const bool delivered = engine::Runtime::Current().Tap(node);
@@ -200,6 +216,7 @@ bool NodeView::tap() {
 }
 
 bool NodeView::drag(double value) {
+    const PanelLoadsHeld held;
     auto* slider = dynamic_cast<engine::Slider*>(m_node);
     if (!slider || !engine::Runtime::Exists()) return false;
     const bool delivered = engine::Runtime::Current().Drag(*slider, static_cast<float>(value));
@@ -208,6 +225,7 @@ bool NodeView::drag(double value) {
 }
 
 bool NodeView::gesture(const QString& phase, double coordinate) {
+    const PanelLoadsHeld held;
     if (!m_node || !engine::Runtime::Exists()) return false;
     engine::Node& node = *m_node;
     const bool delivered = engine::Gesture(engine::Runtime::Current(), node, phase.toStdString(), coordinate);
@@ -216,6 +234,7 @@ bool NodeView::gesture(const QString& phase, double coordinate) {
 }
 
 void NodeView::measure(const QVariantList& values) {
+    const PanelLoadsHeld held;
     if (!m_node || !engine::Runtime::Exists()) return;
     std::vector<double> numbers;
     numbers.reserve(static_cast<std::size_t>(values.size()));
@@ -224,6 +243,7 @@ void NodeView::measure(const QVariantList& values) {
 }
 
 bool NodeView::type(const QString& text) {
+    const PanelLoadsHeld held;
     auto* field = dynamic_cast<engine::InputField*>(m_node);
     if (!field || !engine::Runtime::Exists()) return false;
     const bool delivered = engine::Runtime::Current().Type(*field, text.toStdString(), false);
@@ -232,12 +252,14 @@ bool NodeView::type(const QString& text) {
 }
 
 void NodeView::submitEdit() {
+    const PanelLoadsHeld held;
     if (!m_node || !engine::Runtime::Exists()) return;
     auto& runtime = engine::Runtime::Current();
     if (runtime.Focused() == m_node) runtime.EndEdit();
 }
 
 bool NodeView::link(const QString& target) {
+    const PanelLoadsHeld held;
     auto* label = dynamic_cast<engine::Label*>(m_node);
     if (!label || !engine::Runtime::Exists()) return false;
     const bool delivered = engine::Runtime::Current().TapLink(*label, target.toStdString());

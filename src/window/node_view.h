@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/node.h"
+#include "window/views_model.h"
 
 namespace window {
 
@@ -52,6 +53,10 @@ public:
     /// scene's tree. A lift above the tutorial's dimming is left out: a lifted node draws where it is.
     /// `ownLayer` is the node's own "layer", passed so that a binding follows it.
     Q_INVOKABLE double drawZ(const QVariant& ownLayer) const;
+    /// The unnamed children as a list model that follows `rows` row by row, with each row's view as
+    /// `modelData`: a list drawn from it keeps the items of the rows that stay when one comes or goes,
+    /// where a list drawn from `rows` makes all of them again. Made on first use, one per view.
+    Q_INVOKABLE QObject* rowsModel();
     /// The node's path, for messages.
     Q_INVOKABLE QString path() const;
 
@@ -75,6 +80,7 @@ private:
     engine::Node* m_node;
     bool m_childrenDirty = false;
     QVariantHash* m_first = nullptr;
+    ViewsModel* m_rowsModel = nullptr;
 };
 
 }  // namespace window

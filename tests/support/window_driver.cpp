@@ -20,6 +20,10 @@
 namespace test {
 namespace {
 
+/// How long a picture of the window waits for the pictures its items still draw.
+constexpr int kMostPictureWaitMs = 5000;
+constexpr int kPictureWaitStepMs = 10;
+
 /// Whether the last input since `serial` reached this node. The click's own handling may already have
 /// run a frame that destroyed the node, so it is compared by address only.
 bool Reached(const engine::Node& node, std::uint64_t serial) {
@@ -202,8 +206,12 @@ std::set<std::string>& ScrollingViews() {
 }
 
 void WindowDriver::Picture(const std::string& name) {
-    // Panels fade in; the picture shows them settled.
+    // Panels fade in, and their pictures come in from the drawing thread; the picture shows them settled.
     QTest::qWait(250);
+    Settle();
+    for (int waited = 0; window::PicturesPending(m_window.View().rootObject()) && waited < kMostPictureWaitMs;
+         waited += kPictureWaitStepMs)
+        QTest::qWait(kPictureWaitStepMs);
     Settle();
     std::filesystem::create_directories(ScreensDir());
     const auto file = ScreensDir() / (name + ".png");

@@ -1,6 +1,8 @@
 // Work that a tap would wait for is done where no tap waits: a scene change is answered by a frame that
 // shows it starting, and the old scene goes and the new one is made in later frames behind it; a kept
-// panel's view is made ahead, hidden, in a frame after the last answer.
+// panel's view is made ahead, hidden, in a frame after the last answer; a panel makes its view for the
+// state the rules leave after an input, and a list keeps the items of the rows that stay.
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <algorithm>
@@ -28,16 +30,20 @@ protected:
     }
     window::KitPage& page() { return *static_cast<window::KitPage*>(runtime->Scenes().Current()); }
 
-    /// A kept panel of the dialog's view on the stage, showing `node`.
-    std::unique_ptr<QQuickItem> KeptPanel(engine::Node& node) {
-        QQmlComponent panel(window->View().engine());
-        panel.setData("import QtQuick\nPanel { view: \"KitDialog\"; keep: true }", window->viewUrl("Probe"));
-        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(panel.create()));
-        EXPECT_TRUE(item) << panel.errorString().toStdString();
+    /// An item of this QML on the stage, with `ui` the node's view.
+    std::unique_ptr<QQuickItem> Probe(const QByteArray& qml, engine::Node& node) {
+        QQmlComponent component(window->View().engine());
+        component.setData("import QtQuick\n" + qml, window->viewUrl("Probe"));
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+        EXPECT_TRUE(item) << component.errorString().toStdString();
         if (!item) return item;
         item->setParentItem(window->Stage());
         item->setProperty("ui", QVariant::fromValue<QObject*>(window::NodeView::Of(node)));
         return item;
+    }
+    /// A kept panel of the dialog's view on the stage, showing `node`.
+    std::unique_ptr<QQuickItem> KeptPanel(engine::Node& node) {
+        return Probe("Panel { view: \"KitDialog\"; keep: true }", node);
     }
     static QQuickItem* Made(QQuickItem& panel) { return panel.property("item").value<QQuickItem*>(); }
 };
@@ -67,10 +73,10 @@ TEST_F(MadeAheadTest, ASceneChangeIsAnsweredFirstAndDoneInLaterFramesBehindADraw
         },
         &watching);
 
-    // A switch asked for in a tap is done at the end of the next frame of the rules, if nothing holds it.
-    runtime->Scenes().Load(window::KitPage::kName);
-    window->Frame();
-    window->Frame();
+    // A load started in a tap, as the game's start of a life does, is ready to switch in its third frame;
+    // these frames run with no event loop between them, so none of them is drawn.
+    runtime->Scenes().LoadAsync(window::KitPage::kName);
+    for (int frame = 0; frame < 4; ++frame) window->Frame();
     // The frames that answer it leave the old scene and its view up: the frame drawn next shows the
     // switch starting (in the game, the loading overlay), not the work it takes.
     EXPECT_TRUE(before);
@@ -96,7 +102,7 @@ TEST_F(MadeAheadTest, ASceneChangeIsAnsweredFirstAndDoneInLaterFramesBehindADraw
 
 TEST_F(MadeAheadTest, ASceneChangeGoesAheadInAWindowThatDrawsNothing) {
     engine::Ref<engine::Node> before = &page();
-    runtime->Scenes().Load(window::KitPage::kName);
+    runtime->Scenes().LoadAsync(window::KitPage::kName);
     // Frames with no event loop between them: nothing is drawn.
     for (int frame = 0; frame < 12 && before; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
@@ -130,3 +136,58 @@ TEST_F(MadeAheadTest, AKeptPanelIsMadeAheadHiddenAndOneMissingItsNodesWaitsForIt
 }
 
 }  // namespace
+
+TEST_F(MadeAheadTest, APanelMakesItsViewForTheStateTheRulesLeaveAfterAnInput) {
+    // Counts the views the panel makes, whether they stay or not.
+    auto panel = Probe("Panel { view: \"KitDialog\"; property int made: 0; onLoaded: made++ }", page().dialog);
+    ASSERT_TRUE(panel);
+    bool reopen = false;
+    page().btnPlain.onClick.Add([&] {
+        page().dialog.SetActive(true);
+        page().dialog.txBody.SetText("先开");
+        if (!reopen) page().dialog.SetActive(false);
+        page().dialog.txBody.SetText("后关");
+    });
+    // Shown and hidden again within one tap: nothing reaches the screen, and no view is made for it.
+    ASSERT_TRUE(driver->Tap(page().btnPlain));
+    EXPECT_EQ(panel->property("made").toInt(), 0);
+    EXPECT_EQ(Made(*panel), nullptr);
+    // Shown by the tap: its view is up when the tap returns, made once, with what the rules left.
+    reopen = true;
+    ASSERT_TRUE(driver->Tap(page().btnPlain));
+    EXPECT_EQ(panel->property("made").toInt(), 1);
+    ASSERT_NE(Made(*panel), nullptr);
+    EXPECT_TRUE(driver->Tap(page().dialog.btnOk));
+    EXPECT_EQ(Made(*panel), nullptr);
+}
+
+TEST_F(MadeAheadTest, ARowThatComesLeavesTheItemsOfTheOthersStanding) {
+    auto list = Probe(
+        "Column { property var ui: null\n"
+        "Repeater { id: rows; model: parent.ui?.rowsModel() ?? []; Item { required property var modelData } }\n"
+        "function row(i) { return rows.itemAt(i) }\n"
+        "function count() { return rows.count } }",
+        page().cells);
+    ASSERT_TRUE(list);
+    const auto row = [&](int index) {
+        QVariant item;
+        QMetaObject::invokeMethod(list.get(), "row", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, index));
+        return qvariant_cast<QQuickItem*>(item);
+    };
+    const auto count = [&] {
+        QVariant rows;
+        QMetaObject::invokeMethod(list.get(), "count", Q_RETURN_ARG(QVariant, rows));
+        return rows.toInt();
+    };
+    const int before = count();
+    ASSERT_GT(before, 1);
+    const QPointer<QQuickItem> first = row(0);
+    const QPointer<QQuickItem> last = row(before - 1);
+    page().cells.Add("kit/rice", "稻米", true);
+    driver->Wait(0.1);
+    EXPECT_EQ(count(), before + 1);
+    EXPECT_TRUE(first && first == row(0));
+    EXPECT_TRUE(last && last == row(before - 1));
+    EXPECT_EQ(row(before)->property("modelData").value<QObject*>(),
+              window::NodeView::Find(page().cells[page().cells.Size() - 1]));
+}

@@ -22,8 +22,9 @@ Dialog {
         spacing: Theme.gap
         width: parent.width
 
+        // A card met or added leaves the other cards and their portraits standing.
         Repeater {
-            model: root.ui?.tfContent?.rows ?? []
+            model: root.ui?.tfContent?.rowsModel() ?? []
 
             Item {
                 id: card

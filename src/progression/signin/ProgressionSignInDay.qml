@@ -22,35 +22,46 @@ Rectangle {
         width: parent.width
         height: 76
 
+        // The one reward group the day shows, drawn by one picture and one line: a calendar opens with
+        // all its days at once, and a column for each group it might show would make them all.
         Column {
+            id: reward
+
+            readonly property var group: (day.item?.objTalent?.active ?? false) ? day.item.objTalent
+                                       : (day.item?.objDiamond?.active ?? false) ? day.item.objDiamond
+                                       : (day.item?.objFere?.active ?? false) ? day.item.objFere
+                                       : (day.item?.objHeirloom?.active ?? false) ? day.item.objHeirloom
+                                       : (day.item?.objExtraReward?.active ?? false) ? day.item.objExtraReward : null
+            readonly property bool talent: reward.group === (day.item?.objTalent ?? null)
+            readonly property bool diamond: reward.group === (day.item?.objDiamond ?? null)
+            // A partner or an heirloom shows its own picture and name; points and jade a sign of their
+            // kind and the amount; a box drawn from a pool its picture alone.
+            readonly property var icon: reward.group?.iconFere ?? reward.group?.iconHeirloom ?? null
+            readonly property var line: reward.group?.txAmount_talent ?? reward.group?.txAmount
+                                        ?? reward.group?.txFere ?? reward.group?.txHeirloomName ?? null
+
             anchors.centerIn: parent
-            visible: day.item?.objTalent?.active ?? false
-            Picture { sprite: "ui/talent"; width: 44; height: 44; anchors.horizontalCenter: parent.horizontalCenter }
-            Label { ui: day.item?.objTalent?.txAmount_talent ?? null; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.vermilion }
-        }
-        Column {
-            anchors.centerIn: parent
-            visible: day.item?.objDiamond?.active ?? false
-            Picture { sprite: "ui/diamond"; width: 44; height: 44; anchors.horizontalCenter: parent.horizontalCenter }
-            Label { ui: day.item?.objDiamond?.txAmount ?? null; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.jade }
-        }
-        Column {
-            anchors.centerIn: parent
-            visible: day.item?.objFere?.active ?? false
-            Picture { ui: day.item?.objFere?.iconFere ?? null; width: 48; height: 48; round: true; anchors.horizontalCenter: parent.horizontalCenter }
-            Label { ui: day.item?.objFere?.txFere ?? null; width: day.width - 8; horizontalAlignment: Text.AlignHCenter; shrink: true }
-        }
-        Column {
-            anchors.centerIn: parent
-            visible: day.item?.objHeirloom?.active ?? false
-            Picture { ui: day.item?.objHeirloom?.iconHeirloom ?? null; width: 48; height: 48; anchors.horizontalCenter: parent.horizontalCenter }
-            Label { ui: day.item?.objHeirloom?.txHeirloomName ?? null; width: day.width - 8; horizontalAlignment: Text.AlignHCenter; shrink: true }
-        }
-        Picture {
-            visible: day.item?.objExtraReward?.active ?? false
-            sprite: "heirloom/box_gold"
-            width: 64; height: 64
-            anchors.centerIn: parent
+            visible: reward.group !== null
+
+            Picture {
+                ui: reward.icon
+                sprite: reward.icon ? (reward.icon.sprite ?? "") : reward.group === null ? ""
+                      : reward.talent ? "ui/talent" : reward.diamond ? "ui/diamond" : "heirloom/box_gold"
+                width: reward.icon ? 48 : reward.talent || reward.diamond ? 44 : 64
+                height: width
+                round: reward.icon !== null && reward.icon === (reward.group?.iconFere ?? null)
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Label {
+                visible: reward.line !== null
+                ui: reward.line
+                width: reward.icon ? day.width - 8 : implicitWidth
+                horizontalAlignment: Text.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: reward.talent ? Theme.vermilion : reward.diamond ? Theme.jade
+                     : reward.line?.color ? reward.line.color : Theme.ink
+                shrink: reward.icon !== null
+            }
         }
     }
     Button { ui: day.item?.btn ?? null; tone: "vermilion"; x: 8; width: parent.width - 16; height: Theme.target; y: parent.height - height - 4 }

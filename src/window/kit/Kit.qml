@@ -12,6 +12,9 @@ QtObject {
     property Item scene: null
     // Window pixels per design pixel.
     property real scale: 1
+    // Device pixels per window pixel, read once for every picture: an item that asks the screen itself
+    // links to the screen's signals, and each such link makes the next one dearer.
+    property real pixelRatio: 1
     // The stage is shorter than a phone's (a 3:4 window shows 720): screens that must show their first
     // screen whole draw tighter.
     readonly property bool shortStage: (stage?.height ?? Theme.phoneHeight) < Theme.phoneHeight - 20

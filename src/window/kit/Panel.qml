@@ -63,7 +63,12 @@ Loader {
     z: panel.ui ? panel.ui.drawZ(panel.ui.layer) : 0
     visible: panel.open || !panel.keep
 
-    onOpenChanged: panel.load()
+    // Made or dropped once the rules have answered the input or run the frame that showed or hid the
+    // node, for the state they leave: not for each state on the way.
+    onOpenChanged: {
+        if (!(Kit.bridge?.loadLater(panel) ?? false))
+            panel.load();
+    }
     onUiChanged: {
         if (panel.keep) {
             panel.load();

@@ -7,7 +7,7 @@ import QtQuick
 Item {
     id: vector
 
-    readonly property bool needsLayer: GraphicsInfo.api === GraphicsInfo.Software && Screen.devicePixelRatio === 1
+    readonly property bool needsLayer: GraphicsInfo.api === GraphicsInfo.Software && Kit.pixelRatio === 1
 
     layer.enabled: vector.needsLayer && vector.visible && vector.width > 0 && vector.height > 0
     layer.smooth: true

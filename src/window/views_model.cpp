@@ -1,8 +1,12 @@
-#include "window/top_nodes_model.h"
+#include "window/views_model.h"
+
+#include <utility>
 
 namespace window {
 
-void TopNodesModel::Set(const QList<QObject*>& views) {
+ViewsModel::ViewsModel(QByteArray role, QObject* parent) : QAbstractListModel(parent), m_role(std::move(role)) {}
+
+void ViewsModel::Set(const QList<QObject*>& views) {
     // Rows that left go first, from the end, so the rows before them keep their places.
     for (qsizetype row = m_rows.size() - 1; row >= 0; --row) {
         if (m_rows[row] && views.contains(m_rows[row].data())) continue;
@@ -27,21 +31,21 @@ void TopNodesModel::Set(const QList<QObject*>& views) {
     }
 }
 
-QList<QObject*> TopNodesModel::Views() const {
+QList<QObject*> ViewsModel::Views() const {
     QList<QObject*> views;
     for (const auto& row : m_rows) views << row.data();
     return views;
 }
 
-int TopNodesModel::rowCount(const QModelIndex& parent) const {
+int ViewsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-QVariant TopNodesModel::data(const QModelIndex& index, int role) const {
+QVariant ViewsModel::data(const QModelIndex& index, int role) const {
     if (role != kNodeRole || !index.isValid() || index.row() >= m_rows.size()) return {};
     return QVariant::fromValue<QObject*>(m_rows[index.row()].data());
 }
 
-QHash<int, QByteArray> TopNodesModel::roleNames() const { return {{kNodeRole, "node"}}; }
+QHash<int, QByteArray> ViewsModel::roleNames() const { return {{kNodeRole, m_role}}; }
 
 }  // namespace window

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "window/top_nodes_model.h"
+#include "window/views_model.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Change {
     int inserted;  ///< rows that must come: those not in `before`
 };
 
-class TopNodesModelTest : public ::testing::TestWithParam<Change> {
+class ViewsModelTest : public ::testing::TestWithParam<Change> {
 protected:
     QList<QObject*> Views(const std::vector<int>& indexes) {
         QList<QObject*> views;
@@ -28,10 +28,10 @@ protected:
     }
 
     std::array<QObject, 5> objects;
-    window::TopNodesModel model;
+    window::ViewsModel model;
 };
 
-TEST_P(TopNodesModelTest, OnlyRowsThatLeaveOrComeAreRemovedOrInserted) {
+TEST_P(ViewsModelTest, OnlyRowsThatLeaveOrComeAreRemovedOrInserted) {
     const Change& change = GetParam();
     model.Set(Views(change.before));
     int removed = 0, inserted = 0, resets = 0;
@@ -46,14 +46,14 @@ TEST_P(TopNodesModelTest, OnlyRowsThatLeaveOrComeAreRemovedOrInserted) {
     EXPECT_EQ(model.Views(), Views(change.after));
     ASSERT_EQ(model.rowCount(), static_cast<int>(change.after.size()));
     for (int row = 0; row < model.rowCount(); ++row)
-        EXPECT_EQ(model.data(model.index(row), window::TopNodesModel::kNodeRole).value<QObject*>(),
+        EXPECT_EQ(model.data(model.index(row), window::ViewsModel::kNodeRole).value<QObject*>(),
                   Views(change.after)[row]);
     EXPECT_EQ(removed, change.removed);
     EXPECT_EQ(inserted, change.inserted);
     EXPECT_EQ(resets, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, TopNodesModelTest,
+INSTANTIATE_TEST_SUITE_P(Changes, ViewsModelTest,
                          ::testing::Values(Change{"Same", {0, 1, 2}, {0, 1, 2}, 0, 0},
                                            Change{"OneOpens", {0, 1}, {0, 2, 1}, 0, 1},
                                            Change{"OneCloses", {0, 1, 2}, {0, 2}, 1, 0},
@@ -62,13 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Changes, TopNodesModelTest,
                                            Change{"AllGo", {0, 1}, {}, 2, 0}, Change{"FromNone", {}, {4, 2}, 0, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TopNodesModel, AViewThatWentReadsNullUntilItsRowGoes) {
-    window::TopNodesModel model;
+TEST(ViewsModel, AViewThatWentReadsNullUntilItsRowGoes) {
+    window::ViewsModel model;
     QObject kept;
     auto* gone = new QObject;
     model.Set({&kept, gone});
     delete gone;
-    EXPECT_EQ(model.data(model.index(1), window::TopNodesModel::kNodeRole).value<QObject*>(), nullptr);
+    EXPECT_EQ(model.data(model.index(1), window::ViewsModel::kNodeRole).value<QObject*>(), nullptr);
     model.Set({&kept});
     EXPECT_EQ(model.Views(), QList<QObject*>{&kept});
 }

@@ -1,17 +1,20 @@
-// The views of the top layer as a list model that changes row by row, so that opening or closing one
-// panel leaves the views of the others standing instead of making them all again.
+// Node views as a list model that changes row by row, so that a row that comes or goes leaves the items
+// made for the others standing instead of making them all again: the top layer's panels, and the rows
+// of a list (NodeView's `rowsModel`).
 #pragma once
 
 #include <QAbstractListModel>
+#include <QByteArray>
 #include <QList>
 #include <QPointer>
 
 namespace window {
 
-class TopNodesModel final : public QAbstractListModel {
+class ViewsModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    /// `role` names the role that holds a row's node view, as delegates read it.
+    explicit ViewsModel(QByteArray role = "node", QObject* parent = nullptr);
 
     /// The role that holds a row's node view.
     static constexpr int kNodeRole = Qt::UserRole + 1;
@@ -25,6 +28,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    QByteArray m_role;
     // A view that went (its node ended) reads null until the next Set drops its row.
     QList<QPointer<QObject>> m_rows;
 };
