@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "engine/text.h"
 #include "support/window_fixture.h"
@@ -117,6 +119,72 @@ TEST_P(BookLinesWindowTest, LabelsAreSetAsABookWouldAtEachShape) {
             EXPECT_EQ(faults, "") << c.what << " at " << ems << " em";
         }
     }
+}
+
+/// The middle of each line's ink in the picture, from the top of `rect` down: a row with ink below a
+/// row without starts a line.
+std::vector<double> InkMiddles(const QImage& picture, const QRect& rect) {
+    const QRgb paper = picture.pixel(rect.right(), rect.bottom());
+    const auto inked = [&](int x, int y) {
+        const QRgb c = picture.pixel(x, y);
+        return std::abs(qGray(c) - qGray(paper)) > 60;
+    };
+    std::vector<double> middles;
+    int left = -1;
+    int right = -1;
+    for (int y = rect.top(); y <= rect.bottom() + 1; ++y) {
+        int rowLeft = -1;
+        int rowRight = -1;
+        for (int x = rect.left(); y <= rect.bottom() && x <= rect.right(); ++x)
+            if (inked(x, y)) {
+                if (rowLeft < 0) rowLeft = x;
+                rowRight = x;
+            }
+        if (rowLeft >= 0) {
+            left = left < 0 ? rowLeft : std::min(left, rowLeft);
+            right = std::max(right, rowRight);
+        } else if (left >= 0) {
+            middles.push_back((left + right) / 2.0);
+            left = right = -1;
+        }
+    }
+    return middles;
+}
+
+// A line made narrower stays where the label's alignment puts a line: a centred label draws it centred.
+TEST_F(BookLinesWindowTest, ANarrowedLineKeepsTheLabelsAlignment) {
+    Open(window::KitPage::kName);
+    auto& page = *static_cast<window::KitPage*>(runtime->Scenes().Current());
+    const Case& question = kCases[5];
+    page.txLong.SetText(question.text);
+    driver->Settle();
+    QQuickItem* shown = nullptr;
+    window::WalkItems(window->View().rootObject(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && item->property("text").toString() == Shown(question)) shown = item;
+    });
+    ASSERT_TRUE(shown);
+    const double em = BodyFont().pixelSize();
+    shown->setProperty("horizontalAlignment", int(Qt::AlignHCenter));
+    // Scrolled into the window, to be seen in its picture.
+    for (QQuickItem* up = shown->parentItem(); up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable")) {
+            auto* content = up->property("contentItem").value<QQuickItem*>();
+            up->setProperty("contentY", shown->mapToItem(content, QPointF()).y() - em);
+            break;
+        }
+    int narrowed = 0;
+    for (const double ems : {7.0, 8.0, 9.0, 10.0, 11.0, 12.0, 13.0}) {
+        shown->setWidth(ems * em);
+        driver->Settle();
+        if (shown->property("bookWidths").toList().isEmpty()) continue;
+        ++narrowed;
+        const QRect rect = window::WindowRect(shown).toRect();
+        ASSERT_TRUE(QRect(QPoint(), window->View().size()).contains(rect)) << "at " << ems << " em";
+        const double middle = rect.left() + rect.width() / 2.0;
+        for (const double ink : InkMiddles(window->View().grabWindow(), rect))
+            EXPECT_NEAR(ink, middle, em / 2) << "at " << ems << " em";
+    }
+    EXPECT_GT(narrowed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, BookLinesWindowTest,
