@@ -130,7 +130,10 @@ public:
         if (kOpening.contains(before)) return QStringLiteral("ends a line with ") + before;
         if (kUnsplit.contains(after) && (after == before || after == QChar(0x2026)))
             return QStringLiteral("splits ") + before + after;
-        if (kMiddleDots.contains(before) || kMiddleDots.contains(after)) return QStringLiteral("splits a name");
+        // A dot between two words is a name's (约翰·史密斯) and keeps both; one with a space before it
+        // separates items (配偶1位 · 子女2个) and, as a closing mark, starts no line.
+        if (kMiddleDots.contains(after) && before.isSpace()) return QStringLiteral("starts a line with ") + after;
+        if (NamesDot(at - 1) || NamesDot(at)) return QStringLiteral("splits a name");
         for (const auto& [from, to] : m_kept)
             if (at > from && at < to) return QStringLiteral("splits ") + m_text.mid(from, to - from);
         if (Characters(at, ParagraphEnd(at)) == 1)
@@ -143,8 +146,9 @@ public:
     int BetterEnd(int start, int end) const {
         if (end >= m_text.size() || end <= start || m_text[end - 1] == kParagraphEnd || Good(end)) return -1;
         // A line keeps two characters at least: one alone in the middle of a paragraph is no better.
+        // A line that ends before a space keeps it hanging at its end, and so ends after it.
         for (int at = end - 1; at > start && Characters(start, at) >= 2; --at)
-            if (Good(at)) return at;
+            if (!m_text[at].isSpace() && Good(at)) return at;
         return -1;
     }
 
@@ -154,6 +158,13 @@ public:
     }
 
 private:
+    /// Whether the character at `at` is a middle dot standing between two characters that are not spaces.
+    bool NamesDot(int at) const {
+        if (at <= 0 || at + 1 >= m_text.size() || !kMiddleDots.contains(m_text[at])) return false;
+        const auto word = [](QChar c) { return !c.isSpace() && c != kParagraphEnd; };
+        return word(m_text[at - 1]) && word(m_text[at + 1]);
+    }
+
     /// The characters a reader counts between the two places: marks and spaces are not counted.
     int Characters(int from, int to) const {
         int count = 0;

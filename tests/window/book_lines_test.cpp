@@ -37,6 +37,9 @@ const Case kCases[] = {
     {"a sum", "这一年的买卖做得好，领彩2.2万两！", false, 8},
     {"styled", "这一世你<b>活到了六十五岁</b>，家资<color=#b03a2e>206万两</color>。\n儿孙满堂，可以歇歇了。", true, 8},
     {"the house question", "竹篱茅舍要价10万两，买下来吗？", false, 6},
+    {"a spaced separator", "配偶1位 · 子女2个 · 声望+30", false, 8.5},
+    {"a poem's title", "赋得古原草送别 · 白居易", false, 7},
+    {"a name's dot", "他叫约翰·史密斯，是个洋商。", false, 5.5},
 };
 
 QFont BodyFont() {
