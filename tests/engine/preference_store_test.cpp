@@ -212,6 +212,47 @@ TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
     EXPECT_TRUE(held);
 }
 
+// A kept copy that does not read, in a folder that may not be written: it cannot be set aside, so it
+// stays in its place, named, and no new copy takes that place until it has been set aside.
+TEST(PreferenceStore, ADamagedCopyThatCannotBeMovedIsNotWrittenOver) {
+    test::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const fs::path copyFile = data / engine::kKeptCopyFileName;
+    fs::create_directories(data);
+    {
+        auto store = Open(data);
+        ASSERT_TRUE(store->SetString("save", "three lives"));
+        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+    }
+    std::string damaged = ReadFile(copyFile);
+    damaged[damaged.size() / 2] ^= 0x10;
+    std::ofstream(copyFile, std::ios::binary | std::ios::trunc) << damaged;
+    const bool held = AsPlainUser(dir.Path(), [&] {
+        SetWritable(data, false);
+        auto store = Open(data);
+        ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
+        EXPECT_EQ(keeping.Opening().copySetAside, copyFile.string());
+        EXPECT_EQ(store->GetString("save"), "three lives");
+        EXPECT_FALSE(store->SetString("save", "four lives"));
+        SetWritable(data, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        EXPECT_TRUE(store->SetString("name", "沈记"));
+        EXPECT_TRUE(keeping.Flush());
+    });
+    EXPECT_TRUE(held);
+    int keptAside = 0;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().starts_with("prefs.kept.broken-")) {
+            EXPECT_EQ(ReadFile(entry.path()), damaged);
+            ++keptAside;
+        }
+    }
+    EXPECT_EQ(keptAside, 1);
+    fs::remove(data / engine::kPreferenceFileName);
+    EXPECT_EQ(Open(data)->GetString("save"), "four lives");
+}
+
 // A disk that takes no more bytes at start (here a limit on the size of the files a process writes, as
 // a full disk refuses them): the store cannot even make the file that reading its log needs, but it
 // is not damaged, so it is read, kept as it is, and every write is held.
@@ -303,6 +344,41 @@ TEST(PreferenceStore, AWriteTooLargeForTheStoreIsHeldAndTheCopyThatTookItWinsAtO
     // Now the store has them too, and is the later of the two.
     fs::remove(dir.Path() / engine::kKeptCopyFileName);
     EXPECT_EQ(Open(dir.Path())->GetString("other"), large);
+}
+
+// One value the store keeps refusing while the others go through, and then the copy stops following
+// too (its disk full): the store's file holds the later values of every key but the refused one, the
+// copy the later value of that one. Opening takes each from where it is latest.
+TEST(PreferenceStore, AValueHeldBackComesFromTheCopyAndTheRestFromTheStore) {
+    test::TempDir dir;
+    const std::string large(256 * 1024, 'n');
+    bool copyRefused = false;
+    {
+        auto store =
+            Open(dir.Path(), {.maxBytes = 64 * 1024, .failFile = [&](const fs::path&) { return copyRefused; }});
+        ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
+        ASSERT_TRUE(store->SetString("save", "old"));
+        ASSERT_TRUE(store->SetInt("count", 1));
+        EXPECT_FALSE(store->SetString("save", large));
+        EXPECT_FALSE(keeping.Flush());
+        copyRefused = true;
+        ASSERT_TRUE(store->SetInt("count", 2));
+        ASSERT_TRUE(store->SetString("name", "沈记"));
+        EXPECT_FALSE(keeping.Flush());
+    }
+    {
+        auto store = Open(dir.Path());
+        EXPECT_EQ(store->GetString("save"), large);
+        EXPECT_EQ(store->GetInt("count"), 2);
+        EXPECT_EQ(store->GetString("name"), "沈记");
+        EXPECT_EQ(engine::StoreKeeping::Of(*store)->Unsaved(), 0u);
+    }
+    // Both files now agree, and the store alone holds it all.
+    fs::remove(dir.Path() / engine::kKeptCopyFileName);
+    auto store = Open(dir.Path());
+    EXPECT_EQ(store->GetString("save"), large);
+    EXPECT_EQ(store->GetInt("count"), 2);
 }
 
 // Which of the store and its copy wins at opening, when they differ: the later one. Files from before

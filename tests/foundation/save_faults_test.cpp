@@ -153,6 +153,8 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
         std::function<void(SaveFaultsTest&)> apply;
         const char* says;  // the start of the note the player sees
         int lives = 3;     // those saved before the damage
+        // The note is not needed when the store's file came to hold the last life on its own.
+        bool maySaySilent = false;
     };
     const std::vector<Damage> damages{
         {"the file truncated",
@@ -223,7 +225,7 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
              fs::rename(kept, t.Data());
              fs::remove(fs::path(t.StoreFile()) += "-wal");
          },
-         "上回没能写进账本的进度", 4},
+         "上回没能写进账本的进度", 4, true},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -237,7 +239,7 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
         EXPECT_EQ(P::PlayData().heirloomSaveList.curMarkID, saved);
         EXPECT_EQ(P::PlayData().name, "沈守拙");
         EXPECT_EQ(runtime->GetPorts().prefs->GetString("openid"), "guest-7");
-        EXPECT_TRUE(Shown().starts_with(damage.says)) << Shown();
+        EXPECT_TRUE(Shown().starts_with(damage.says) || (damage.maySaySilent && Shown().empty())) << Shown();
         // A file set aside is where the note says.
         if (const auto* notice = P::Notice(); notice && !notice->txPath.GetText().empty()) {
             const auto& paths = notice->txPath.GetText();
@@ -366,5 +368,82 @@ TEST_F(SaveFaultsTest, AnUnreadableTextIsNeverWrittenOverBeforeItIsSetAside) {
     EXPECT_EQ(ReadFile(keptAt), damaged);
     EndLife();
     EXPECT_EQ(Keeping().Unsaved(), 0u);
+    Quit();
+}
+
+// A kept copy that does not check is set aside before a new copy can take its place, and the player is
+// told where it is: it may hold the only record of lives the store's disk refused. With the store
+// damaged too, both files are kept.
+TEST_F(SaveFaultsTest, ADamagedCopyIsSetAsideNeverWrittenOver) {
+    for (const bool storeDamaged : {false, true}) {
+        SCOPED_TRACE(storeDamaged ? "the store is damaged too" : "the store is whole");
+        fs::remove_all(Data());
+        PlayThreeLives();
+        const fs::path copyFile = Data() / engine::kKeptCopyFileName;
+        std::string copy = ReadFile(copyFile);
+        copy[copy.size() / 2] ^= 0x10;
+        WriteFile(copyFile, copy);
+        if (storeDamaged) fs::resize_file(StoreFile(), fs::file_size(StoreFile()) / 3);
+        Start();
+        EXPECT_EQ(LivesLoaded(), storeDamaged ? 0 : 3);
+        std::vector<std::string> notes;
+        std::string copyKeptAt;
+        while (!Shown().empty()) {
+            notes.push_back(Shown());
+            if (Shown().starts_with("另存的账本副本")) copyKeptAt = P::Notice()->txPath.GetText();
+            CloseNote();
+        }
+        EXPECT_EQ(notes.size(), storeDamaged ? 2u : 1u);
+        ASSERT_FALSE(copyKeptAt.empty()) << "the player was not told of the copy";
+        EXPECT_EQ(fs::path(copyKeptAt).parent_path(), Data());
+        EXPECT_NE(fs::path(copyKeptAt), copyFile);
+        EndLife();
+        Quit();
+        EXPECT_EQ(ReadFile(copyKeptAt), copy);
+        // The copy made meanwhile is a whole one of the lives played since.
+        Start();
+        EXPECT_EQ(LivesLoaded(), storeDamaged ? 1 : 4);
+        EXPECT_EQ(Shown(), "");
+        Quit();
+    }
+}
+
+// While a text that does not read waits to be set aside, the copy is not brought up to date either: a
+// copy later than the store would win at the next start and write the fresh record over the text.
+TEST_F(SaveFaultsTest, APendingAsideHoldsTheCopyToo) {
+    PlayThreeLives();
+    Start();
+    Quit();
+    std::string reason;
+    const auto text = *engine::OpenPreferenceStore(Data(), reason)->GetString(P::kLocalSaveData);
+    // The copy keeps the good record; only the store's is damaged.
+    const fs::path copyFile = Data() / engine::kKeptCopyFileName;
+    const std::string copy = ReadFile(copyFile);
+    FlipBitsOf(StoreFile(), text);
+    std::string damaged;
+    {
+        auto store = engine::OpenPreferenceStore(Data(), reason);
+        damaged = *store->GetString(P::kLocalSaveData);
+    }
+    WriteFile(copyFile, copy);
+
+    // Setting the text aside is refused; the copy beside the store could be written.
+    failFile = [](const fs::path& file) { return file.filename().string().find(".unreadable-") != std::string::npos; };
+    Start();
+    EXPECT_EQ(LivesLoaded(), 3);
+    EXPECT_TRUE(Shown().starts_with("账本里有几页读不出来了")) << Shown();
+    EndLife();
+    EXPECT_GT(Keeping().Unsaved(), 0u);
+    Quit();
+
+    // The next start, with room: the damaged text is set aside first, wherever it then is.
+    failFile = nullptr;
+    Start();
+    EXPECT_GE(LivesLoaded(), 3);
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(Data()))
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos)
+            kept = kept || ReadFile(entry.path()) == damaged;
+    EXPECT_TRUE(kept) << "the unreadable text was written over";
     Quit();
 }

@@ -28,7 +28,8 @@ struct PreferenceStoreOptions {
 
 /// The preference store in `dataDir`/prefs.db (SQLite, write-ahead log, one table). A file there that
 /// is no readable store, or cannot be opened at all, is renamed to prefs.db.broken-<time> and kept, and
-/// a new store is made from the copy kept in prefs.kept, when there is one; of a store and its copy the
+/// a new store is made from the copy kept in prefs.kept, when there is one; a copy that cannot be read
+/// is renamed to prefs.kept.broken-<time> before a new one is written. Of a store and its copy the
 /// later wins, and a value missing from the store comes back from the copy. A write that fails is held
 /// in memory and written with the next write or Flush that succeeds; so is every write to a store that
 /// can be read but not written, as in a folder that may not be written, which is opened for writing

@@ -34,14 +34,20 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
-// The generation of the values on disk. It is written in the transaction that brings the last value
-// held back to the disk, so it never runs ahead of them; a file without it is of generation 0.
+// The generation of the values on disk: every value on disk is as memory had it then, but those named
+// held, each of which the disk holds as it was before the generation it is held since. The generation is
+// written in the transaction that brings the last value held back to the disk, or after those the disk
+// took while others stay held; a value's held row goes in the transaction that writes it. A file without
+// them is of generation 0 and holds nothing back.
 constexpr const char* kKeepingSchema =
     "CREATE TABLE IF NOT EXISTS keeping (name TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
-constexpr const char* kStamp =
-    "INSERT INTO keeping (name, value) VALUES ('generation', ?1) "
-    "ON CONFLICT (name) DO UPDATE SET value = excluded.value";
+constexpr const char* kKeep =
+    "INSERT INTO keeping (name, value) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET value = excluded.value";
+constexpr const char* kUnkeep = "DELETE FROM keeping WHERE name = ?1";
 constexpr const char* kSelectStamp = "SELECT value FROM keeping WHERE name = 'generation'";
+constexpr const char* kSelectHeld = "SELECT substr(name, 6), value FROM keeping WHERE substr(name, 1, 5) = 'held:'";
+constexpr const char* kGenerationRow = "generation";
+constexpr const char* kHeldPrefix = "held:";
 
 using Value = StoredValue;
 
@@ -211,11 +217,9 @@ public:
         if (auto kept = KeepText(key, text); !kept.empty()) return kept;
         // Until the text is in a file of its own, nothing is written over it: not the value that holds
         // it, nor the copy when the copy holds it. Writes wait, held, as on a full disk.
-        Aside aside{key, text, {}, false};
+        Aside aside{key, text, {}};
         for (const auto& [stored, value] : m_values)
             if (const auto* held = std::get_if<std::string>(&value); held && *held == text) aside.keys.insert(stored);
-        for (const auto& [stored, value] : m_kept.values)
-            if (const auto* held = std::get_if<std::string>(&value); held && *held == text) aside.inCopy = true;
         const std::string where = aside.keys.empty() ? (m_folder / kKeptCopyFileName).string() : m_file.string();
         m_asides.push_back(std::move(aside));
         return where;
@@ -226,6 +230,7 @@ public:
     /// What opening found, for the player; and the copy as it was read then.
     void SetOpening(StoreOpening opening) { m_opening = std::move(opening); }
     void SetKept(KeptValues kept) { m_kept = std::move(kept); }
+    void HoldUnreadableCopy(fs::path file) { m_unreadableCopy = std::move(file); }
     const KeptValues& Kept() const { return m_kept; }
     bool Empty() const { return m_values.empty(); }
     std::uint64_t DiskGeneration() const { return m_diskGeneration; }
@@ -234,11 +239,35 @@ public:
     /// empty or damaged.
     void RestoreKept() {
         for (const auto& [key, value] : m_values) m_unsaved.insert(key);
+        for (const auto& [key, since] : m_heldRows) m_unsaved.insert(key);
         m_values = m_kept.values;
         for (const auto& [key, value] : m_values) m_unsaved.insert(key);
         m_generation = std::max(m_kept.generation, m_diskGeneration);
         m_copyChanged = true;
         WriteUnsaved();
+    }
+
+    /// The store is the later of the two, but holds some values as they were before the generation they
+    /// are held since: each comes from the copy when the copy was written at or after that generation,
+    /// and is written again either way, so that the disk no longer holds it back. How many came back.
+    std::size_t RestoreHeld() {
+        if (m_heldRows.empty()) return 0;
+        std::size_t restored = 0;
+        for (const auto& [key, since] : m_heldRows) {
+            m_unsaved.insert(key);
+            m_heldSince.try_emplace(key, since);
+            if (m_kept.generation < since) continue;
+            if (const auto found = m_kept.values.find(key); found != m_kept.values.end()) {
+                m_values[key] = found->second;
+            } else {
+                m_values.erase(key);
+            }
+            ++restored;
+        }
+        ++m_generation;
+        m_copyChanged = true;
+        WriteUnsaved();
+        return restored;
     }
 
     /// Every value of the kept copy that the store lacks comes back; how many did. No caller deletes a
@@ -259,12 +288,11 @@ public:
     }
 
 private:
-    /// A text that could not be set aside yet, and where it is held: values of the store, the copy.
+    /// A text that could not be set aside yet, and the values of the store that hold it.
     struct Aside {
         std::string key;
         std::string text;
         std::set<std::string> keys;
-        bool inCopy = false;
     };
 
     /// Opens the store's file for reading and writing, creating it when missing, and reads its values.
@@ -298,9 +326,10 @@ private:
             const long long pages = std::max(1LL, m_options.maxBytes / std::max(1LL, std::atoll(pageSize.c_str())));
             Exec(("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
         }
-        for (const auto& [sql, statement] : {std::pair{kUpsert, &m_upsert}, std::pair{kDelete, &m_delete},
-                                             std::pair{kStamp, &m_stamp}, std::pair{"BEGIN IMMEDIATE", &m_begin},
-                                             std::pair{"COMMIT", &m_commit}, std::pair{"ROLLBACK", &m_rollback}}) {
+        for (const auto& [sql, statement] :
+             {std::pair{kUpsert, &m_upsert}, std::pair{kDelete, &m_delete}, std::pair{kKeep, &m_keep},
+              std::pair{kUnkeep, &m_unkeep}, std::pair{"BEGIN IMMEDIATE", &m_begin}, std::pair{"COMMIT", &m_commit},
+              std::pair{"ROLLBACK", &m_rollback}}) {
             if (const auto failure = Prepare(sql, *statement, reason); failure != OpenFailure::None) return failure;
         }
         if (const auto failure = LoadAll(values, reason); failure != OpenFailure::None) return failure;
@@ -311,7 +340,7 @@ private:
 
     void Close() {
         // A connection closes only once its statements are gone; then the log is folded into the file.
-        for (Statement* statement : {&m_upsert, &m_delete, &m_stamp, &m_begin, &m_commit, &m_rollback})
+        for (Statement* statement : {&m_upsert, &m_delete, &m_keep, &m_unkeep, &m_begin, &m_commit, &m_rollback})
             statement->Finalize();
         if (m_db && sqlite3_close(m_db) != SQLITE_OK) {
             Log().error("preference store: cannot close: {}", sqlite3_errmsg(m_db));
@@ -320,8 +349,16 @@ private:
         m_writable = false;
     }
 
-    /// The generation the file's values are of.
+    /// The generation the file's values are of, and the values it holds back.
     std::uint64_t ReadStamp() {
+        m_heldRows.clear();
+        Statement select;
+        if (sqlite3_prepare_v2(m_db, kSelectHeld, -1, &select.handle, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(select.handle) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.handle, 0));
+                m_heldRows[key ? key : ""] = static_cast<std::uint64_t>(sqlite3_column_int64(select.handle, 1));
+            }
+        }
         std::string stamp;
         if (Exec(kSelectStamp, &stamp) != SQLITE_OK) return 0;
         return std::strtoull(stamp.c_str(), nullptr, 10);
@@ -388,8 +425,19 @@ private:
     bool HeldForAside(const std::string& key) const {
         return std::any_of(m_asides.begin(), m_asides.end(), [&](const Aside& a) { return a.keys.contains(key); });
     }
-    bool CopyHeldForAside() const {
-        return std::any_of(m_asides.begin(), m_asides.end(), [](const Aside& a) { return a.inCopy; });
+    /// The copy waits for every text not yet set aside, wherever the text is: the copy may hold it, and
+    /// a copy that ran ahead of the store would win at the next start and have the store's text written
+    /// over before it could be set aside.
+    bool CopyHeldForAside() const { return !m_asides.empty(); }
+
+    /// A kept copy that could not be read nor moved aside at opening is not written over: moving it is
+    /// tried again whenever the copy is to be written, which waits until it is moved.
+    bool CopyHeldForUnreadable() {
+        if (m_unreadableCopy.empty()) return false;
+        std::error_code error;
+        if (fs::exists(m_unreadableCopy, error) && SetAside(m_unreadableCopy).empty()) return true;
+        m_unreadableCopy.clear();
+        return false;
     }
 
     /// Writes a file beside the store, whole.
@@ -419,6 +467,7 @@ private:
     bool Hold(const std::string& key) {
         ++m_generation;
         m_unsaved.insert(key);
+        m_heldSince.try_emplace(key, m_generation);
         m_copyChanged = true;
         WriteUnsaved();
         return !m_unsaved.contains(key);
@@ -433,9 +482,18 @@ private:
         if (!m_asides.empty()) KeepAsides();
         if (m_writable || TryWritable()) {
             for (auto key = m_unsaved.begin(); key != m_unsaved.end();) {
-                const bool written = !HeldForAside(*key) && WriteOne(*key, m_unsaved.size() == 1);
-                key = written ? m_unsaved.erase(key) : std::next(key);
+                const bool last = m_unsaved.size() == 1;
+                const bool written = !HeldForAside(*key) && WriteOne(*key, last);
+                if (written) {
+                    m_heldSince.erase(*key);
+                    if (!last) m_stampBehind = true;
+                    key = m_unsaved.erase(key);
+                } else {
+                    m_heldSince.try_emplace(*key, m_generation);
+                    key = std::next(key);
+                }
             }
+            if (!m_unsaved.empty()) StampHeld();
         } else if (!m_failing) {
             Log().error("preference store: {} cannot be written", m_file.string());
         }
@@ -448,20 +506,60 @@ private:
         }
     }
 
-    /// Writes one value, or its absence; with the generation, in one transaction, when it is the last
-    /// held back.
+    /// Writes one value, or its absence; in one transaction with the end of its held row, when it has
+    /// one, and with the generation when it is the last held back.
     bool WriteOne(const std::string& key, bool last) {
         const auto value = m_values.find(key);
         const auto write = [&] { return value == m_values.end() ? Delete(key) : Upsert(key, value->second); };
-        if (!last) return write();
+        const bool heldOnDisk = m_heldRows.contains(key);
+        if (!last && !heldOnDisk) return write();
         if (Step(m_begin.handle) != SQLITE_DONE) return Refused(key, false);
-        sqlite3_bind_int64(m_stamp.handle, 1, static_cast<sqlite3_int64>(m_generation));
-        if (write() && Step(m_stamp.handle) == SQLITE_DONE && Step(m_commit.handle) == SQLITE_DONE) {
-            m_diskGeneration = m_generation;
+        if (write() && (!heldOnDisk || Unkeep(kHeldPrefix + key)) && (!last || Keep(kGenerationRow, m_generation)) &&
+            Step(m_commit.handle) == SQLITE_DONE) {
+            m_heldRows.erase(key);
+            if (last) {
+                m_diskGeneration = m_generation;
+                m_stampBehind = false;
+            }
             return true;
         }
         if (sqlite3_get_autocommit(m_db) == 0) Step(m_rollback.handle);
         return Refused(key, false);
+    }
+
+    /// With values still held back, the disk is stamped with the generation of memory and the values
+    /// it does not hold as memory does, each with the generation it is held since; when it took some
+    /// values since it was last stamped, or some held value has no row yet.
+    void StampHeld() {
+        const bool rowsMissing = std::any_of(m_unsaved.begin(), m_unsaved.end(),
+                                             [this](const std::string& key) { return !m_heldRows.contains(key); });
+        if (!m_stampBehind && !rowsMissing) return;
+        if (Step(m_begin.handle) != SQLITE_DONE) return;
+        bool kept = Keep(kGenerationRow, m_generation);
+        for (const auto& key : m_unsaved) {
+            if (kept && !m_heldRows.contains(key)) kept = Keep(kHeldPrefix + key, m_heldSince.at(key));
+        }
+        if (kept && Step(m_commit.handle) == SQLITE_DONE) {
+            for (const auto& key : m_unsaved) m_heldRows.try_emplace(key, m_heldSince.at(key));
+            m_diskGeneration = m_generation;
+            m_stampBehind = false;
+            return;
+        }
+        if (sqlite3_get_autocommit(m_db) == 0) Step(m_rollback.handle);
+    }
+
+    bool Keep(const std::string& name, std::uint64_t value) {
+        sqlite3_bind_text(m_keep.handle, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(m_keep.handle, 2, static_cast<sqlite3_int64>(value));
+        const int code = Step(m_keep.handle);
+        sqlite3_clear_bindings(m_keep.handle);
+        return code == SQLITE_DONE;
+    }
+    bool Unkeep(const std::string& name) {
+        sqlite3_bind_text(m_unkeep.handle, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        const int code = Step(m_unkeep.handle);
+        sqlite3_clear_bindings(m_unkeep.handle);
+        return code == SQLITE_DONE;
     }
 
     bool Upsert(const std::string& key, const Value& value) {
@@ -511,7 +609,7 @@ private:
     /// Has every value, held back or not, written to the kept copy, on the writer's thread; and now and
     /// then folds the log into the store file, so that the file alone holds what the copy holds.
     void WriteCopy() {
-        if (CopyHeldForAside()) return;
+        if (CopyHeldForAside() || CopyHeldForUnreadable()) return;
         m_copy->Write({m_values, m_generation});
         m_copyChanged = false;
         const auto now = std::chrono::steady_clock::now();
@@ -596,7 +694,8 @@ private:
     bool m_unreadable = false;
     Statement m_upsert;
     Statement m_delete;
-    Statement m_stamp;
+    Statement m_keep;
+    Statement m_unkeep;
     Statement m_begin;
     Statement m_commit;
     Statement m_rollback;
@@ -609,10 +708,18 @@ private:
     /// The count of changes the values in memory, and those on disk, are the outcome of.
     std::uint64_t m_generation = 0;
     std::uint64_t m_diskGeneration = 0;
+    /// For each value held back, the generation of its first change the disk did not take; and the
+    /// values the disk has rows for as held, with theirs.
+    std::map<std::string, std::uint64_t> m_heldSince;
+    std::map<std::string, std::uint64_t> m_heldRows;
+    /// The disk took values since it was last stamped, while others stayed held.
+    bool m_stampBehind = false;
 
     KeptValues m_kept;
     StoreOpening m_opening;
     std::vector<Aside> m_asides;
+    /// A kept copy that could not be read and is still in the copy's place.
+    fs::path m_unreadableCopy;
     /// Made by the first Flush: until then the values read at opening are not vouched for.
     std::unique_ptr<KeptCopyWriter> m_copy;
     bool m_copyChanged = false;
@@ -660,14 +767,25 @@ std::string SetAside(const fs::path& file) {
     return {};
 }
 
-KeptValues ReadKept(const fs::path& dataDir) {
+/// The kept copy. One that is there but cannot be read may hold the only record of saves the store's disk
+/// refused: it is set aside, like a store that cannot be read, before any new copy is written, or held
+/// where it is when it cannot be moved.
+KeptValues ReadKept(const fs::path& dataDir, SqliteStore& store, StoreOpening& opening) {
     const fs::path file = dataDir / kKeptCopyFileName;
     std::error_code error;
     if (!fs::exists(file, error)) return {};
     std::string why;
     auto kept = ReadKeptCopy(file, why);
-    if (!kept) Log().error("preference store: the kept copy {} cannot be used: {}", file.string(), why);
-    return kept.value_or(KeptValues{});
+    if (kept) return std::move(*kept);
+    Log().error("preference store: the kept copy {} cannot be used: {}", file.string(), why);
+    // An empty file holds nothing to keep.
+    if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 && !error) return {};
+    opening.copySetAside = SetAside(file);
+    if (opening.copySetAside.empty()) {
+        opening.copySetAside = file.string();
+        store.HoldUnreadableCopy(file);
+    }
+    return {};
 }
 
 /// Takes in the copy kept apart from the store: whole when the store was lost or is older than the
@@ -685,6 +803,10 @@ void TakeInKept(SqliteStore& store, StoreOpening& opening, KeptValues kept) {
         Log().warn("preference store: the kept copy is later than the store (changes {} and {}); it wins",
                    copy.generation, store.DiskGeneration());
         store.RestoreKept();
+        opening.caughtUp = true;
+    } else if (const auto held = store.RestoreHeld(); held > 0) {
+        Log().warn("preference store: {} values the store held back come back from the kept copy", held);
+        store.RestoreMissing();
         opening.caughtUp = true;
     } else if (const auto restored = store.RestoreMissing(); restored > 0) {
         Log().warn("preference store: {} values missing from the store come back from the kept copy", restored);
@@ -730,7 +852,8 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, st
             if (const auto unreadable = store->OpenHeld(); opening.setAside.empty()) opening.setAside = unreadable;
         }
     }
-    TakeInKept(*store, opening, ReadKept(dataDir));
+    auto kept = ReadKept(dataDir, *store, opening);
+    TakeInKept(*store, opening, std::move(kept));
     store->SetOpening(std::move(opening));
     return store;
 }

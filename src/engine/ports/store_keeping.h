@@ -14,6 +14,9 @@ namespace engine {
 struct StoreOpening {
     /// Where a store that could not be read was moved to; empty when it read.
     std::string setAside;
+    /// Where a kept copy that could not be read was moved to (its own path when it could not be moved,
+    /// and then it is not written over); empty when it read or there was none.
+    std::string copySetAside;
     /// Whether the values came back from the copy kept apart from the store.
     bool fromCopy = false;
     /// Whether the copy held saves that the store had not taken (its disk refused them), and won.

@@ -225,6 +225,7 @@ void PlayerPrfsTools::TellOpening() {
     } else if (opening.missingBack > 0) {
         Tell("tx_save_recordBack");
     }
+    if (!opening.copySetAside.empty()) Tell("tx_save_copyKept", nullptr, opening.copySetAside);
 }
 
 void PlayerPrfsTools::TellLoad(bool restored, std::size_t unreadable, const std::vector<std::string>& keptAt) {
