@@ -89,6 +89,28 @@ TEST(BookLines, TheHouseQuestionKeepsItsWordsWhole) {
     }
 }
 
+// A last line that can keep no more than one character, as the short guide texts at a narrow width: the
+// line before it ends a character sooner.
+TEST(BookLines, ALastLineThatCannotBeMendedTakesACharacterFromTheLineBefore) {
+    test::EnsureApplication();
+    const QFont font = BodyFont();
+    const char* texts[] = {"拖动滑条定下数目，再点「买入」。", "祖宅里翻出的「功德簿」，从此归你。",
+                           "再把帆扯满：点「航速」升一级，船跑得快，来回也勤。"};
+    for (const char* text : texts) {
+        const QString shown = QString::fromUtf8(text);
+        for (double ems = 5; ems <= 12; ems += 0.25) {
+            const double width = ems * font.pixelSize();
+            const QStringList lines =
+                window::LaidLines(shown, false, font, width, window::BookLineWidths(shown, false, font, width));
+            int last = 0;
+            for (const QChar c : lines.last())
+                if (!c.isPunct() && !c.isSpace()) ++last;
+            EXPECT_GT(last, 1) << "at " << ems << " em: " << Lines(lines);
+            EXPECT_EQ(lines.join(QString()), shown);
+        }
+    }
+}
+
 struct Shape {
     int width;
     int height;
