@@ -1,6 +1,7 @@
 #include "window/book_lines.h"
 
 #include <QFontMetricsF>
+#include <QMap>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -130,7 +131,10 @@ public:
         if (kOpening.contains(before)) return QStringLiteral("ends a line with ") + before;
         if (kUnsplit.contains(after) && (after == before || after == QChar(0x2026)))
             return QStringLiteral("splits ") + before + after;
-        if (kMiddleDots.contains(before) || kMiddleDots.contains(after)) return QStringLiteral("splits a name");
+        // A dot between two words is a name's (约翰·史密斯) and keeps both; one with a space before it
+        // separates items (配偶1位 · 子女2个) and, as a closing mark, starts no line.
+        if (kMiddleDots.contains(after) && before.isSpace()) return QStringLiteral("starts a line with ") + after;
+        if (NamesDot(at - 1) || NamesDot(at)) return QStringLiteral("splits a name");
         for (const auto& [from, to] : m_kept)
             if (at > from && at < to) return QStringLiteral("splits ") + m_text.mid(from, to - from);
         if (Characters(at, ParagraphEnd(at)) == 1)
@@ -142,10 +146,21 @@ public:
     /// may end there, or nowhere better.
     int BetterEnd(int start, int end) const {
         if (end >= m_text.size() || end <= start || m_text[end - 1] == kParagraphEnd || Good(end)) return -1;
+        return EarlierEnd(start, end);
+    }
+
+    /// The last place before `end` where a line from `start` may end, or -1.
+    int EarlierEnd(int start, int end) const {
         // A line keeps two characters at least: one alone in the middle of a paragraph is no better.
+        // A line that ends before a space keeps it hanging at its end, and so ends after it.
         for (int at = end - 1; at > start && Characters(start, at) >= 2; --at)
-            if (Good(at)) return at;
+            if (!m_text[at].isSpace() && Good(at)) return at;
         return -1;
+    }
+
+    /// Whether a line ending before `at` leaves one character alone on its paragraph's last line.
+    bool LeavesOneAlone(int at) const {
+        return at < m_text.size() && m_text[at] != kParagraphEnd && Characters(at, ParagraphEnd(at)) == 1;
     }
 
     int ParagraphEnd(int at) const {
@@ -154,6 +169,13 @@ public:
     }
 
 private:
+    /// Whether the character at `at` is a middle dot standing between two characters that are not spaces.
+    bool NamesDot(int at) const {
+        if (at <= 0 || at + 1 >= m_text.size() || !kMiddleDots.contains(m_text[at])) return false;
+        const auto word = [](QChar c) { return !c.isSpace() && c != kParagraphEnd; };
+        return word(m_text[at - 1]) && word(m_text[at + 1]);
+    }
+
     /// The characters a reader counts between the two places: marks and spaces are not counted.
     int Characters(int from, int to) const {
         int count = 0;
@@ -204,19 +226,22 @@ QTextLayout& Prepare(QTextLayout& layout, const Laid& laid) {
 
 QString LaidText(const QString& text, bool styled) { return LayText(text, styled, QFont()).text; }
 
-QList<qreal> BookLineWidths(const QString& text, bool styled, const QFont& font, qreal width) {
+namespace {
+
+/// Lays the text with the book's widths; a line given a width in `set` takes it as it is. Returns the
+/// widths, and in `stepBack` the line that must end sooner for the one after it to keep its rule, or -1.
+QList<qreal> LayBook(const Laid& laid, const Breaks& breaks, const QFont& font, qreal width,
+                     const QMap<int, qreal>& set, int& stepBack) {
     QList<qreal> widths;
-    if (width <= 0 || text.isEmpty()) return widths;
-    const Laid laid = LayText(text, styled, font);
-    const Breaks breaks(laid.text, font, width);
+    stepBack = -1;
     QTextLayout layout(laid.text, font);
     Prepare(layout, laid).beginLayout();
-    bool any = false;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        qreal given = 0;
+        const int number = static_cast<int>(widths.size());
+        qreal given = set.value(number, 0);
+        line.setLineWidth(given > 0 ? given : width);
         const int start = line.textStart();
-        for (int tries = 0; tries < kMostNarrowings; ++tries) {
+        for (int tries = 0; given == 0 && tries < kMostNarrowings; ++tries) {
             const int end = start + line.textLength();
             const int better = breaks.BetterEnd(start, end);
             if (better < 0) break;
@@ -225,10 +250,40 @@ QList<qreal> BookLineWidths(const QString& text, bool styled, const QFont& font,
             if (start + line.textLength() >= end) break;
         }
         widths << given;
-        any = any || given > 0;
+        // One character left alone that this line cannot keep: the line before it ends a character
+        // sooner, so that this one starts earlier.
+        const int end = start + line.textLength();
+        if (stepBack < 0 && number > 0 && !set.contains(number - 1) && breaks.LeavesOneAlone(end) &&
+            breaks.BetterEnd(start, end) < 0) {
+            const QTextLine before = layout.lineAt(number - 1);
+            const int sooner = breaks.EarlierEnd(before.textStart(), before.textStart() + before.textLength());
+            if (sooner >= 0) {
+                stepBack = number - 1;
+                widths[stepBack] = before.cursorToX(sooner) - before.x() + kWidthSlack;
+            }
+        }
     }
     layout.endLayout();
-    if (!any) widths.clear();
+    return widths;
+}
+
+}  // namespace
+
+QList<qreal> BookLineWidths(const QString& text, bool styled, const QFont& font, qreal width) {
+    if (width <= 0 || text.isEmpty()) return {};
+    const Laid laid = LayText(text, styled, font);
+    const Breaks breaks(laid.text, font, width);
+    QMap<int, qreal> set;
+    QList<qreal> widths;
+    for (int steps = 0; steps <= kMostNarrowings; ++steps) {
+        int stepBack = -1;
+        widths = LayBook(laid, breaks, font, width, set, stepBack);
+        if (stepBack < 0) break;
+        // Laid again from the start with that line's width set: the lines after it move.
+        for (int n = 0; n <= stepBack; ++n)
+            if (widths[n] > 0) set[n] = widths[n];
+    }
+    if (std::all_of(widths.begin(), widths.end(), [](qreal given) { return given == 0; })) widths.clear();
     return widths;
 }
 

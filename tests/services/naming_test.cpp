@@ -137,12 +137,18 @@ TEST(NameGlyphs, WhatTheTypeFaceCannotDrawIsNamed) {
         const char* undrawable;  // empty when every character draws
     };
     // The face's own coverage: it draws Hangul, 々 and ★, and not every code of the kana block.
+    // clang-format off
     const Case cases[] = {
         {"沈守拙", ""},   {"Anna Lee", ""}, {"约翰·史密斯", ""},     // ideographs, Latin, the middle dot
         {"さくら", ""},   {"ＡＢＣ", ""},   {"沈😀拙", "😀"},          // kana and full-width letters draw
         {"沈守拙❤", "❤"}, {"㐀", "㐀"},     {"김민준", ""},          // emoji, the rarer ideographs, Hangul
         {"佐々木", ""},   {"★沈守拙", ""},  {"さ\u3097", "\u3097"},  // a free code among the kana
+        // Mapped by the face, yet drawing nothing of their own: spaces, format marks, a combining mark.
+        {"\u200B", "\u200B"},     {"\u2003\u2003", "\u2003"}, {"沈\u3000拙", "\u3000"},
+        {"傻\u200B瓜", "\u200B"}, {"沈\u00AD拙", "\u00AD"},   {"a\u0336", "\u0336"},
+        {"沈\u00A0拙", "\u00A0"}, {"沈\u200D拙", "\u200D"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto bad = services::FirstUndrawable(c.name);
         EXPECT_EQ(bad.value_or(""), c.undrawable) << c.name;

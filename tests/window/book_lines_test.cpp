@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "engine/text.h"
 #include "support/window_fixture.h"
@@ -35,6 +37,9 @@ const Case kCases[] = {
     {"a sum", "这一年的买卖做得好，领彩2.2万两！", false, 8},
     {"styled", "这一世你<b>活到了六十五岁</b>，家资<color=#b03a2e>206万两</color>。\n儿孙满堂，可以歇歇了。", true, 8},
     {"the house question", "竹篱茅舍要价10万两，买下来吗？", false, 6},
+    {"a spaced separator", "配偶1位 · 子女2个 · 声望+30", false, 8.5},
+    {"a poem's title", "赋得古原草送别 · 白居易", false, 7},
+    {"a name's dot", "他叫约翰·史密斯，是个洋商。", false, 5.5},
 };
 
 QFont BodyFont() {
@@ -84,6 +89,28 @@ TEST(BookLines, TheHouseQuestionKeepsItsWordsWhole) {
     }
 }
 
+// A last line that can keep no more than one character, as the short guide texts at a narrow width: the
+// line before it ends a character sooner.
+TEST(BookLines, ALastLineThatCannotBeMendedTakesACharacterFromTheLineBefore) {
+    test::EnsureApplication();
+    const QFont font = BodyFont();
+    const char* texts[] = {"拖动滑条定下数目，再点「买入」。", "祖宅里翻出的「功德簿」，从此归你。",
+                           "再把帆扯满：点「航速」升一级，船跑得快，来回也勤。"};
+    for (const char* text : texts) {
+        const QString shown = QString::fromUtf8(text);
+        for (double ems = 5; ems <= 12; ems += 0.25) {
+            const double width = ems * font.pixelSize();
+            const QStringList lines =
+                window::LaidLines(shown, false, font, width, window::BookLineWidths(shown, false, font, width));
+            int last = 0;
+            for (const QChar c : lines.last())
+                if (!c.isPunct() && !c.isSpace()) ++last;
+            EXPECT_GT(last, 1) << "at " << ems << " em: " << Lines(lines);
+            EXPECT_EQ(lines.join(QString()), shown);
+        }
+    }
+}
+
 struct Shape {
     int width;
     int height;
@@ -117,6 +144,72 @@ TEST_P(BookLinesWindowTest, LabelsAreSetAsABookWouldAtEachShape) {
             EXPECT_EQ(faults, "") << c.what << " at " << ems << " em";
         }
     }
+}
+
+/// The middle of each line's ink in the picture, from the top of `rect` down: a row with ink below a
+/// row without starts a line.
+std::vector<double> InkMiddles(const QImage& picture, const QRect& rect) {
+    const QRgb paper = picture.pixel(rect.right(), rect.bottom());
+    const auto inked = [&](int x, int y) {
+        const QRgb c = picture.pixel(x, y);
+        return std::abs(qGray(c) - qGray(paper)) > 60;
+    };
+    std::vector<double> middles;
+    int left = -1;
+    int right = -1;
+    for (int y = rect.top(); y <= rect.bottom() + 1; ++y) {
+        int rowLeft = -1;
+        int rowRight = -1;
+        for (int x = rect.left(); y <= rect.bottom() && x <= rect.right(); ++x)
+            if (inked(x, y)) {
+                if (rowLeft < 0) rowLeft = x;
+                rowRight = x;
+            }
+        if (rowLeft >= 0) {
+            left = left < 0 ? rowLeft : std::min(left, rowLeft);
+            right = std::max(right, rowRight);
+        } else if (left >= 0) {
+            middles.push_back((left + right) / 2.0);
+            left = right = -1;
+        }
+    }
+    return middles;
+}
+
+// A line made narrower stays where the label's alignment puts a line: a centred label draws it centred.
+TEST_F(BookLinesWindowTest, ANarrowedLineKeepsTheLabelsAlignment) {
+    Open(window::KitPage::kName);
+    auto& page = *static_cast<window::KitPage*>(runtime->Scenes().Current());
+    const Case& question = kCases[5];
+    page.txLong.SetText(question.text);
+    driver->Settle();
+    QQuickItem* shown = nullptr;
+    window::WalkItems(window->View().rootObject(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && item->property("text").toString() == Shown(question)) shown = item;
+    });
+    ASSERT_TRUE(shown);
+    const double em = BodyFont().pixelSize();
+    shown->setProperty("horizontalAlignment", int(Qt::AlignHCenter));
+    // Scrolled into the window, to be seen in its picture.
+    for (QQuickItem* up = shown->parentItem(); up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable")) {
+            auto* content = up->property("contentItem").value<QQuickItem*>();
+            up->setProperty("contentY", shown->mapToItem(content, QPointF()).y() - em);
+            break;
+        }
+    int narrowed = 0;
+    for (const double ems : {7.0, 8.0, 9.0, 10.0, 11.0, 12.0, 13.0}) {
+        shown->setWidth(ems * em);
+        driver->Settle();
+        if (shown->property("bookWidths").toList().isEmpty()) continue;
+        ++narrowed;
+        const QRect rect = window::WindowRect(shown).toRect();
+        ASSERT_TRUE(QRect(QPoint(), window->View().size()).contains(rect)) << "at " << ems << " em";
+        const double middle = rect.left() + rect.width() / 2.0;
+        for (const double ink : InkMiddles(window->View().grabWindow(), rect))
+            EXPECT_NEAR(ink, middle, em / 2) << "at " << ems << " em";
+    }
+    EXPECT_GT(narrowed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, BookLinesWindowTest,

@@ -39,7 +39,15 @@ QtObject {
         }
         // Only the layout in the label's own width: not the one that measures the text unwrapped.
         const given = label.bookWidths[line.number] ?? 0;
-        if (given > 0 && Math.abs(line.width - width) < 0.5)
+        if (given > 0 && Math.abs(line.width - width) < 0.5) {
             line.width = given;
+            // The text lays a line within its own width: a narrower one is moved to where the label's
+            // alignment would put it in the full width.
+            const spare = width - given;
+            if (label.effectiveHorizontalAlignment === Text.AlignHCenter)
+                line.x += spare / 2;
+            else if (label.effectiveHorizontalAlignment === Text.AlignRight)
+                line.x += spare;
+        }
     }
 }
