@@ -5,6 +5,7 @@
 #include <set>
 
 #include "events_play.h"
+#include "support/told_for_partners.h"
 
 #include "core/hero/player.h"
 #include "events/army/army_ctrl.h"
@@ -115,12 +116,8 @@ TEST(YearlyEvent, AnswersPayEvenInDebtAndALossNeedsTheCash) {
 
 TEST(YearlyEvent, TheMatchmakerOffersAHeroABrideAndAHeroineASuitor) {
     // Partners are of the other sex: a hero who courts men is a woman.
-    struct Case {
-        Sex partners;
-        const char* offered;
-        const char* wrong;
-    };
-    for (const Case c : {Case{Sex::Female, "姑娘", "公子"}, Case{Sex::Male, "公子", "姑娘"}}) {
+    for (const test::ToldForPartners c :
+         {test::ToldForPartners{Sex::Female, "姑娘", "公子"}, test::ToldForPartners{Sex::Male, "公子", "姑娘"}}) {
         auto save = test::ScenarioPlayer();
         save.fereSex = c.partners;
         GameFixture game({.seed = 17, .save = save});
@@ -133,8 +130,7 @@ TEST(YearlyEvent, TheMatchmakerOffersAHeroABrideAndAHeroineASuitor) {
         Offer(ctrl, *matchmaker);
         ASSERT_TRUE(show.IsShown());
         const std::string story = show.txContent_event.GetText() + show.txContent_yes.GetText();
-        EXPECT_NE(story.find(c.offered), std::string::npos) << story;
-        EXPECT_EQ(story.find(c.wrong), std::string::npos) << story;
+        test::ExpectToldFor(c, story);
         test::ExpectNoFailures(game);
     }
 }

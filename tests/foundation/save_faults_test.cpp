@@ -101,9 +101,10 @@ public:
         ASSERT_TRUE(runtime->Tap(P::Notice()->btnOk));
     }
 
-    /// Plays three lives and quits, leaving the kept copy up to date as a game that ran a while does.
-    /// The rank identity is a key of its own, as the game's other keys are.
+    /// In an empty data folder, plays three lives and quits, leaving the kept copy up to date as a game
+    /// that ran a while does. The rank identity is a key of its own, as the game's other keys are.
     void PlayThreeLives() {
+        fs::remove_all(Data());
         Start();
         P::RefreshNewUser();
         runtime->GetPorts().prefs->SetString("openid", "guest-7");
@@ -229,7 +230,6 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
-        fs::remove_all(Data());
         PlayThreeLives();
         const int saved = damage.lives;
         damage.apply(*this);
@@ -260,7 +260,6 @@ TEST_F(SaveFaultsTest, EveryDamageToTheStoreLosesNoLifeAndIsTold) {
 TEST_F(SaveFaultsTest, WritesThatFailKeepEveryLifeAndThePlayerIsToldOnce) {
     for (const bool persistent : {false, true}) {
         SCOPED_TRACE(persistent ? "the disk fills mid-life, then room is made" : "one write fails");
-        fs::remove_all(Data());
         PlayThreeLives();
         bool full = false;
         int failOnce = 0;
@@ -308,7 +307,6 @@ TEST_F(SaveFaultsTest, WritesThatFailKeepEveryLifeAndThePlayerIsToldOnce) {
 TEST_F(SaveFaultsTest, QuittingWhileTheDiskRefusesKeepsWhatWasSaved) {
     for (const bool copyRefused : {false, true}) {
         SCOPED_TRACE(copyRefused ? "the copy is refused too" : "the copy is written");
-        fs::remove_all(Data());
         PlayThreeLives();
         failWrite = [](long long) { return true; };
         failFile = [copyRefused](const fs::path&) { return copyRefused; };
@@ -377,7 +375,6 @@ TEST_F(SaveFaultsTest, AnUnreadableTextIsNeverWrittenOverBeforeItIsSetAside) {
 TEST_F(SaveFaultsTest, ADamagedCopyIsSetAsideNeverWrittenOver) {
     for (const bool storeDamaged : {false, true}) {
         SCOPED_TRACE(storeDamaged ? "the store is damaged too" : "the store is whole");
-        fs::remove_all(Data());
         PlayThreeLives();
         const fs::path copyFile = Data() / engine::kKeptCopyFileName;
         std::string copy = ReadFile(copyFile);

@@ -7,6 +7,7 @@
 #include "idleport/rewards/hook_get_reward_tip.h"
 #include "idleport/rewards/hook_reward.h"
 #include "port_fixture.h"
+#include "support/told_for_partners.h"
 
 namespace test {
 namespace {
@@ -91,12 +92,8 @@ TEST(RewardsPlay, ClaimedRewardsHoldInALifeAndAfterARestart) {
 }
 
 TEST(RewardsPlay, APartnerOfferedIsOfThePartnersSexAndSoAreTheWords) {
-    struct Case {
-        Sex partners;
-        const char* pronoun;
-        const char* wrong;
-    };
-    for (const Case c : {Case{Sex::Female, "她", "他"}, Case{Sex::Male, "他", "她"}}) {
+    for (const test::ToldForPartners c :
+         {test::ToldForPartners{Sex::Female, "她", "他"}, test::ToldForPartners{Sex::Male, "他", "她"}}) {
         LocalSelfJsonData save = PortPlayer(true);
         save.hookSave.hook_Lv = 120;
         save.fereSex = c.partners;
@@ -109,8 +106,7 @@ TEST(RewardsPlay, APartnerOfferedIsOfThePartnersSexAndSoAreTheWords) {
             if (item->m_data.rewardType != "fere") continue;
             const std::string words = item->desc_text.GetText();
             EXPECT_NE(words.find(item->name_text.GetText()), std::string::npos) << words;
-            EXPECT_NE(words.find(c.pronoun), std::string::npos) << words;
-            EXPECT_EQ(words.find(c.wrong), std::string::npos) << words;
+            test::ExpectToldFor(c, words);
             if (!partner) partner = item.get();
         }
         ASSERT_NE(partner, nullptr);
