@@ -5,6 +5,7 @@
 // Both count the changes their values are the outcome of (their generation): at opening, the later of
 // the two wins, and a value that only one of them lost comes back from the other.
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -141,28 +142,23 @@ public:
         // No file, or the empty one a store that could not be made leaves, holds no values.
         std::error_code error;
         if (!fs::exists(m_file, error) || fs::file_size(m_file, error) == 0) return {};
-        // Reading a store with a write-ahead log needs a file beside it that such a folder cannot hold;
-        // then the store is read as a file nobody changes.
+        // Reading a write-ahead log needs its index, a file beside the store that such a folder cannot
+        // make when a kill left the log without it: the store is then read from a copy of the two in a
+        // folder of its own. Only a store without a log is read as a file nobody changes.
         std::string why;
-        for (const char* query : {"?mode=ro", "?immutable=1"}) {
-            Close();
-            const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-            if (const int code = sqlite3_open_v2(UriOf(m_file, query).c_str(), &m_db, flags, nullptr);
-                code != SQLITE_OK) {
-                why = sqlite3_errstr(code);
-                continue;
+        if (ReadValues(UriOf(m_file, "?mode=ro"), why)) return {};
+        const bool logged = LogHasFrames();
+        if (logged && ReadThroughCopy(why)) return {};
+        if (ReadValues(UriOf(m_file, "?immutable=1"), why)) {
+            if (logged) {
+                // The values in the log are not seen: the file is set aside with its log before anything
+                // is written in its place, so that older values never cover them.
+                m_unreadable = true;
+                Log().error("preference store: the log of {} cannot be read ({}); the file is kept as it is",
+                            m_file.string(), why);
             }
-            sqlite3_extended_result_codes(m_db, 1);
-            m_values.clear();
-            if (Check(why) == OpenFailure::None && LoadAll(m_values, why) == OpenFailure::None) {
-                m_diskGeneration = ReadStamp();
-                m_generation = m_diskGeneration;
-                Close();
-                Log().warn("preference store: {} can be read but not written; writes are held", m_file.string());
-                return {};
-            }
+            return {};
         }
-        Close();
         m_values.clear();
         m_unreadable = true;
         Log().error("preference store: {} cannot be read: {}", m_file.string(), why);
@@ -295,6 +291,54 @@ private:
         std::set<std::string> keys;
     };
 
+    /// Reads the values of the store at `uri`, opened for reading only unless it is a private copy;
+    /// true when they were.
+    bool ReadValues(const std::string& uri, std::string& why, bool privateCopy = false) {
+        Close();
+        const int flags =
+            (privateCopy ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        if (const int code = sqlite3_open_v2(uri.c_str(), &m_db, flags, nullptr); code != SQLITE_OK) {
+            why = sqlite3_errstr(code);
+            Close();
+            return false;
+        }
+        sqlite3_extended_result_codes(m_db, 1);
+        m_values.clear();
+        const bool read = Check(why) == OpenFailure::None && LoadAll(m_values, why) == OpenFailure::None;
+        if (read) {
+            m_diskGeneration = ReadStamp();
+            m_generation = m_diskGeneration;
+            Log().warn("preference store: {} can be read but not written; writes are held", m_file.string());
+        }
+        Close();
+        return read;
+    }
+
+    fs::path LogFile() const { return fs::path(m_file) += "-wal"; }
+
+    bool LogHasFrames() const {
+        std::error_code error;
+        const auto size = fs::file_size(LogFile(), error);
+        return !error && size > 0;
+    }
+
+    /// Reads the store and its log from copies of the two in a private folder, where the log's index
+    /// can be made; true when they were read.
+    bool ReadThroughCopy(std::string& why) {
+        std::error_code error;
+        std::string folder = (fs::temp_directory_path(error) / "lifeledger-store-XXXXXX").string();
+        if (error || mkdtemp(folder.data()) == nullptr) {
+            why = "no private folder to read the log in";
+            return false;
+        }
+        const fs::path copy = fs::path(folder) / m_file.filename();
+        bool read = fs::copy_file(m_file, copy, error) && fs::copy_file(LogFile(), fs::path(copy) += "-wal", error);
+        if (!read) why = error.message();
+        read = read && ReadValues(UriOf(copy, ""), why, true);
+        fs::remove_all(folder, error);
+        return read;
+    }
+
     /// Opens the store's file for reading and writing, creating it when missing, and reads its values.
     OpenFailure OpenWritable(StoredValues& values, std::string& reason) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -302,6 +346,12 @@ private:
             return Fail(code, reason);
         }
         sqlite3_extended_result_codes(m_db, 1);
+        // A file that may not be written opens for reading alone, and such a connection never writes,
+        // even once the file may be written again: it is opened anew then.
+        if (sqlite3_db_readonly(m_db, "main") == 1) {
+            reason = "the file may not be written";
+            return OpenFailure::Unopened;
+        }
         // The data folder is locked for one copy of the game, so nobody else should hold the file.
         sqlite3_busy_timeout(m_db, 200);
         // Read first: a file that is not a database says so here, before anything is written to it.
