@@ -454,6 +454,47 @@ TEST(PreferenceStore, AValueHeldBackComesFromTheCopyAndTheRestFromTheStore) {
     EXPECT_EQ(store->GetInt("count"), 2);
 }
 
+// While one value is held back, a disk that takes one more write and then fills: the value it took was
+// reported saved, so its count of changes must have gone with it. Otherwise a copy that followed in
+// between and then stopped (its disk full too) would look later than the store and win over it.
+TEST(PreferenceStore, AWriteTheDiskTookWhileAnotherIsHeldIsNeverCoveredByTheCopy) {
+    test::TempDir dir;
+    const std::string large(256 * 1024, 'n');
+    bool filling = false;
+    bool oneMore = false;
+    bool copyRefused = false;
+    engine::PreferenceStoreOptions options{
+        .maxBytes = 64 * 1024,
+        .failWrite =
+            [&](long long) {
+                if (!filling) return false;
+                const bool taken = oneMore;
+                oneMore = false;
+                return !taken;
+            },
+        .failFile = [&](const fs::path&) { return copyRefused; },
+    };
+    {
+        auto store = Open(dir.Path(), options);
+        ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
+        ASSERT_TRUE(store->SetInt("count", 1));
+        EXPECT_FALSE(store->SetString("save", large));
+        EXPECT_FALSE(keeping.Flush());
+        filling = true;
+        for (const long long count : {2, 3}) {
+            oneMore = true;
+            EXPECT_TRUE(store->SetInt("count", count));
+            // The copy follows the first of them, then its disk fills as well.
+            EXPECT_FALSE(keeping.Flush());
+            copyRefused = true;
+        }
+    }
+    auto store = Open(dir.Path());
+    EXPECT_EQ(store->GetInt("count"), 3);
+    EXPECT_EQ(store->GetString("save"), large);
+}
+
 // Which of the store and its copy wins at opening, when they differ: the later one. Files from before
 // either carried a generation are the oldest, so a store of that time still wins over its copy as it
 // always did, and keeps any value it has.

@@ -36,10 +36,10 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 // The generation of the values on disk: every value on disk is as memory had it then, but those named
-// held, each of which the disk holds as it was before the generation it is held since. The generation is
-// written in the transaction that brings the last value held back to the disk, or after those the disk
-// took while others stay held; a value's held row goes in the transaction that writes it. A file without
-// them is of generation 0 and holds nothing back.
+// held, each of which the disk holds as it was before the generation it is held since. The generation,
+// and a held row for every value still held back, go in the transaction of every value written, and a
+// value's held row goes in the transaction that writes it; so the disk never holds a value later than
+// its generation says. A file without them is of generation 0 and holds nothing back.
 constexpr const char* kKeepingSchema =
     "CREATE TABLE IF NOT EXISTS keeping (name TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kKeep =
@@ -523,8 +523,7 @@ private:
         return !m_unsaved.contains(key);
     }
 
-    /// Tries every value held back; those the disk takes are no longer held. The last of them carries
-    /// the generation with it.
+    /// Tries every value held back; those the disk takes are no longer held.
     void WriteUnsaved() {
         m_lastTry = std::chrono::steady_clock::now();
         const bool wasFailing = m_failing;
@@ -532,11 +531,9 @@ private:
         if (!m_asides.empty()) KeepAsides();
         if (m_writable || TryWritable()) {
             for (auto key = m_unsaved.begin(); key != m_unsaved.end();) {
-                const bool last = m_unsaved.size() == 1;
-                const bool written = !HeldForAside(*key) && WriteOne(*key, last);
+                const bool written = !HeldForAside(*key) && WriteOne(*key);
                 if (written) {
                     m_heldSince.erase(*key);
-                    if (!last) m_stampBehind = true;
                     key = m_unsaved.erase(key);
                 } else {
                     m_heldSince.try_emplace(*key, m_generation);
@@ -556,47 +553,55 @@ private:
         }
     }
 
-    /// Writes one value, or its absence; in one transaction with the end of its held row, when it has
-    /// one, and with the generation when it is the last held back.
-    bool WriteOne(const std::string& key, bool last) {
+    /// Writes one value, or its absence, in one transaction with what the disk then holds: the end of
+    /// its held row, when it has one, and the stamp. So the disk's count never falls behind the values
+    /// it holds, whatever fails after this write.
+    bool WriteOne(const std::string& key) {
         const auto value = m_values.find(key);
-        const auto write = [&] { return value == m_values.end() ? Delete(key) : Upsert(key, value->second); };
-        const bool heldOnDisk = m_heldRows.contains(key);
-        if (!last && !heldOnDisk) return write();
         if (Step(m_begin.handle) != SQLITE_DONE) return Refused(key, false);
-        if (write() && (!heldOnDisk || Unkeep(kHeldPrefix + key)) && (!last || Keep(kGenerationRow, m_generation)) &&
+        if ((value == m_values.end() ? Delete(key) : Upsert(key, value->second)) &&
+            (!m_heldRows.contains(key) || Unkeep(kHeldPrefix + key)) && KeepStamp(&key) &&
             Step(m_commit.handle) == SQLITE_DONE) {
             m_heldRows.erase(key);
-            if (last) {
-                m_diskGeneration = m_generation;
-                m_stampBehind = false;
-            }
+            Stamped(&key);
             return true;
         }
         if (sqlite3_get_autocommit(m_db) == 0) Step(m_rollback.handle);
         return Refused(key, false);
     }
 
-    /// With values still held back, the disk is stamped with the generation of memory and the values
-    /// it does not hold as memory does, each with the generation it is held since; when it took some
-    /// values since it was last stamped, or some held value has no row yet.
+    /// With values still held back that the disk has no row for (their writes failed after the last
+    /// one it took), the disk is stamped with them.
     void StampHeld() {
         const bool rowsMissing = std::any_of(m_unsaved.begin(), m_unsaved.end(),
                                              [this](const std::string& key) { return !m_heldRows.contains(key); });
-        if (!m_stampBehind && !rowsMissing) return;
+        if (!rowsMissing) return;
+        if (m_options.failWrite && m_options.failWrite(++m_writes)) return;
         if (Step(m_begin.handle) != SQLITE_DONE) return;
-        bool kept = Keep(kGenerationRow, m_generation);
-        for (const auto& key : m_unsaved) {
-            if (kept && !m_heldRows.contains(key)) kept = Keep(kHeldPrefix + key, m_heldSince.at(key));
-        }
-        if (kept && Step(m_commit.handle) == SQLITE_DONE) {
-            for (const auto& key : m_unsaved) m_heldRows.try_emplace(key, m_heldSince.at(key));
-            m_diskGeneration = m_generation;
-            m_stampBehind = false;
+        if (KeepStamp(nullptr) && Step(m_commit.handle) == SQLITE_DONE) {
+            Stamped(nullptr);
             return;
         }
         if (sqlite3_get_autocommit(m_db) == 0) Step(m_rollback.handle);
     }
+
+    /// Within a transaction, the stamp of what the disk holds: the generation of memory, and a held row
+    /// for each value held back (but the one being written) that has none yet, with the generation it
+    /// is held since.
+    bool KeepStamp(const std::string* written) {
+        for (const auto& key : m_unsaved) {
+            if ((written && key == *written) || m_heldRows.contains(key)) continue;
+            if (!Keep(kHeldPrefix + key, HeldSince(key))) return false;
+        }
+        return Keep(kGenerationRow, m_generation);
+    }
+    /// Once the stamp is on the disk.
+    void Stamped(const std::string* written) {
+        for (const auto& key : m_unsaved)
+            if (!written || key != *written) m_heldRows.try_emplace(key, HeldSince(key));
+        m_diskGeneration = m_generation;
+    }
+    std::uint64_t HeldSince(const std::string& key) { return m_heldSince.try_emplace(key, m_generation).first->second; }
 
     bool Keep(const std::string& name, std::uint64_t value) {
         sqlite3_bind_text(m_keep.handle, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -762,8 +767,6 @@ private:
     /// values the disk has rows for as held, with theirs.
     std::map<std::string, std::uint64_t> m_heldSince;
     std::map<std::string, std::uint64_t> m_heldRows;
-    /// The disk took values since it was last stamped, while others stayed held.
-    bool m_stampBehind = false;
 
     KeptValues m_kept;
     StoreOpening m_opening;
