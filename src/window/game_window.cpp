@@ -13,6 +13,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/ahead_work.h"
 #include "engine/close_question.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -193,6 +194,7 @@ void GameWindow::Frame() {
         m_inputAnswered = false;
     }
     ShowDueScene();
+    bool madeAhead = false;
     {
         // Panels that the frame opens or closes make their views when it is done, with its rows published.
         const PanelLoadsHeld held;
@@ -202,13 +204,15 @@ void GameWindow::Frame() {
             Quit();
             return;
         }
+        if (idle) madeAhead = DoAheadWork();
         if (NodeView::FlushChildren()) m_namesDue = true;
     }
     if (NodeView::TakeShownChanges()) m_namesDue = true;
     RefreshTop();
     // Whatever may have made or dropped items may have moved a lifted node to other items.
     if (m_namesDue) m_liftedDue = true;
-    if (idle) MakeAhead();
+    // One piece of made-ahead work a frame: its rows' views are made with it.
+    if (idle && !madeAhead) MakeAhead();
     if (m_liftedWatchers > 0) RefreshLifted();
     if (!m_namesHeld) CheckDueNames();
 }
@@ -217,6 +221,13 @@ bool GameWindow::loadLater(QQuickItem* panel) { return PanelLoadsHeld::PutOff(pa
 
 void GameWindow::makeAhead(QQuickItem* panel) {
     if (panel) m_ahead.append({panel, 0, 0});
+}
+
+bool GameWindow::DoAheadWork() {
+    // Not behind the loading overlay: the frames that leave a scene and make the next one are long enough.
+    if (!m_scene || m_shownScene.get() != m_scene.get() || m_runtime.Scenes().Loading()) return false;
+    if (!m_runtime.HasSingle<engine::AheadWork>()) return false;
+    return m_runtime.Single<engine::AheadWork>().DoPiece();
 }
 
 void GameWindow::MakeAhead() {

@@ -114,6 +114,9 @@ private:
     void FindLifted();
     /// The lifted items' rectangles on the stage; false if one of them no longer shows its node.
     bool MeasureLifted(QVariantList& rects) const;
+    /// In a frame that no input waits on, does a piece of the rules' work made ahead (engine::AheadWork):
+    /// true if one was done.
+    bool DoAheadWork();
     /// In a frame that no input waits on, makes the views of kept panels ahead, within a budget.
     void MakeAhead();
     bool Load();
