@@ -57,6 +57,10 @@ void LogToFile(const std::string& path) {
     auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     auto logger = std::make_shared<spdlog::logger>("lifeledger", spdlog::sinks_init_list{console, file});
     logger->set_formatter(std::make_unique<BoundedFormatter>());
+    // A warning or an error may be what the player was just told (a save that could not be written, a
+    // store set aside): it is in the file at once, even if the game is killed right after. Lines below
+    // that wait for the buffer, so that a busy log does not wait for the disk on every line.
+    logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);
 }
 

@@ -287,7 +287,8 @@ QList<qreal> BookLineWidths(const QString& text, bool styled, const QFont& font,
     return widths;
 }
 
-QStringList LaidLines(const QString& text, bool styled, const QFont& font, qreal width, const QList<qreal>& widths) {
+QStringList LaidLines(const QString& text, bool styled, const QFont& font, qreal width, const QList<qreal>& widths,
+                      QList<qreal>* natural) {
     const Laid laid = LayText(text, styled, font);
     QTextLayout layout(laid.text, font);
     Prepare(layout, laid).beginLayout();
@@ -296,6 +297,7 @@ QStringList LaidLines(const QString& text, bool styled, const QFont& font, qreal
         const qreal given = widths.value(lines.size(), 0);
         line.setLineWidth(given > 0 ? given : width);
         lines << laid.text.mid(line.textStart(), line.textLength());
+        if (natural) *natural << line.naturalTextWidth();
     }
     layout.endLayout();
     return lines;

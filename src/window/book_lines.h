@@ -23,8 +23,9 @@ QString LaidText(const QString& text, bool styled);
 QList<qreal> BookLineWidths(const QString& text, bool styled, const QFont& font, qreal width);
 
 /// The lines of the text laid in `width` with the given widths (0 keeps the full width), as a text item
-/// lays them.
-QStringList LaidLines(const QString& text, bool styled, const QFont& font, qreal width, const QList<qreal>& widths);
+/// lays them; with `natural`, also how wide each line's text is.
+QStringList LaidLines(const QString& text, bool styled, const QFont& font, qreal width, const QList<qreal>& widths,
+                      QList<qreal>* natural = nullptr);
 
 /// Where the lines, laid in `width` with `font`, break a rule above that an earlier end of the line would
 /// have kept, one line per fault; empty when they are set as a book would.

@@ -9,10 +9,9 @@
 namespace window {
 
 bool LoadFonts() {
-    const QString folder = QStringLiteral("/usr/share/fonts/truetype/lxgw-wenkai/");
     QString family;
-    for (const char* file : {"LXGWWenKai-Regular.ttf", "LXGWWenKai-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(folder + QString::fromLatin1(file));
+    for (const char* file : {LL_FACE_REGULAR, LL_FACE_BOLD}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
         if (id < 0) {
             engine::Log().error("the type face {} is missing", file);
             return false;

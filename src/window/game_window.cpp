@@ -17,6 +17,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/screen_shape.h"
+#include "engine/tap_reach.h"
 #include "window/art_provider.h"
 #include "window/book_lines.h"
 #include "window/input_record.h"
@@ -390,12 +391,18 @@ void GameWindow::FindLifted() {
     m_liftedItems.clear();
     QQuickItem* stage = Stage();
     if (!stage) return;
-    QSet<const engine::Node*> lifted;
+    QSet<const engine::Node*> lifted, covered;
     WalkVisibleItems(stage, [&](QQuickItem* item) {
         const engine::Node* node = LiftedShown(item);
         // One hole per node: a node drawn by nested items (a menu door and its button) would otherwise
         // leave two overlapping holes, and the dimming fills where two holes overlap.
-        if (!node || lifted.contains(node)) return;
+        if (!node || lifted.contains(node) || covered.contains(node)) return;
+        // A popup over a lifted node takes its taps, so no hole may show it, or the popup inside the
+        // hole, as live. The walk comes again when the popup goes.
+        if (engine::IsCoveredByModal(m_runtime, *node)) {
+            covered.insert(node);
+            return;
+        }
         // A node lifted for the player to tap is no use off screen: bring it in once, when it is lifted.
         if (!m_lifted.contains(node)) ScrollIntoView(item);
         lifted.insert(node);

@@ -1,8 +1,11 @@
 #include "window/layout_check.h"
 
+#include <cmath>
+
 #include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVariantList>
 
 #include "engine/node.h"
 #include "window/book_lines.h"
@@ -92,11 +95,23 @@ void CheckBook(const QQuickItem* item, const QString& text, std::vector<std::str
     for (const QVariant& given : item->property("bookWidths").toList()) widths << given.toReal();
     const bool styled = item->property("textFormat").toInt() == kStyledText;
     const QFont font = item->property("font").value<QFont>();
-    const QStringList lines = LaidLines(text, styled, font, width, widths);
+    QList<qreal> natural;
+    const QStringList lines = LaidLines(text, styled, font, width, widths, &natural);
     if (lines.size() != item->property("lineCount").toInt()) {
         faults.push_back("text " + Quoted(text) + " is laid in " + std::to_string(item->property("lineCount").toInt()) +
                          " lines, where its rules lay " + std::to_string(lines.size()));
         return;
+    }
+    // Lines as wide as the rules' lay the same characters: one that is not broke elsewhere.
+    const QVariantList drawn = item->property("bookDrawn").toList();
+    if (drawn.size() == lines.size()) {
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (std::abs(drawn[i].toReal() - natural[i]) <= kSlack) continue;
+            faults.push_back("text " + Quoted(text) + " breaks its line " + std::to_string(i + 1) +
+                             " elsewhere than its rules, which end it after \"" + lines[i].right(6).toStdString() +
+                             "\"");
+            return;
+        }
     }
     for (const QString& fault : BookFaults(lines, font, width))
         faults.push_back("text " + Quoted(text) + ": " + fault.toStdString());

@@ -282,6 +282,9 @@ TEST_F(FamilyWindowTest, TheOtherFamilyDialogsDrawTheirCaptions) {
     ASSERT_TRUE(date.IsShown());
     ShowAndShoot(date.objMarriageReject, "refusal");
     ShowAndShoot(date.dateFereAssociate, "proposal");
+    // The question is filled as it opens, as the date that asks it opens it.
+    date.fereSpecialMarryAsk2006.Init();
+    EXPECT_FALSE(date.fereSpecialMarryAsk2006.txAsk.GetText().empty());
     ShowAndShoot(date.fereSpecialMarryAsk2006, "ask_2006");
     Tap(date.btnClose);
     Tap(dating.btnClose);

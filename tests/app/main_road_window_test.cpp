@@ -30,6 +30,34 @@ TEST_F(MainRoadWindowTest, AWholeLifeByClicks) {
     driver->Picture("menu_after_a_life");
 }
 
+struct Shape {
+    int width, height;
+};
+
+/// A first life whose story is far longer than the game's texts make it today, at each window shape.
+class LongStoryWindowTest : public MainRoadWindowTest, public ::testing::WithParamInterface<Shape> {};
+
+/// The end screen's guide is followed by clicks to the way home, which no bubble covers then, however
+/// far the story pushes it down.
+TEST_P(LongStoryWindowTest, TheEndScreensGuideLeadsHomeByClicks) {
+    ReplaceText("tx_code_PlayerNameRecord",
+                "{0}，你生在临川渡口。父亲撑了一辈子的渡船，母亲在码头上卖茶，家里的铺面不过一间半的门脸，"
+                "柜台上摆着一杆秤、一把算盘。你十八岁那年，父亲把钥匙交到你手里，说渡口的人来来往往，做买卖"
+                "要像撑船，稳字当头。那年春汛来得早，你守着铺面，一个人过了头一个年关。");
+    BootWithHero("沈守拙", false, QSize(GetParam().width, GetParam().height));
+    ASSERT_TRUE(test::WaitForMenu(*driver));
+    test::StartLife(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    test::PlayFirstLifeToTheEnd(*driver);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(PlayerPrfsTools::PlayData().allRound, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, LongStoryWindowTest,
+                         ::testing::Values(Shape{600, 800}, Shape{540, 960}, Shape{450, 1050}), [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST_F(MainRoadWindowTest, ClosingTheWindowInALifeAsksFirst) {
     BootNamedPlayer();
     ASSERT_TRUE(test::WaitForMenu(*driver));

@@ -1,9 +1,13 @@
 #include "engine/log.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +41,29 @@ TEST(LogTest, OutsideTextIsCutToABoundedLineAtAWholeCharacter) {
     EXPECT_EQ(lines[0].substr(note - 3, 3), "榜") << "no character is split";
     EXPECT_NE(lines[0].find("bytes more)"), std::string::npos);
     EXPECT_NE(lines[1].find("short and whole"), std::string::npos);
+}
+
+// What the player is told goes to the log as a warning or an error: it must be in the file even when the
+// game is killed right after, before anything flushes the log.
+TEST(LogTest, WarningsAndErrorsAreInTheFileBeforeAKill) {
+    test::TempDir dir;
+    const auto file = dir.Path() / "lifeledger.log";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::LogToFile(file.string());
+        engine::Log().warn("存档提示：账本写不进去了");
+        engine::Log().error("preference store: cannot write");
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("存档提示：账本写不进去了"), std::string::npos) << text;
+    EXPECT_NE(text.find("preference store: cannot write"), std::string::npos) << text;
 }
 
 TEST(LogTest, StandardErrorAloneCutsLinesTooWhenTheFileCannotBeOpened) {

@@ -254,6 +254,79 @@ TEST(PreferenceStore, ADamagedCopyThatCannotBeMovedIsNotWrittenOver) {
     EXPECT_EQ(Open(data)->GetString("save"), "four lives");
 }
 
+/// A folder and its files as on a read-only mount (or writable again once it is remounted).
+void MountReadOnly(const fs::path& dir, bool readOnly) {
+    if (!readOnly) SetWritable(dir, true);
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        fs::permissions(entry.path(),
+                        readOnly ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
+    }
+    if (readOnly) SetWritable(dir, false);
+}
+
+std::map<std::string, std::string> OnDisk(const fs::path& file);
+
+// A game killed with saves still in the store's write-ahead log, its folder then mounted read-only:
+// the log is read with the file, whether or not the file beside them that indexes the log is there to
+// be read. The player plays on from the latest values, and once the folder may be written again the
+// log's values are not covered by older ones: when the log could not be read at all, the file is set
+// aside with it.
+TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
+    struct Case {
+        const char* name;
+        bool lost;        // the log's index is gone after the kill
+        bool unreadable;  // it may not be read on the mount
+        bool noRoom;      // no folder of the game's own to read the log in either
+    };
+    const std::vector<Case> cases{
+        {"the log's index is there", false, false, false},
+        {"the log's index is lost", true, false, false},
+        {"the log's index may not be read", false, true, false},
+        {"the log's index is lost, and no other folder may be written", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const fs::path data = dir.Path() / "data";
+        const fs::path file = data / engine::kPreferenceFileName;
+        fs::create_directories(data);
+        // The kill: the copy and the store's file hold three lives, the log a fourth.
+        EXPECT_FALSE(InChild([&] {
+            auto store = Open(data);
+            EXPECT_TRUE(store->SetString("save", "three lives"));
+            EXPECT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+            EXPECT_TRUE(store->SetString("save", "four lives"));
+            std::fflush(nullptr);
+            raise(SIGKILL);
+        }));
+        ASSERT_GT(fs::file_size(fs::path(file) += "-wal"), 0u);
+        const fs::path index = fs::path(file) += "-shm";
+        if (c.lost) fs::remove(index);
+        const std::string read = c.noRoom ? "three lives" : "four lives";
+        const bool held = AsPlainUser(dir.Path(), [&] {
+            MountReadOnly(data, true);
+            if (c.unreadable) fs::permissions(index, fs::perms::none);
+            if (c.noRoom) setenv("TMPDIR", (dir.Path() / "none").c_str(), 1);
+            auto store = Open(data);
+            ASSERT_TRUE(store);
+            EXPECT_EQ(store->GetString("save"), read);
+            EXPECT_FALSE(store->SetString("save", read + ", then five"));
+            MountReadOnly(data, false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+            EXPECT_TRUE(store->SetString("name", "沈记"));
+            EXPECT_EQ(engine::StoreKeeping::Of(*store)->Unsaved(), 0u);
+        });
+        EXPECT_TRUE(held);
+        fs::remove(data / engine::kKeptCopyFileName);
+        EXPECT_EQ(Open(data)->GetString("save"), read + ", then five");
+        const auto aside = SetAsideFiles(data);
+        ASSERT_EQ(aside.size(), c.noRoom ? 1u : 0u);
+        if (c.noRoom) {
+            EXPECT_EQ(OnDisk(aside[0])["save"], "four lives");
+        }
+    }
+}
+
 // A disk that takes no more bytes at start (here a limit on the size of the files a process writes, as
 // a full disk refuses them): the store cannot even make the file that reading its log needs, but it
 // is not damaged, so it is read, kept as it is, and every write is held.
@@ -380,6 +453,47 @@ TEST(PreferenceStore, AValueHeldBackComesFromTheCopyAndTheRestFromTheStore) {
     auto store = Open(dir.Path());
     EXPECT_EQ(store->GetString("save"), large);
     EXPECT_EQ(store->GetInt("count"), 2);
+}
+
+// While one value is held back, a disk that takes one more write and then fills: the value it took was
+// reported saved, so its count of changes must have gone with it. Otherwise a copy that followed in
+// between and then stopped (its disk full too) would look later than the store and win over it.
+TEST(PreferenceStore, AWriteTheDiskTookWhileAnotherIsHeldIsNeverCoveredByTheCopy) {
+    test::TempDir dir;
+    const std::string large(256 * 1024, 'n');
+    bool filling = false;
+    bool oneMore = false;
+    bool copyRefused = false;
+    engine::PreferenceStoreOptions options{
+        .maxBytes = 64 * 1024,
+        .failWrite =
+            [&](long long) {
+                if (!filling) return false;
+                const bool taken = oneMore;
+                oneMore = false;
+                return !taken;
+            },
+        .failFile = [&](const fs::path&) { return copyRefused; },
+    };
+    {
+        auto store = Open(dir.Path(), options);
+        ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
+        ASSERT_TRUE(store->SetInt("count", 1));
+        EXPECT_FALSE(store->SetString("save", large));
+        EXPECT_FALSE(keeping.Flush());
+        filling = true;
+        for (const long long count : {2, 3}) {
+            oneMore = true;
+            EXPECT_TRUE(store->SetInt("count", count));
+            // The copy follows the first of them, then its disk fills as well.
+            EXPECT_FALSE(keeping.Flush());
+            copyRefused = true;
+        }
+    }
+    auto store = Open(dir.Path());
+    EXPECT_EQ(store->GetInt("count"), 3);
+    EXPECT_EQ(store->GetString("save"), large);
 }
 
 // Which of the store and its copy wins at opening, when they differ: the later one. Files from before

@@ -255,8 +255,10 @@ inline void FollowMenuGuides(Driver& player) {
     ASSERT_TRUE(WaitForMenu(player)) << ShownModals();
 }
 
-/// Reads the end screen through: the story, the award and the tutorial's steps, then the OK button back
-/// to the menu.
+/// Reads the end screen through: the story, then each step of a first life's guide as it comes (its own
+/// button, the award it points at), and the OK button back to the menu once the guide points there. The
+/// way home is shown from the start, so a script that took it early would skip the guide and could find
+/// the step's bubble over it.
 inline void LeaveEndScreen(Driver& player) {
     auto& over = LifeScene().gameOver;
     ASSERT_TRUE(over.IsShown());
@@ -265,14 +267,28 @@ inline void LeaveEndScreen(Driver& player) {
     ASSERT_TRUE(player.Tap(over.btnScreen));
     ASSERT_TRUE(over.tag_ShowAllRecordFinished);
     player.Picture("end_screen");
-    for (int step = 0; step < 10 && !over.Ok_Button.IsShown() && !over.Ok_Button_ACM.IsShown(); ++step) {
-        if (auto* next = over.guid_list.empty() ? nullptr : &over.guid_list.front()->btnNext; next && next->IsShown()) {
-            ASSERT_TRUE(player.Tap(*next));
+    engine::Button& ok = over.Ok_Button_ACM.IsShown() ? over.Ok_Button_ACM : over.Ok_Button;
+    ASSERT_TRUE(ok.IsShown());
+    const auto stepBeforeHome = [&]() -> core::OverGuideStep* {
+        for (auto* step : over.guid_list)
+            if (step->IsShown() && !(step->target == &ok)) return step;
+        return nullptr;
+    };
+    const bool guided = stepBeforeHome() != nullptr;
+    for (int turn = 0; turn < 10 && stepBeforeHome(); ++turn) {
+        auto& step = *stepBeforeHome();
+        if (step.btnNext.IsShown()) {
+            ASSERT_TRUE(player.Tap(step.btnNext)) << step.Path() << " under " << ShownModals();
+        } else {
+            ASSERT_GT(ReadMessages(player), 0) << step.Path() << " waits, and nothing is there to read";
         }
-        ReadMessages(player);
     }
-    engine::Button& ok = over.Ok_Button.IsShown() ? over.Ok_Button : over.Ok_Button_ACM;
-    ASSERT_TRUE(player.Tap(ok));
+    ASSERT_EQ(stepBeforeHome(), nullptr) << "the end screen's guide did not reach the way home";
+    if (guided) {
+        EXPECT_TRUE(ok.IsLifted()) << "the guide's last step points home";
+        player.Picture("end_screen_way_home");
+    }
+    ASSERT_TRUE(player.Tap(ok)) << ShownModals();
     FollowMenuGuides(player);
 }
 

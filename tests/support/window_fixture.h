@@ -7,12 +7,15 @@
 #include <QSize>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "core/boot.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "foundation/language/language_dic.h"
+#include "foundation/language/language_packs.h"
 #include "foundation/save/local_self_json_data.h"
 #include "foundation/save/player_prfs_tools.h"
 #include "foundation/save/save_text.h"
@@ -86,6 +89,22 @@ protected:
         BootAndOpen(size);
     }
 
+    /// Has the game read this text for the key in place of the shipped one: a screen tried with a longer
+    /// text than it has today. Called before the game first reads its texts, which the boot does.
+    void ReplaceText(const std::string& key, const std::string& text) {
+        replacedTexts.insert_or_assign(key, text);
+        SetLanguagePackSource([this] {
+            const LanguagePacks shipped = LoadPackModels();
+            simplifiedTexts = *shipped.CN_content;
+            traditionalTexts = *shipped.TW_content;
+            for (const auto& [key, text] : replacedTexts) {
+                simplifiedTexts.insert_or_assign(key, text);
+                traditionalTexts.insert_or_assign(key, text);
+            }
+            return LanguagePacks{&simplifiedTexts, &traditionalTexts, shipped.CN_img_Path, shipped.TW_img_Path};
+        });
+    }
+
     /// Opens the window on the scene the runtime is in.
     void OpenWindow(QSize size) {
         window = std::make_unique<window::GameWindow>(*runtime, window::ContentDir());
@@ -122,6 +141,8 @@ protected:
     static constexpr double kPictureSettle = 0.3;
 
     TempDir dir;
+    std::map<std::string, std::string> replacedTexts;
+    LanguagePack simplifiedTexts, traditionalTexts;
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<window::GameWindow> window;
     std::unique_ptr<WindowDriver> driver;

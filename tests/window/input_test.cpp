@@ -94,6 +94,31 @@ TEST_F(InputTest, LiftedNodeTakesItsTapThroughTheDimming) {
     EXPECT_EQ(window->LiftedRects().size(), 0);
 }
 
+// A popup that opens over a lifted control (a message the chain shows during a guide step) takes that
+// control out of the guide's reach: a click finds the popup's dimming, and the guide's hole closes so
+// that nothing inside it looks live. When the popup goes, the hole and the tap come back.
+TEST_F(InputTest, ALiftedControlUnderAPopupIsNeitherOpenNorReached) {
+    ASSERT_TRUE(driver->Tap(page().btnGuide));
+    ASSERT_TRUE(page().guide.IsShown());
+    page().dialog.SetActive(true);
+    driver->Wait(0.3);
+    driver->Picture("kit-guide-under-popup");
+    EXPECT_TRUE(window->LiftedRects().empty()) << "the hole shows a covered control as live";
+    actions.clear();
+    EXPECT_FALSE(driver->Tap(page().btnPlain));
+    EXPECT_FALSE(driver->Tap(page().dialog.btnOk)) << "the popup lies under the guide";
+    EXPECT_TRUE(actions.empty());
+    EXPECT_TRUE(page().guide.IsShown());
+
+    page().dialog.SetActive(false);
+    driver->Wait(0.3);
+    driver->Picture("kit-guide-after-popup");
+    EXPECT_EQ(window->LiftedRects().size(), 1);
+    EXPECT_TRUE(driver->Tap(page().btnPlain));
+    EXPECT_FALSE(page().guide.IsShown());
+    EXPECT_EQ(actions, (std::vector<std::string>{"btnPlain"}));
+}
+
 TEST_F(InputTest, RowThatRemovesItselfLeavesNoWarningAndNoStaleItem) {
     const std::size_t before = GoodsRowsDrawn();
     ASSERT_GE(before, 3u) << "the list shows at least three rows";

@@ -72,6 +72,13 @@ TEST(LayoutCheck, FaultsWhatNoScrollingBringsIntoSight) {
         {"a wrapped text that breaks its question inside a word",
          "Text { width: 252; wrapMode: Text.Wrap; font.pixelSize: 21; text: \"竹篱茅舍要价10万两，买下来吗？\" }",
          "splits 买下来吗？"},
+        {"a wrapped text that the window breaks elsewhere than its rules, in as many lines",
+         "Text { width: 180; wrapMode: Text.Wrap; font.pixelSize: 21; text: \"一二三四五六七八九十\"\n"
+         "  property var bookDrawn: []\n"
+         "  onLineLaidOut: line => { if (Math.abs(line.width - 180) >= 0.5) return;\n"
+         "    if (line.number === 0) { line.width = 150; bookDrawn = []; }\n"
+         "    bookDrawn.push(line.implicitWidth); } }",
+         "breaks its line 1 elsewhere than its rules, which end it after \"三四五六七八\""},
         {"a wrapped text taller than its box",
          "Text { width: 60; height: 24; wrapMode: Text.Wrap; text: \"一二三四五六七八九十\" }", "wraps below its box"},
     };

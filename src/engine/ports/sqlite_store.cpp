@@ -5,6 +5,7 @@
 // Both count the changes their values are the outcome of (their generation): at opening, the later of
 // the two wins, and a value that only one of them lost comes back from the other.
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -37,10 +38,10 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 // The generation of the values on disk: every value on disk is as memory had it then, but those named
-// held, each of which the disk holds as it was before the generation it is held since. The generation is
-// written in the transaction that brings the last value held back to the disk, or after those the disk
-// took while others stay held; a value's held row goes in the transaction that writes it. A file without
-// them is of generation 0 and holds nothing back.
+// held, each of which the disk holds as it was before the generation it is held since. The generation,
+// and a held row for every value still held back, go in the transaction of every value written, and a
+// value's held row goes in the transaction that writes it; so the disk never holds a value later than
+// its generation says. A file without them is of generation 0 and holds nothing back.
 constexpr const char* kKeepingSchema =
     "CREATE TABLE IF NOT EXISTS keeping (name TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kKeep =
@@ -145,28 +146,23 @@ public:
         // No file, or the empty one a store that could not be made leaves, holds no values.
         std::error_code error;
         if (!fs::exists(m_file, error) || fs::file_size(m_file, error) == 0) return {};
-        // Reading a store with a write-ahead log needs a file beside it that such a folder cannot hold;
-        // then the store is read as a file nobody changes.
+        // Reading a write-ahead log needs its index, a file beside the store that such a folder cannot
+        // make when a kill left the log without it: the store is then read from a copy of the two in a
+        // folder of its own. Only a store without a log is read as a file nobody changes.
         std::string why;
-        for (const char* query : {"?mode=ro", "?immutable=1"}) {
-            Close();
-            const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-            if (const int code = sqlite3_open_v2(UriOf(m_file, query).c_str(), &m_db, flags, nullptr);
-                code != SQLITE_OK) {
-                why = sqlite3_errstr(code);
-                continue;
+        if (ReadValues(UriOf(m_file, "?mode=ro"), why)) return {};
+        const bool logged = LogHasFrames();
+        if (logged && ReadThroughCopy(why)) return {};
+        if (ReadValues(UriOf(m_file, "?immutable=1"), why)) {
+            if (logged) {
+                // The values in the log are not seen: the file is set aside with its log before anything
+                // is written in its place, so that older values never cover them.
+                m_unreadable = true;
+                Log().error("preference store: the log of {} cannot be read ({}); the file is kept as it is",
+                            m_file.string(), why);
             }
-            sqlite3_extended_result_codes(m_db, 1);
-            m_values.clear();
-            if (Check(why) == OpenFailure::None && LoadAll(m_values, why) == OpenFailure::None) {
-                m_diskGeneration = ReadStamp();
-                m_generation = m_diskGeneration;
-                Close();
-                Log().warn("preference store: {} can be read but not written; writes are held", m_file.string());
-                return {};
-            }
+            return {};
         }
-        Close();
         m_values.clear();
         m_unreadable = true;
         Log().error("preference store: {} cannot be read: {}", m_file.string(), why);
@@ -299,6 +295,54 @@ private:
         std::set<std::string> keys;
     };
 
+    /// Reads the values of the store at `uri`, opened for reading only unless it is a private copy;
+    /// true when they were.
+    bool ReadValues(const std::string& uri, std::string& why, bool privateCopy = false) {
+        Close();
+        const int flags =
+            (privateCopy ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        if (const int code = sqlite3_open_v2(uri.c_str(), &m_db, flags, nullptr); code != SQLITE_OK) {
+            why = sqlite3_errstr(code);
+            Close();
+            return false;
+        }
+        sqlite3_extended_result_codes(m_db, 1);
+        m_values.clear();
+        const bool read = Check(why) == OpenFailure::None && LoadAll(m_values, why) == OpenFailure::None;
+        if (read) {
+            m_diskGeneration = ReadStamp();
+            m_generation = m_diskGeneration;
+            Log().warn("preference store: {} can be read but not written; writes are held", m_file.string());
+        }
+        Close();
+        return read;
+    }
+
+    fs::path LogFile() const { return fs::path(m_file) += "-wal"; }
+
+    bool LogHasFrames() const {
+        std::error_code error;
+        const auto size = fs::file_size(LogFile(), error);
+        return !error && size > 0;
+    }
+
+    /// Reads the store and its log from copies of the two in a private folder, where the log's index
+    /// can be made; true when they were read.
+    bool ReadThroughCopy(std::string& why) {
+        std::error_code error;
+        std::string folder = (fs::temp_directory_path(error) / "lifeledger-store-XXXXXX").string();
+        if (error || mkdtemp(folder.data()) == nullptr) {
+            why = "no private folder to read the log in";
+            return false;
+        }
+        const fs::path copy = fs::path(folder) / m_file.filename();
+        bool read = fs::copy_file(m_file, copy, error) && fs::copy_file(LogFile(), fs::path(copy) += "-wal", error);
+        if (!read) why = error.message();
+        read = read && ReadValues(UriOf(copy, ""), why, true);
+        fs::remove_all(folder, error);
+        return read;
+    }
+
     /// Opens the store's file for reading and writing, creating it when missing, and reads its values.
     OpenFailure OpenWritable(StoredValues& values, std::string& reason) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -306,6 +350,12 @@ private:
             return Fail(code, reason);
         }
         sqlite3_extended_result_codes(m_db, 1);
+        // A file that may not be written opens for reading alone, and such a connection never writes,
+        // even once the file may be written again: it is opened anew then.
+        if (sqlite3_db_readonly(m_db, "main") == 1) {
+            reason = "the file may not be written";
+            return OpenFailure::Unopened;
+        }
         // The data folder is locked for one copy of the game, so nobody else should hold the file.
         sqlite3_busy_timeout(m_db, 200);
         // Read first: a file that is not a database says so here, before anything is written to it.
@@ -479,8 +529,7 @@ private:
         return !m_unsaved.contains(key);
     }
 
-    /// Tries every value held back; those the disk takes are no longer held. The last of them carries
-    /// the generation with it.
+    /// Tries every value held back; those the disk takes are no longer held.
     void WriteUnsaved() {
         m_lastTry = std::chrono::steady_clock::now();
         const bool wasFailing = m_failing;
@@ -488,11 +537,9 @@ private:
         if (!m_asides.empty()) KeepAsides();
         if (m_writable || TryWritable()) {
             for (auto key = m_unsaved.begin(); key != m_unsaved.end();) {
-                const bool last = m_unsaved.size() == 1;
-                const bool written = !HeldForAside(*key) && WriteOne(*key, last);
+                const bool written = !HeldForAside(*key) && WriteOne(*key);
                 if (written) {
                     m_heldSince.erase(*key);
-                    if (!last) m_stampBehind = true;
                     key = m_unsaved.erase(key);
                 } else {
                     m_heldSince.try_emplace(*key, m_generation);
@@ -512,47 +559,55 @@ private:
         }
     }
 
-    /// Writes one value, or its absence; in one transaction with the end of its held row, when it has
-    /// one, and with the generation when it is the last held back.
-    bool WriteOne(const std::string& key, bool last) {
+    /// Writes one value, or its absence, in one transaction with what the disk then holds: the end of
+    /// its held row, when it has one, and the stamp. So the disk's count never falls behind the values
+    /// it holds, whatever fails after this write.
+    bool WriteOne(const std::string& key) {
         const auto value = m_values.find(key);
-        const auto write = [&] { return value == m_values.end() ? Delete(key) : Upsert(key, value->second); };
-        const bool heldOnDisk = m_heldRows.contains(key);
-        if (!last && !heldOnDisk) return write();
         if (Step(m_begin.handle) != SQLITE_DONE) return Refused(key, false);
-        if (write() && (!heldOnDisk || Unkeep(kHeldPrefix + key)) && (!last || Keep(kGenerationRow, m_generation)) &&
+        if ((value == m_values.end() ? Delete(key) : Upsert(key, value->second)) &&
+            (!m_heldRows.contains(key) || Unkeep(kHeldPrefix + key)) && KeepStamp(&key) &&
             Step(m_commit.handle) == SQLITE_DONE) {
             m_heldRows.erase(key);
-            if (last) {
-                m_diskGeneration = m_generation;
-                m_stampBehind = false;
-            }
+            Stamped(&key);
             return true;
         }
         if (sqlite3_get_autocommit(m_db) == 0) Step(m_rollback.handle);
         return Refused(key, false);
     }
 
-    /// With values still held back, the disk is stamped with the generation of memory and the values
-    /// it does not hold as memory does, each with the generation it is held since; when it took some
-    /// values since it was last stamped, or some held value has no row yet.
+    /// With values still held back that the disk has no row for (their writes failed after the last
+    /// one it took), the disk is stamped with them.
     void StampHeld() {
         const bool rowsMissing = std::any_of(m_unsaved.begin(), m_unsaved.end(),
                                              [this](const std::string& key) { return !m_heldRows.contains(key); });
-        if (!m_stampBehind && !rowsMissing) return;
+        if (!rowsMissing) return;
+        if (m_options.failWrite && m_options.failWrite(++m_writes)) return;
         if (Step(m_begin.handle) != SQLITE_DONE) return;
-        bool kept = Keep(kGenerationRow, m_generation);
-        for (const auto& key : m_unsaved) {
-            if (kept && !m_heldRows.contains(key)) kept = Keep(kHeldPrefix + key, m_heldSince.at(key));
-        }
-        if (kept && Step(m_commit.handle) == SQLITE_DONE) {
-            for (const auto& key : m_unsaved) m_heldRows.try_emplace(key, m_heldSince.at(key));
-            m_diskGeneration = m_generation;
-            m_stampBehind = false;
+        if (KeepStamp(nullptr) && Step(m_commit.handle) == SQLITE_DONE) {
+            Stamped(nullptr);
             return;
         }
         if (sqlite3_get_autocommit(m_db) == 0) Step(m_rollback.handle);
     }
+
+    /// Within a transaction, the stamp of what the disk holds: the generation of memory, and a held row
+    /// for each value held back (but the one being written) that has none yet, with the generation it
+    /// is held since.
+    bool KeepStamp(const std::string* written) {
+        for (const auto& key : m_unsaved) {
+            if ((written && key == *written) || m_heldRows.contains(key)) continue;
+            if (!Keep(kHeldPrefix + key, HeldSince(key))) return false;
+        }
+        return Keep(kGenerationRow, m_generation);
+    }
+    /// Once the stamp is on the disk.
+    void Stamped(const std::string* written) {
+        for (const auto& key : m_unsaved)
+            if (!written || key != *written) m_heldRows.try_emplace(key, HeldSince(key));
+        m_diskGeneration = m_generation;
+    }
+    std::uint64_t HeldSince(const std::string& key) { return m_heldSince.try_emplace(key, m_generation).first->second; }
 
     bool Keep(const std::string& name, std::uint64_t value) {
         sqlite3_bind_text(m_keep.handle, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -738,8 +793,6 @@ private:
     /// values the disk has rows for as held, with theirs.
     std::map<std::string, std::uint64_t> m_heldSince;
     std::map<std::string, std::uint64_t> m_heldRows;
-    /// The disk took values since it was last stamped, while others stayed held.
-    bool m_stampBehind = false;
 
     KeptValues m_kept;
     StoreOpening m_opening;

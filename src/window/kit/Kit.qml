@@ -38,8 +38,10 @@ QtObject {
             }
         }
         // Only the layout in the label's own width: not the one that measures the text unwrapped.
+        if (Math.abs(line.width - width) >= 0.5)
+            return;
         const given = label.bookWidths[line.number] ?? 0;
-        if (given > 0 && Math.abs(line.width - width) < 0.5) {
+        if (given > 0) {
             line.width = given;
             // The text lays a line within its own width: a narrower one is moved to where the label's
             // alignment would put it in the full width.
@@ -49,5 +51,9 @@ QtObject {
             else if (label.effectiveHorizontalAlignment === Text.AlignRight)
                 line.x += spare;
         }
+        // Kept in place, not assigned: nothing binds to it, and a change signal per line would cost.
+        if (line.number === 0)
+            label.bookDrawn = [];
+        label.bookDrawn.push(line.implicitWidth);
     }
 }

@@ -13,6 +13,9 @@ Text {
     // The widths of the lines, in order (0 for a full line), for the text, width and face found for.
     property var bookWidths: []
     property string bookKey: ""
+    // How wide each line came out, as the label last laid it in its own width: the layout check
+    // compares where the label broke with where the rules break.
+    property var bookDrawn: []
 
     text: label.ui?.text ?? ""
     visible: label.ui?.active ?? true
