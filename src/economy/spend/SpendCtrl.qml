@@ -6,7 +6,9 @@ Card {
     required property var ui
     title: root.ui?.title ?? ""
     visible: root.ui?.active ?? true
+    // Two by two, in the middle of the card.
     Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
         columns: 2
         spacing: Theme.gap
         Button { ui: root.ui?.btnTalkWill ?? null; tone: "jade" }
