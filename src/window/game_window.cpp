@@ -36,6 +36,8 @@ constexpr double kNameCheckSeconds = 0.5;
 /// While a guide dims the screen, the items that show lifted nodes are looked for again at least this
 /// often, for views that make items on their own (a list scrolled, a page turned in QML).
 constexpr double kLiftedWalkSeconds = 0.25;
+/// How many walks over the items bring a lifted node into view once it shows: a second's.
+constexpr int kLiftedBringInWalks = 4;
 /// An idle frame makes kept views ahead for about this long, and at least one.
 constexpr auto kAheadBudget = std::chrono::milliseconds(30);
 /// A kept view that names nodes its panel has not made yet is dropped and tried again this much later,
@@ -402,7 +404,8 @@ void GameWindow::FindLifted() {
     m_liftedItems.clear();
     QQuickItem* stage = Stage();
     if (!stage) return;
-    QSet<const engine::Node*> lifted, covered;
+    QHash<const engine::Node*, int> lifted;
+    QSet<const engine::Node*> covered;
     WalkVisibleItems(stage, [&](QQuickItem* item) {
         const engine::Node* node = LiftedShown(item);
         // One hole per node: a node drawn by nested items (a menu door and its button) would otherwise
@@ -414,9 +417,16 @@ void GameWindow::FindLifted() {
             covered.insert(node);
             return;
         }
-        // A node lifted for the player to tap is no use off screen: bring it in once, when it is lifted.
-        if (!m_lifted.contains(node)) ScrollIntoView(item);
-        lifted.insert(node);
+        // A node lifted for the player to tap is no use off screen, and the guide's dimming takes the
+        // player's scrolling: bring it in when it shows. A page that has just shown it may not have laid
+        // it out yet, so it is brought in again at the walks of the next second (the least scroll, none
+        // once it is in view); after that the player's own scrolling is left alone.
+        int left = m_lifted.value(node, kLiftedBringInWalks);
+        if (left > 0) {
+            ScrollIntoView(item);
+            --left;
+        }
+        lifted.insert(node, left);
         m_liftedItems << item;
     });
     m_lifted = lifted;

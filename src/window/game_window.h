@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickView>
@@ -153,7 +154,9 @@ private:
     QList<Ahead> m_ahead;
     ViewsModel m_topNodes;
     QVariantList m_liftedRects;
-    QSet<const engine::Node*> m_lifted;
+    /// The nodes lifted at the last walk over all items, each with the walks left in which it is brought
+    /// into view (a page may still be laying out what it has just shown).
+    QHash<const engine::Node*, int> m_lifted;
     /// The item that shows each lifted node, from the last walk over all items.
     QList<QPointer<QQuickItem>> m_liftedItems;
     bool m_liftedDue = true;

@@ -2,7 +2,9 @@
 // heirloom panel with a box opened, an heirloom equipped and the star-up tab, the badges, the calendar,
 // the day's mission on the menu and the worn heirlooms in a life. Every view must load without a warning
 // and name only nodes that exist; the pictures are left for people to look at.
+#include <QImage>
 #include <QQuickItem>
+
 #include <algorithm>
 
 #include "core/boot.h"
@@ -85,6 +87,16 @@ TEST_F(ProgressionWindowTest, TheTalentTreeAndALevelBought) {
     ASSERT_TRUE(driver->Tap(Menu().btnClan));
     driver->Wait(0.3);
     driver->Picture("progression_talent_tree");
+    {
+        // The hall's close is drawn over the tree's header, where the player looks for the way out: the
+        // middle of its round face is the vermilion of a close button, not the header's lacquer.
+        QQuickItem* close = driver->Reach(Menu().btnCloseClan);
+        ASSERT_NE(close, nullptr);
+        const QImage shown = window->View().grabWindow();
+        const QPointF middle = window::WindowRect(close).center() * shown.devicePixelRatio();
+        const QColor face = shown.pixelColor(middle.toPoint() + QPoint(0, static_cast<int>(close->height() / 3)));
+        EXPECT_GT(face.red(), 150) << "the close of the hall is hidden";
+    }
     auto& first = Menu().talentShow->tfContent[0].items[0];
     ASSERT_TRUE(driver->Tap(first.btn));
     ASSERT_TRUE(Menu().talentUpGradeTab->IsShown());
