@@ -20,6 +20,7 @@
 #include "engine/ports/data_folder.h"
 #include "engine/ports/machine.h"
 #include "engine/ports/store_keeping.h"
+#include "support/plain_user.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -123,41 +124,6 @@ TEST(PreferenceStore, AFolderThatCannotHoldAStoreIsReported) {
     EXPECT_NE(reason.find("missing"), std::string::npos);
 }
 
-/// Runs `body` in a child process; true when every check in it held.
-bool InChild(const std::function<void()>& body) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        body();
-        std::fflush(nullptr);
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-/// Runs `body` in a child process for which a folder without write permission cannot be written: as
-/// this user, or as the user nobody when this is root, who may write anywhere. The folder is handed to
-/// that user first. True when every check in the child held.
-bool AsPlainUser(const fs::path& dir, const std::function<void()>& body) {
-    constexpr uid_t kNobody = 65534;
-    const bool root = geteuid() == 0;
-    if (root) {
-        for (const auto& entry : fs::recursive_directory_iterator(dir))
-            EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
-        EXPECT_EQ(chown(dir.c_str(), kNobody, kNobody), 0);
-    }
-    return InChild([&] {
-        if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
-        body();
-    });
-}
-
-void SetWritable(const fs::path& dir, bool writable) {
-    fs::permissions(dir, writable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
-}
-
 // A folder that may not be written, at start or from some moment of play on, tried on real files: the
 // store reads what it can, holds every write as it holds those a full disk refuses, and writes them all
 // once the folder may be written again. The folder's lock holds all along.
@@ -170,9 +136,9 @@ TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
         ASSERT_TRUE(store->SetString("save", "three lives"));
         ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
     }
-    const bool held = AsPlainUser(dir.Path(), [&] {
+    const bool held = test::AsPlainUser(dir.Path(), [&] {
         // At start.
-        SetWritable(data, false);
+        test::SetWritable(data, false);
         {
             std::string reason;
             const auto lock = engine::DataFolderLock::Acquire(data, reason);
@@ -185,7 +151,7 @@ TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
             EXPECT_EQ(store->GetString("save"), "four lives");
             EXPECT_EQ(keeping.Unsaved(), 1u);
             EXPECT_FALSE(keeping.Flush());
-            SetWritable(data, true);
+            test::SetWritable(data, true);
             std::this_thread::sleep_for(std::chrono::milliseconds(2100));
             EXPECT_TRUE(store->SetString("name", "沈记"));
             EXPECT_EQ(keeping.Unsaved(), 0u);
@@ -197,7 +163,7 @@ TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
         {
             auto store = Open(data);
             ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
-            SetWritable(data, false);
+            test::SetWritable(data, false);
             EXPECT_TRUE(store->SetString("save", "five lives"));
         }
         {
@@ -207,7 +173,7 @@ TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
             EXPECT_EQ(store->GetString("name"), "沈记");
             EXPECT_TRUE(store->SetString("save", "six lives"));
         }
-        SetWritable(data, true);
+        test::SetWritable(data, true);
         EXPECT_EQ(Open(data)->GetString("save"), "six lives");
     });
     EXPECT_TRUE(held);
@@ -228,15 +194,15 @@ TEST(PreferenceStore, ADamagedCopyThatCannotBeMovedIsNotWrittenOver) {
     std::string damaged = ReadFile(copyFile);
     damaged[damaged.size() / 2] ^= 0x10;
     std::ofstream(copyFile, std::ios::binary | std::ios::trunc) << damaged;
-    const bool held = AsPlainUser(dir.Path(), [&] {
-        SetWritable(data, false);
+    const bool held = test::AsPlainUser(dir.Path(), [&] {
+        test::SetWritable(data, false);
         auto store = Open(data);
         ASSERT_TRUE(store);
         auto& keeping = *engine::StoreKeeping::Of(*store);
         EXPECT_EQ(keeping.Opening().copySetAside, copyFile.string());
         EXPECT_EQ(store->GetString("save"), "three lives");
         EXPECT_FALSE(store->SetString("save", "four lives"));
-        SetWritable(data, true);
+        test::SetWritable(data, true);
         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         EXPECT_TRUE(store->SetString("name", "沈记"));
         EXPECT_TRUE(keeping.Flush());
@@ -252,16 +218,6 @@ TEST(PreferenceStore, ADamagedCopyThatCannotBeMovedIsNotWrittenOver) {
     EXPECT_EQ(keptAside, 1);
     fs::remove(data / engine::kPreferenceFileName);
     EXPECT_EQ(Open(data)->GetString("save"), "four lives");
-}
-
-/// A folder and its files as on a read-only mount (or writable again once it is remounted).
-void MountReadOnly(const fs::path& dir, bool readOnly) {
-    if (!readOnly) SetWritable(dir, true);
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        fs::permissions(entry.path(),
-                        readOnly ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
-    }
-    if (readOnly) SetWritable(dir, false);
 }
 
 std::map<std::string, std::string> OnDisk(const fs::path& file);
@@ -291,7 +247,7 @@ TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
         const fs::path file = data / engine::kPreferenceFileName;
         fs::create_directories(data);
         // The kill: the copy and the store's file hold three lives, the log a fourth.
-        EXPECT_FALSE(InChild([&] {
+        EXPECT_FALSE(test::InChild([&] {
             auto store = Open(data);
             EXPECT_TRUE(store->SetString("save", "three lives"));
             EXPECT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
@@ -303,15 +259,15 @@ TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
         const fs::path index = fs::path(file) += "-shm";
         if (c.lost) fs::remove(index);
         const std::string read = c.noRoom ? "three lives" : "four lives";
-        const bool held = AsPlainUser(dir.Path(), [&] {
-            MountReadOnly(data, true);
+        const bool held = test::AsPlainUser(dir.Path(), [&] {
+            test::MountReadOnly(data, true);
             if (c.unreadable) fs::permissions(index, fs::perms::none);
             if (c.noRoom) setenv("TMPDIR", (dir.Path() / "none").c_str(), 1);
             auto store = Open(data);
             ASSERT_TRUE(store);
             EXPECT_EQ(store->GetString("save"), read);
             EXPECT_FALSE(store->SetString("save", read + ", then five"));
-            MountReadOnly(data, false);
+            test::MountReadOnly(data, false);
             std::this_thread::sleep_for(std::chrono::milliseconds(2100));
             EXPECT_TRUE(store->SetString("name", "沈记"));
             EXPECT_EQ(engine::StoreKeeping::Of(*store)->Unsaved(), 0u);
@@ -337,7 +293,7 @@ TEST(PreferenceStore, AStoreOnAFullDiskIsReadAndKeptNotSetAside) {
         ASSERT_TRUE(store->SetString("save", "three lives"));
         ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
     }
-    const bool held = InChild([&] {
+    const bool held = test::InChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit none{0, 0};
         setrlimit(RLIMIT_FSIZE, &none);

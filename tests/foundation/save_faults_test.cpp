@@ -2,6 +2,7 @@
 // hands damage files, and writes that fail once, or from some moment on as when a disk fills mid-life.
 // After each, no life already saved may be lost, and the player must have been told.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/ports/store_keeping.h"
 #include "engine/runtime.h"
 #include "foundation/save/player_prfs_tools.h"
+#include "support/plain_user.h"
 #include "support/temp_dir.h"
 
 using P = PlayerPrfsTools;
@@ -442,5 +444,37 @@ TEST_F(SaveFaultsTest, APendingAsideHoldsTheCopyToo) {
         if (entry.path().filename().string().find(".unreadable-") != std::string::npos)
             kept = kept || ReadFile(entry.path()) == damaged;
     EXPECT_TRUE(kept) << "the unreadable text was written over";
+    Quit();
+}
+
+// A game killed a moment after a life, its copy refused by a full disk, and its folder then mounted
+// read-only without the index of the store's log: the next start reads that life from the log, tells the
+// player that the disk takes nothing, and loses nothing once the folder may be written.
+TEST_F(SaveFaultsTest, AKilledGameOnAReadOnlyMountLosesNoLifeAndIsTold) {
+    PlayThreeLives();
+    bool full = false;
+    failFile = [&full](const fs::path&) { return full; };
+    EXPECT_FALSE(test::InChild([&] {
+        Start();
+        full = true;
+        EndLife();
+        std::fflush(nullptr);
+        raise(SIGKILL);
+    }));
+    failFile = nullptr;
+    fs::remove(fs::path(StoreFile()) += "-shm");
+    const bool told = test::AsPlainUser(dir.Path(), [&] {
+        test::MountReadOnly(Data(), true);
+        Start();
+        EXPECT_EQ(LivesLoaded(), 4);
+        EXPECT_EQ(P::PlayData().heirloomSaveList.curMarkID, 4);
+        Frames(1);
+        EXPECT_TRUE(Shown().starts_with("账本写不进去了")) << Shown();
+        Quit();
+        test::MountReadOnly(Data(), false);
+    });
+    EXPECT_TRUE(told);
+    Start();
+    EXPECT_EQ(LivesLoaded(), 4);
     Quit();
 }
