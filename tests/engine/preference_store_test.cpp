@@ -265,6 +265,7 @@ TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
             auto store = Open(data);
             ASSERT_TRUE(store);
             EXPECT_EQ(store->GetString("save"), read);
+            EXPECT_EQ(engine::StoreKeeping::Of(*store)->Opening().logUnread, c.noRoom ? file.string() : "");
             EXPECT_FALSE(store->SetString("save", read + ", then five"));
             test::MountReadOnly(data, false);
             std::this_thread::sleep_for(std::chrono::milliseconds(2100));
