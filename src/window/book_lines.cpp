@@ -25,8 +25,19 @@ const QString kUnsplit = QStringLiteral("…—⋯");
 const QString kMiddleDots = QStringLiteral("·・");
 /// Marks that end a phrase: what follows the last of them in a paragraph is its closing phrase.
 const QString kPhraseEnds = QStringLiteral("，、；：。！？,;:!?");
-/// Measure words and units that stay with the figure before them.
-const QString kUnits = QStringLiteral("两岁年月日天次个份件位间块匹石斤担包盒刀坛篓点人成倍级名条层");
+/// The measure words and units that the game's texts count with, which stay with the figure before them
+/// (18岁, 三成, 20枚): money, weights and goods, time and ages, times and turns, people and things.
+const QString kUnits = QStringLiteral(
+    "两文贯"
+    "石斤担包盒箱匣瓶壶坛篓炉窑船匹块份件刀"
+    "岁年月日天夜季世代辈"
+    "次回遍趟番场桩局"
+    "位人名口个间座处层级成倍点条张把枚颗本首页句笔批对");
+/// The characters a figure is written with in words (十八, 一百万, 两千): one that a measure word follows
+/// counts something. 两 is also the unit of money, as in 一百万两.
+const QString kNumerals = QStringLiteral("〇零一二三四五六七八九十百千万亿两半几");
+/// The places that may stand before 两 the unit in a figure written in words.
+const QString kPlaces = QStringLiteral("十百千万亿");
 
 struct Laid {
     QString text;
@@ -110,6 +121,7 @@ public:
             at = paragraphEnd + 1;
         }
         KeepSums();
+        KeepFiguresInWords();
         const QFontMetricsF metrics(font);
         // With the closing marks after it, which no line starts with.
         std::erase_if(m_kept, [&](const auto& run) {
@@ -194,18 +206,38 @@ private:
         }
     }
 
-    /// A figure with its decimals, its 万 or 亿 and the unit after it.
+    /// A figure with its decimals, its 万 or 亿 and the unit after it; a sum written in full (1万8300两)
+    /// is one figure.
     void KeepSums() {
         const auto digit = [this](int i) { return i < m_text.size() && m_text[i] >= u'0' && m_text[i] <= u'9'; };
+        const auto place = [this](int i) { return i < m_text.size() && (m_text[i] == u'万' || m_text[i] == u'亿'); };
         for (int i = 0; i < m_text.size(); ++i) {
             if (!digit(i) || (i > 0 && digit(i - 1))) continue;
             int end = i;
-            while (end < m_text.size() && (digit(end) || QStringLiteral(".,%").contains(m_text[end]))) ++end;
-            // A figure does not end with the mark that follows it, as in "共3.".
-            while (end > i + 1 && !digit(end - 1) && m_text[end - 1] != u'%') --end;
-            while (end < m_text.size() && (m_text[end] == u'万' || m_text[end] == u'亿')) ++end;
+            do {
+                while (end < m_text.size() && (digit(end) || QStringLiteral(".,%").contains(m_text[end]))) ++end;
+                // A figure does not end with the mark that follows it, as in "共3.".
+                while (end > i + 1 && !digit(end - 1) && m_text[end - 1] != u'%') --end;
+                while (place(end)) ++end;
+            } while (place(end - 1) && digit(end));
             if (end < m_text.size() && kUnits.contains(m_text[end])) ++end;
             if (end - i > 1) m_kept.emplace_back(i, end);
+            i = end - 1;
+        }
+    }
+
+    /// A figure in words with the measure word after it (十八岁, 五十份), or a sum in words that ends in
+    /// its unit (一百万两).
+    void KeepFiguresInWords() {
+        const auto numeral = [this](int i) { return i >= 0 && i < m_text.size() && kNumerals.contains(m_text[i]); };
+        for (int i = 0; i < m_text.size(); ++i) {
+            if (!numeral(i) || numeral(i - 1)) continue;
+            int end = i;
+            while (numeral(end)) ++end;
+            if (end < m_text.size() && kUnits.contains(m_text[end]))
+                m_kept.emplace_back(i, end + 1);
+            else if (end - i > 1 && m_text[end - 1] == u'两' && kPlaces.contains(m_text[end - 2]))
+                m_kept.emplace_back(i, end);
             i = end - 1;
         }
     }

@@ -1,10 +1,11 @@
 // Lines set as a Chinese book sets them. The text layer breaks a wrapped text where the type face's
 // line breaking allows; on top of that a line never starts with a closing mark nor ends with an opening
-// one, an ellipsis or a dash is never split, a sum keeps its figures and its unit (10万两), the last
-// line of a paragraph never holds one character alone, and a short closing phrase of a paragraph (up to
-// four characters after its last comma, as in 买下来吗？) stays whole. A line that would break one of
-// these is made narrower, so that it ends earlier where none is broken; a rule that no earlier end keeps
-// (a sum wider than the line) gives way.
+// one, an ellipsis or a dash is never split, a figure keeps its digits and the measure word or unit after
+// it, in digits or in words (10万两, 1万8300两, 18岁, 十八岁, 一百万两), the last line of a paragraph never
+// holds one character alone, and a short closing phrase of a paragraph (up to four characters after its
+// last comma, as in 买下来吗？) stays whole. A line that would break one of these is made narrower, so that
+// it ends earlier where none is broken; a rule that no earlier end keeps (a sum wider than the line) gives
+// way.
 #pragma once
 
 #include <QFont>

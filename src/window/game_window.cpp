@@ -13,6 +13,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/ahead_work.h"
 #include "engine/close_question.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -35,6 +36,8 @@ constexpr double kNameCheckSeconds = 0.5;
 /// While a guide dims the screen, the items that show lifted nodes are looked for again at least this
 /// often, for views that make items on their own (a list scrolled, a page turned in QML).
 constexpr double kLiftedWalkSeconds = 0.25;
+/// How many walks over the items bring a lifted node into view once it shows: a second's.
+constexpr int kLiftedBringInWalks = 4;
 /// An idle frame makes kept views ahead for about this long, and at least one.
 constexpr auto kAheadBudget = std::chrono::milliseconds(30);
 /// A kept view that names nodes its panel has not made yet is dropped and tried again this much later,
@@ -191,6 +194,7 @@ void GameWindow::Frame() {
         m_inputAnswered = false;
     }
     ShowDueScene();
+    bool madeAhead = false;
     {
         // Panels that the frame opens or closes make their views when it is done, with its rows published.
         const PanelLoadsHeld held;
@@ -200,13 +204,15 @@ void GameWindow::Frame() {
             Quit();
             return;
         }
+        if (idle) madeAhead = DoAheadWork();
         if (NodeView::FlushChildren()) m_namesDue = true;
     }
     if (NodeView::TakeShownChanges()) m_namesDue = true;
     RefreshTop();
     // Whatever may have made or dropped items may have moved a lifted node to other items.
     if (m_namesDue) m_liftedDue = true;
-    if (idle) MakeAhead();
+    // One piece of made-ahead work a frame: its rows' views are made with it.
+    if (idle && !madeAhead) MakeAhead();
     if (m_liftedWatchers > 0) RefreshLifted();
     if (!m_namesHeld) CheckDueNames();
 }
@@ -215,6 +221,13 @@ bool GameWindow::loadLater(QQuickItem* panel) { return PanelLoadsHeld::PutOff(pa
 
 void GameWindow::makeAhead(QQuickItem* panel) {
     if (panel) m_ahead.append({panel, 0, 0});
+}
+
+bool GameWindow::DoAheadWork() {
+    // Not behind the loading overlay: the frames that leave a scene and make the next one are long enough.
+    if (!m_scene || m_shownScene.get() != m_scene.get() || m_runtime.Scenes().Loading()) return false;
+    if (!m_runtime.HasSingle<engine::AheadWork>()) return false;
+    return m_runtime.Single<engine::AheadWork>().DoPiece();
 }
 
 void GameWindow::MakeAhead() {
@@ -391,7 +404,8 @@ void GameWindow::FindLifted() {
     m_liftedItems.clear();
     QQuickItem* stage = Stage();
     if (!stage) return;
-    QSet<const engine::Node*> lifted, covered;
+    QHash<const engine::Node*, int> lifted;
+    QSet<const engine::Node*> covered;
     WalkVisibleItems(stage, [&](QQuickItem* item) {
         const engine::Node* node = LiftedShown(item);
         // One hole per node: a node drawn by nested items (a menu door and its button) would otherwise
@@ -403,9 +417,16 @@ void GameWindow::FindLifted() {
             covered.insert(node);
             return;
         }
-        // A node lifted for the player to tap is no use off screen: bring it in once, when it is lifted.
-        if (!m_lifted.contains(node)) ScrollIntoView(item);
-        lifted.insert(node);
+        // A node lifted for the player to tap is no use off screen, and the guide's dimming takes the
+        // player's scrolling: bring it in when it shows. A page that has just shown it may not have laid
+        // it out yet, so it is brought in again at the walks of the next second (the least scroll, none
+        // once it is in view); after that the player's own scrolling is left alone.
+        int left = m_lifted.value(node, kLiftedBringInWalks);
+        if (left > 0) {
+            ScrollIntoView(item);
+            --left;
+        }
+        lifted.insert(node, left);
         m_liftedItems << item;
     });
     m_lifted = lifted;

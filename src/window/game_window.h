@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickView>
@@ -113,6 +114,9 @@ private:
     void FindLifted();
     /// The lifted items' rectangles on the stage; false if one of them no longer shows its node.
     bool MeasureLifted(QVariantList& rects) const;
+    /// In a frame that no input waits on, does a piece of the rules' work made ahead (engine::AheadWork):
+    /// true if one was done.
+    bool DoAheadWork();
     /// In a frame that no input waits on, makes the views of kept panels ahead, within a budget.
     void MakeAhead();
     bool Load();
@@ -150,7 +154,9 @@ private:
     QList<Ahead> m_ahead;
     ViewsModel m_topNodes;
     QVariantList m_liftedRects;
-    QSet<const engine::Node*> m_lifted;
+    /// The nodes lifted at the last walk over all items, each with the walks left in which it is brought
+    /// into view (a page may still be laying out what it has just shown).
+    QHash<const engine::Node*, int> m_lifted;
     /// The item that shows each lifted node, from the last walk over all items.
     QList<QPointer<QQuickItem>> m_liftedItems;
     bool m_liftedDue = true;

@@ -66,11 +66,19 @@ bool ScrollIntoView(QQuickItem* item) {
         scroll("contentY", "contentHeight", up->height(), inside.top(), inside.bottom());
         scroll("contentX", "contentWidth", up->width(), inside.left(), inside.right());
     }
+    return WhollyShown(item);
+}
+
+bool WhollyShown(const QQuickItem* item) {
     if (!item->window()) return false;
-    const QRectF rect = WindowRect(item);
-    const QRectF stage = StageRect(item);
-    return rect.left() >= stage.left() - 0.5 && rect.top() >= stage.top() - 0.5 &&
-           rect.right() <= stage.right() + 0.5 && rect.bottom() <= stage.bottom() + 0.5;
+    // Half a pixel either way: the scaled stage lays items on fractions of a window pixel.
+    const auto holds = [rect = WindowRect(item)](const QRectF& box) {
+        return rect.left() >= box.left() - 0.5 && rect.top() >= box.top() - 0.5 && rect.right() <= box.right() + 0.5 &&
+               rect.bottom() <= box.bottom() + 0.5;
+    };
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip() && !holds(WindowRect(up))) return false;
+    return holds(StageRect(item));
 }
 
 bool PicturesPending(QQuickItem* root) {

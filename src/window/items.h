@@ -24,8 +24,11 @@ QRectF WindowRect(const QQuickItem* item);
 /// beside it in a wide window. The whole window for an item on no stage.
 QRectF StageRect(const QQuickItem* item);
 /// Scrolls every list or page that holds the item until the item is in its view, as a player would
-/// before tapping it. True if it is then wholly on the stage.
+/// before tapping it. True if it is then wholly shown (`WhollyShown`).
 bool ScrollIntoView(QQuickItem* item);
+/// Whether the whole item shows: on the stage, and inside every list, page or box that holds and clips
+/// it (a page's body ends above its footer).
+bool WhollyShown(const QQuickItem* item);
 /// Whether a visible picture under the item is still being drawn: pictures are drawn off the main thread
 /// and come in a few frames after their item.
 bool PicturesPending(QQuickItem* root);

@@ -102,7 +102,7 @@ void CheckBook(const QQuickItem* item, const QString& text, std::vector<std::str
                          " lines, where its rules lay " + std::to_string(lines.size()));
         return;
     }
-    // Lines as wide as the rules' lay the same characters: one that is not broke elsewhere.
+    // A line as wide as the rules' line lays the same characters: one of another width was broken elsewhere.
     const QVariantList drawn = item->property("bookDrawn").toList();
     if (drawn.size() == lines.size()) {
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,17 @@ bool IsReserved(const QString& key) {
 }
 
 bool g_shownChanged = false;
+
+/// Whether the art folder holds the picture. The files found are remembered: a panel that opens sets
+/// dozens of sprites, and no picture goes while the game runs.
+bool PictureExists(engine::Runtime& runtime, const std::string& sprite) {
+    static std::unordered_set<std::string> found;
+    std::string path = runtime.GetPorts().files->ContentPath("art/" + sprite + ".svg").string();
+    if (found.contains(path)) return true;
+    if (!std::filesystem::exists(path)) return false;
+    found.insert(std::move(path));
+    return true;
+}
 
 }  // namespace
 
@@ -123,8 +135,7 @@ void NodeView::Publish(const std::string& key, const engine::Value& value) {
     if (key == "sprite" && engine::Runtime::Exists()) {
         const auto* sprite = std::get_if<std::string>(&value);
         auto& runtime = engine::Runtime::Current();
-        if (sprite && !sprite->empty() &&
-            !std::filesystem::exists(runtime.GetPorts().files->ContentPath("art/" + *sprite + ".svg")))
+        if (sprite && !sprite->empty() && !PictureExists(runtime, *sprite))
             runtime.ReportFailure(m_node->Path() + ": missing picture " + *sprite);
     }
 }

@@ -2,6 +2,9 @@
 // heirloom panel with a box opened, an heirloom equipped and the star-up tab, the badges, the calendar,
 // the day's mission on the menu and the worn heirlooms in a life. Every view must load without a warning
 // and name only nodes that exist; the pictures are left for people to look at.
+#include <QImage>
+#include <QQuickItem>
+
 #include <algorithm>
 
 #include "core/boot.h"
@@ -22,6 +25,7 @@
 #include "progression/heirloom/heirloom_game.h"
 #include "progression/heirloom/heirloom_show.h"
 #include "progression/mission/daily_mission_ctrl.h"
+#include "progression/signin/signin_rules.h"
 #include "progression/signin/signin_show.h"
 #include "progression/talent/talent_show.h"
 #include "progression/talent/talent_upgrade_tab.h"
@@ -30,6 +34,7 @@
 #include "support/start_passed.h"
 #include "support/window_fixture.h"
 #include "window/items.h"
+#include "window/node_view.h"
 
 namespace {
 
@@ -82,6 +87,16 @@ TEST_F(ProgressionWindowTest, TheTalentTreeAndALevelBought) {
     ASSERT_TRUE(driver->Tap(Menu().btnClan));
     driver->Wait(0.3);
     driver->Picture("progression_talent_tree");
+    {
+        // The hall's close is drawn over the tree's header, where the player looks for the way out: the
+        // middle of its round face is the vermilion of a close button, not the header's lacquer.
+        QQuickItem* close = driver->Reach(Menu().btnCloseClan);
+        ASSERT_NE(close, nullptr);
+        const QImage shown = window->View().grabWindow();
+        const QPointF middle = window::WindowRect(close).center() * shown.devicePixelRatio();
+        const QColor face = shown.pixelColor(middle.toPoint() + QPoint(0, static_cast<int>(close->height() / 3)));
+        EXPECT_GT(face.red(), 150) << "the close of the hall is hidden";
+    }
     auto& first = Menu().talentShow->tfContent[0].items[0];
     ASSERT_TRUE(driver->Tap(first.btn));
     ASSERT_TRUE(Menu().talentUpGradeTab->IsShown());
@@ -214,6 +229,47 @@ TEST_F(ProgressionWindowTest, TheBadgesAndTheCalendar) {
     ASSERT_TRUE(driver->Tap(Menu().btnSignIn));
     driver->Picture("progression_calendar_again");
     EXPECT_TRUE((*open)->iconGot.IsShown());
+    ASSERT_TRUE(driver->Tap(calendar.btnClose));
+}
+
+/// The items of the window whose `ui` is the node's view, shown or not.
+std::vector<QQuickItem*> ItemsOf(QQuickItem* root, const engine::Node& node) {
+    std::vector<QQuickItem*> items;
+    const QObject* view = window::NodeView::Find(node);
+    window::WalkItems(root, [&](QQuickItem* item) {
+        if (view && item->property("ui").value<QObject*>() == view) items.push_back(item);
+    });
+    return items;
+}
+
+TEST_F(ProgressionWindowTest, TheCalendarsDaysAreMadeAheadSoItsFirstOpenMakesNone) {
+    timeAnswers = true;
+    Boot(Collector());
+    // Idle frames of the menu, with no tap waiting.
+    driver->Wait(0.5);
+    auto& calendar = *Menu().signInRewardShow_7;
+    ASSERT_FALSE(calendar.IsShown());
+    const std::vector<progression::SignIn_30_Item*> days = calendar.listItems_30;
+    ASSERT_EQ(days.size(), 28u);
+    QQuickItem* root = window->View().rootObject();
+    std::vector<std::vector<QQuickItem*>> drawn;
+    for (const auto* day : days) {
+        drawn.push_back(ItemsOf(root, day->btnDetail));
+        ASSERT_FALSE(drawn.back().empty()) << day->Path();
+    }
+
+    ASSERT_TRUE(driver->Tap(Menu().btnSignIn));
+    ASSERT_TRUE(calendar.IsShown());
+    // The open shows what was made, and the days stand as the rules tell them, in the table's order.
+    EXPECT_EQ(calendar.listItems_30, days);
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        EXPECT_EQ(ItemsOf(root, days[index]->btnDetail), drawn[index]);
+        EXPECT_EQ(days[index]->stateNum, static_cast<int>(index));
+        EXPECT_EQ(days[index]->state,
+                  progression::SignInRules::GetState(PlayerPrfsTools::PlayData(), days[index]->stateNum));
+    }
+    EXPECT_EQ(calendar.tfContent_30.Size(), 4u);
+    EXPECT_GT(calendar.tfContent_30_Ext.Size(), 0u);
     ASSERT_TRUE(driver->Tap(calendar.btnClose));
 }
 

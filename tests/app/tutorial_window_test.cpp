@@ -2,6 +2,7 @@
 // steps of the first life by taps, and the same player who buys nothing, closes what the steps open and
 // skips what is not there is never left without a way on. A player with no save at all goes on from the
 // consent through the whole first life, its end screen and the guides of the menu after it.
+#include <QPointer>
 #include <QQuickItem>
 
 #include "core/game/game_ctrl.h"
@@ -44,7 +45,7 @@ enum class Play {
 class TutorialWindowTest : public test::WindowTest {
 protected:
     /// A new player who has just named the hero: the first-play mode is on.
-    void BootNewPlayer() { BootWithHero("沈守拙", true); }
+    void BootNewPlayer(QSize size = {540, 960}) { BootWithHero("沈守拙", true, size); }
     /// A player who has never played: no save, and the stand-ins of the outside services on real sockets.
     void BootWithoutSave() {
         runtime->GetPorts().http = engine::MakeCurlHttp();
@@ -101,10 +102,19 @@ protected:
     int StepNow() { return core::GameCtrl::instance ? Guide().stepNum : -1; }
     core::NormalLifeTabs& Tabs() { return static_cast<core::NormalLifeTabs&>(*Hub().m_systemController); }
     void Tap(engine::Node& node) {
+        const std::string path = node.Path();
+        // The guide's dimming takes the player's scrolling: what a step lifts is brought into view for
+        // the player, within the second the window takes for it.
+        if (node.Flag("lifted") && core::GameCtrl::instance && Guide().bg_Img.IsShown()) {
+            const QPointer<QQuickItem> item = window::ItemShowing(window->View().rootObject(), node);
+            ASSERT_NE(item, nullptr) << path;
+            EXPECT_TRUE(test::WaitUntil(
+                *driver, [&item] { return item && window::WhollyShown(item); }, 1))
+                << path << " is lifted off screen at step " << StepNow();
+        }
         // Brought into view first, so that the dimming's hole has followed it there.
         driver->Reach(node);
         driver->Wait(0.1);
-        const std::string path = node.Path();
         ASSERT_TRUE(driver->Tap(node)) << path << " at step " << StepNow() << "; modals " << test::ShownModals();
     }
     /// Waits until the step's "next" button is offered, and takes it.
@@ -134,7 +144,9 @@ protected:
                 paths += " " + canvas.taget_Canvas->Path();
         return paths;
     }
-    void Shot(const std::string& name) { TakePicture("tutorial_" + name); }
+    void Shot(const std::string& name) { TakePicture(shotPrefix + name); }
+    /// The pictures' prefix, which names the window's shape where it is not the phone's.
+    std::string shotPrefix = "tutorial_";
     engine::Node* FirstShown(const std::function<engine::Node*(std::size_t)>& row) {
         for (std::size_t i = 0; i < 16; ++i)
             if (engine::Node* node = row(i); node && runtime->CanTap(*node)) return node;
@@ -369,6 +381,21 @@ TEST_F(TutorialWindowTest, ANewPlayerGetsThroughByTaps) {
     EXPECT_EQ(core::GameDataController::Instance().year, age + 1);
     EXPECT_TRUE(Hub().industryCtrl->IsShown());
 }
+
+/// The steps at the two other shapes of the window, the 3:4 one the shortest: each lifts what it
+/// names where the player sees it.
+class TutorialShapeTest : public TutorialWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(TutorialShapeTest, EachStepShowsWhatItLifts) {
+    shotPrefix = GetParam().height() * 3 <= GetParam().width() * 4 ? "tutorial_short_" : "tutorial_long_";
+    BootNewPlayer(GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    PlayWholeTutorial(Play::AsShown);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(PlayerPrfsTools::PlayData().tag_FirstTimeIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialShapeTest, ::testing::Values(QSize(600, 800), QSize(450, 1050)));
 
 /// The career reputation of the first rank of honour.
 constexpr double kFirstRankOfHonour = 300;

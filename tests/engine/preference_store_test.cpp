@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <fstream>
@@ -650,6 +651,45 @@ TEST(PreferenceStore, AWriteIsQuick) {
     std::printf("a write of 6 kB takes %.3f ms\n", each);
     // Generous, so that a busy machine does not fail it; a frame is 16 ms.
     EXPECT_LT(each, 8.0);
+}
+
+TEST(PreferenceStore, ASlowDiskNeverHoldsUpTheThreadThatWrites) {
+    test::TempDir dir;
+    // Each sync stands for a busy disk; a sync on the writing thread would hold up the frame that saved.
+    const auto writer = std::this_thread::get_id();
+    std::atomic<int> syncsOnWriter{0};
+    std::atomic<int> syncsElsewhere{0};
+    engine::PreferenceStoreOptions options;
+    options.beforeSync = [&] {
+        ++(std::this_thread::get_id() == writer ? syncsOnWriter : syncsElsewhere);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    };
+    auto store = Open(dir.Path(), options);
+    ASSERT_TRUE(store);
+    auto& keeping = *engine::StoreKeeping::Of(*store);
+    ASSERT_TRUE(store->SetString("save", "first"));
+    // Opening made the store and wrote its log's first frame: that waits for the disk, at start-up.
+    syncsOnWriter = 0;
+    // The first flush starts the kept copy and the log's first fold, on the fold's own thread. Once the
+    // whole log is folded, the next write may start it over, and writes go on while a fold runs.
+    ASSERT_TRUE(keeping.Flush());
+    const auto folding = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (syncsElsewhere < 2 && std::chrono::steady_clock::now() < folding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(syncsElsewhere, 2) << "the log was never folded whole";
+    // The fold marks the log folded right after its last sync.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string save(6000, 's');
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+        ASSERT_TRUE(store->SetString("save", save + std::to_string(i)));
+        keeping.Tend();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(syncsOnWriter, 0);
+    const auto last = store->GetString("save");
+    store.reset();
+    EXPECT_EQ(Open(dir.Path())->GetString("save"), last);
 }
 
 // The crash test. A child writes whole values in a loop and says over a pipe which writes returned true;

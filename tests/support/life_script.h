@@ -259,7 +259,15 @@ inline void FollowMenuGuides(Driver& player) {
 /// button, the award it points at), and the OK button back to the menu once the guide points there. The
 /// way home is shown from the start, so a script that took it early would skip the guide and could find
 /// the step's bubble over it.
-inline void LeaveEndScreen(Driver& player) {
+/// The end screen's way home: the OK of a life with achievements or the one without.
+inline engine::Button& EndScreenWayHome() {
+    auto& over = LifeScene().gameOver;
+    return over.Ok_Button_ACM.IsShown() ? over.Ok_Button_ACM : over.Ok_Button;
+}
+
+/// On the end screen, the whole story shown and the guide followed one step at a time up to the step
+/// that points home, which stays up.
+inline void FollowEndScreenGuideHome(Driver& player) {
     auto& over = LifeScene().gameOver;
     ASSERT_TRUE(over.IsShown());
     // Two taps close together show the whole story at once.
@@ -267,7 +275,7 @@ inline void LeaveEndScreen(Driver& player) {
     ASSERT_TRUE(player.Tap(over.btnScreen));
     ASSERT_TRUE(over.tag_ShowAllRecordFinished);
     player.Picture("end_screen");
-    engine::Button& ok = over.Ok_Button_ACM.IsShown() ? over.Ok_Button_ACM : over.Ok_Button;
+    engine::Button& ok = EndScreenWayHome();
     ASSERT_TRUE(ok.IsShown());
     const auto stepBeforeHome = [&]() -> core::OverGuideStep* {
         for (auto* step : over.guid_list)
@@ -288,13 +296,19 @@ inline void LeaveEndScreen(Driver& player) {
         EXPECT_TRUE(ok.IsLifted()) << "the guide's last step points home";
         player.Picture("end_screen_way_home");
     }
-    ASSERT_TRUE(player.Tap(ok)) << ShownModals();
+}
+
+/// From the end screen, through its guide, home and through the menu's guides.
+inline void LeaveEndScreen(Driver& player) {
+    FollowEndScreenGuideHome(player);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(player.Tap(EndScreenWayHome())) << ShownModals();
     FollowMenuGuides(player);
 }
 
-/// The rest of a first life, by taps: to the retirement age, the free five more years, the confirmation
-/// and the end screen, and back to the menu.
-inline void PlayFirstLifeToTheEnd(Driver& player) {
+/// A first life by taps from its first year to the end screen: to the retirement age, the free five
+/// more years and the confirmation.
+inline void PlayFirstLifeToTheEndScreen(Driver& player) {
     PlayUntilAge(player, 60);
     auto& scene = LifeScene();
     ASSERT_TRUE(player.Tap(core::GameCtrl::instance->btnNextYear));
@@ -307,6 +321,12 @@ inline void PlayFirstLifeToTheEnd(Driver& player) {
     ASSERT_TRUE(scene.ensure.IsShown());
     player.Picture("retire_confirm");
     ASSERT_TRUE(player.Tap(scene.ensure.btnOk));
+}
+
+/// The rest of a first life, by taps: to the end screen, and back to the menu.
+inline void PlayFirstLifeToTheEnd(Driver& player) {
+    PlayFirstLifeToTheEndScreen(player);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     LeaveEndScreen(player);
 }
 

@@ -18,10 +18,12 @@ const std::set<std::string>& FamilyViews() {
         "ChildChangeCharacter",
         "ChildSetJobAsk",
         "ChildDelegate",
+        "ChildPost",
         "ChildBeBackAsk",
         "IndustryChildHelp",
         // Partners met, married and jealous.
         "TwoPartnerChoice",
+        "TwoPartnerOption",
         "FereEncounter",
         "FereCombineTip",
         "FereIncident",

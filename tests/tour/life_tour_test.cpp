@@ -32,6 +32,7 @@
 #include "services/offers/watch_ad_add_money.h"
 #include "services/offers/watch_ad_add_money_new.h"
 #include "tour/tour.h"
+#include "window/items.h"
 
 namespace tour {
 namespace {
@@ -358,7 +359,11 @@ TEST_P(LifeTour, ToTheEndScreen) {
     for (int step = 0; step < 20; ++step) {
         driver->Wait(0.3);
         if (scene.talentPoints.IsShown()) {
-            if (!std::exchange(awarded, true)) Look("end_talent_points", scene.talentPoints);
+            if (!std::exchange(awarded, true)) {
+                Look("end_talent_points", scene.talentPoints);
+                // The first life's award offers no video, nor the count of videos left.
+                EXPECT_TRUE(window::ItemsShowing(window->View().rootObject(), scene.talentPoints.txSurplus).empty());
+            }
             Tap(scene.talentPoints.objBtn_GetAtOnce);
             continue;
         }

@@ -17,6 +17,8 @@ const std::map<std::string, std::string>& UnshownViews() {
         {"PointToPointAniCtrl", "coins of a spawner while they fly"},
         {"HintForHeirloom4009", "gold light over the life screen while its clip plays"},
         {"SceneLoading", "the loading overlay between scenes, gone before a picture settles"},
+        // Rows that the toured panels hold none of.
+        {"DramaWeatherEffect", "a good's price factor in the weather message, which the toured year lists none of"},
         // Not panels: widgets that no panel uses.
         {"TabBarOutLine", "no panel has outlined tabs"},
     };

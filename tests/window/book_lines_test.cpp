@@ -111,6 +111,34 @@ TEST(BookLines, ALastLineThatCannotBeMendedTakesACharacterFromTheLineBefore) {
     }
 }
 
+// A figure stays on one line with the measure word or unit it counts in, whether it is written in digits
+// or in words, at every width it fits in: a sum in full, an age, a count of things and of times, a price.
+TEST(BookLines, AFigureKeepsItsMeasureWord) {
+    test::EnsureApplication();
+    const QFont font = BodyFont();
+    const std::pair<const char*, const char*> figures[] = {
+        {"买100石稻米，共1万8300两，可想好了？", "1万8300两"},
+        {"一个临川渡口的商人，从十八岁接下铺面算起，一年一年地过日子。", "十八岁"},
+        {"这一年你的家产过了一百万两，街坊见了都改口。", "一百万两"},
+        {"祖宅里翻出一匣元宝，共20枚，从此归你。", "20枚"},
+        {"今年的船在海上跑了3回，每回都带回些新鲜货。", "3回"},
+        {"每年必有一桩奇遇，头一桩两千文，之后每次翻倍。", "两千文"},
+        {"晚年住在赁居小屋，连同自己，一家算来2口人。", "2口"},
+    };
+    for (const auto& [text, figure] : figures) {
+        const QString shown = QString::fromUtf8(text);
+        for (double ems = 6; ems <= 24; ems += 0.25) {
+            const double width = ems * font.pixelSize();
+            const QStringList lines =
+                window::LaidLines(shown, false, font, width, window::BookLineWidths(shown, false, font, width));
+            const std::string where = std::string(figure) + " at " + std::to_string(ems) + " em: " + Lines(lines);
+            EXPECT_TRUE(lines.join(QStringLiteral("|")).contains(QString::fromUtf8(figure))) << where;
+            EXPECT_EQ(lines.join(QString()), shown) << where;
+            EXPECT_EQ(window::BookFaults(lines, font, width).join(QStringLiteral("; ")).toStdString(), "") << where;
+        }
+    }
+}
+
 struct Shape {
     int width;
     int height;

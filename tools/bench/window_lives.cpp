@@ -1,5 +1,7 @@
 #include "bench/window_lives.h"
 
+#include <time.h>
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -29,6 +31,13 @@
 
 namespace bench {
 namespace {
+
+/// The processor time of the calling thread, in milliseconds.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// A frame that has not been drawn by then counts as drawn: nothing on screen changed.
 constexpr int kMostFrameMs = 1000;
@@ -75,8 +84,16 @@ public:
     }
 
     const std::vector<double>& TapMs() const { return m_tapMs; }
-    /// The slowest taps, slowest first, with what was tapped.
-    const std::vector<std::pair<double, std::string>>& Slowest() const { return m_slowest; }
+    /// One of the slowest taps: how long it took, how much of that the game's thread was at work rather
+    /// than waiting (for the disk, another thread), and what was tapped.
+    struct Slow {
+        double ms;
+        double workMs;
+        std::string path;
+        auto operator<=>(const Slow&) const = default;
+    };
+    /// The slowest taps, slowest first.
+    const std::vector<Slow>& Slowest() const { return m_slowest; }
     /// The taps that no click could give, each with what was tapped and why, and how often.
     const std::map<std::string, std::size_t>& Unreached() const { return m_unreached; }
 
@@ -101,6 +118,7 @@ protected:
         const engine::Node* address = &node;
         const auto serial = window::LastInput().serial;
         const auto start = Clock::now();
+        const double workBefore = ThreadCpuMs();
         QTest::mouseClick(&view, Qt::LeftButton, {}, window::WindowRect(item).center().toPoint());
         const auto& last = window::LastInput();
         if (last.serial == serial) {
@@ -116,7 +134,7 @@ protected:
         m_window.Frame();
         const auto drawn = DrawFrame(view);
         m_tapMs.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
-        m_slowest.push_back({m_tapMs.back(), std::move(path)});
+        m_slowest.push_back({m_tapMs.back(), ThreadCpuMs() - workBefore, std::move(path)});
         std::sort(m_slowest.begin(), m_slowest.end(), std::greater<>());
         if (m_slowest.size() > kSlowestKept) m_slowest.pop_back();
         return reached;
@@ -147,7 +165,7 @@ private:
 
     window::GameWindow& m_window;
     std::vector<double> m_tapMs;
-    std::vector<std::pair<double, std::string>> m_slowest;
+    std::vector<Slow> m_slowest;
     static constexpr std::size_t kSlowestKept = 12;
     std::map<std::string, std::size_t> m_unreached;
 };
@@ -183,8 +201,8 @@ int PlayWindowLives(int argc, char** argv, int lives, std::uint64_t seed) {
             std::fprintf(stderr, "bench: %zu taps reached no node through the window and went to the game directly\n",
                          unreached);
         // Where the time goes, for whoever reads the figures.
-        for (const auto& [ms, path] : hands.Slowest())
-            std::fprintf(stderr, "bench: tap %.1f ms %s\n", ms, path.c_str());
+        for (const auto& [ms, workMs, path] : hands.Slowest())
+            std::fprintf(stderr, "bench: tap %.1f ms (%.1f at work) %s\n", ms, workMs, path.c_str());
         if (status == 0) {
             Print("tap_p99_ms", Percentile(hands.TapMs(), 0.99));
             Print("rss_mb", StatusMb("VmHWM"));

@@ -8,11 +8,17 @@ Rectangle {
     required property var ui
     readonly property bool guiding: [root.ui.guide_story, root.ui.guide_award, root.ui.guide_ok, root.ui.guide_ok_acm]
         .some(step => step?.active ?? false)
-    // About the height of a guide's bubble: three lines of words and its button.
-    readonly property int guideRoom: 200
+    // The room under the column for the bubble of the step that is up, as tall as the bubble is drawn
+    // with its words, and a gap that keeps the last button off its edge.
+    readonly property real guideRoom: Math.max(root.bubbleRoom(storyStep), root.bubbleRoom(awardStep),
+                                               root.bubbleRoom(homeStep), root.bubbleRoom(homeAcmStep)) + Theme.gap
     // The steps that send the player home stand over the foot of the column, where the way home is.
     readonly property bool guidingHome: (root.ui.guide_ok?.active ?? false) || (root.ui.guide_ok_acm?.active ?? false)
     onGuidingHomeChanged: if (root.guidingHome) toFoot.restart()
+
+    function bubbleRoom(step: Panel): real {
+        return step.open ? step.item?.bubbleRoom ?? 0 : 0;
+    }
 
     // After the column has taken the room for the bubble.
     Timer {
@@ -38,6 +44,8 @@ Rectangle {
         anchors.margins: Theme.margin
         contentHeight: body.implicitHeight
         clip: true
+        // The bubble's words may be laid after the step came up: the way home follows the room it takes.
+        onContentHeightChanged: if (root.guidingHome) toFoot.restart()
 
         Column {
             id: body
@@ -151,8 +159,8 @@ Rectangle {
     }
 
     Panel { ui: root.ui.detial_Obj; view: "LifeDetail" }
-    Panel { ui: root.ui.guide_story; view: "OverGuideStep" }
-    Panel { ui: root.ui.guide_award; view: "OverGuideStep" }
-    Panel { ui: root.ui.guide_ok; view: "OverGuideStep" }
-    Panel { ui: root.ui.guide_ok_acm; view: "OverGuideStep" }
+    Panel { id: storyStep; ui: root.ui.guide_story; view: "OverGuideStep" }
+    Panel { id: awardStep; ui: root.ui.guide_award; view: "OverGuideStep" }
+    Panel { id: homeStep; ui: root.ui.guide_ok; view: "OverGuideStep" }
+    Panel { id: homeAcmStep; ui: root.ui.guide_ok_acm; view: "OverGuideStep" }
 }

@@ -13,14 +13,16 @@ Item {
     // The hall takes every tap that its tree does not.
     MouseArea { anchors.fill: parent }
 
-    Panel { ui: root.ui.TalentShow; view: "TalentShow" }
+    Panel { id: tree; ui: root.ui.TalentShow; view: "TalentShow" }
 
     CloseButton {
         ui: root.ui.btnCloseClan
+        // Over the tree, whose header would hide it, and under a talent's dialog, which draws above both.
+        z: (tree.z + upgrade.z) / 2
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         y: (Theme.headerHeight - height) / 2
     }
 
-    Panel { ui: root.ui.TalentUpGradeTab; view: "TalentUpGradeTab" }
+    Panel { id: upgrade; ui: root.ui.TalentUpGradeTab; view: "TalentUpGradeTab" }
 }

@@ -17,15 +17,32 @@ Row {
         height: Theme.buttonHeight
     }
 
-    Label {
-        text: row.ui?.btn?.text ?? ""
-        anchors.verticalCenter: parent.verticalCenter
-        font.bold: true
-    }
+    // The switch's name and state read as part of it: a tap on them is a tap on the switch, which the
+    // rules still judge.
+    Item {
+        width: words.width
+        height: Theme.buttonHeight
 
-    Label {
-        ui: row.ui?.tx ?? null
-        anchors.verticalCenter: parent.verticalCenter
-        color: Theme.fadedInk
+        Row {
+            id: words
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.gap
+
+            Label {
+                text: row.ui?.btn?.text ?? ""
+                font.bold: true
+            }
+
+            Label {
+                ui: row.ui?.tx ?? null
+                color: Theme.fadedInk
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: row.ui?.btn?.tap()
+        }
     }
 }

@@ -20,7 +20,8 @@ Dialog {
         visible: root.ui.objBtns.active
         Button { ui: root.ui.objBtns.objBtn_GetAtOnce; width: parent.width }
         VideoButton { ui: root.ui.objBtns.objBtn_AD; width: parent.width }
-        Label { ui: root.ui.objBtns.objBtn_AD.txSurplus; anchors.horizontalCenter: parent.horizontalCenter }
+        // The count of videos left goes with the video's button.
+        Label { ui: root.ui.objBtns.objBtn_AD.txSurplus; visible: (root.ui.objBtns.objBtn_AD.active ?? false) && (root.ui.objBtns.objBtn_AD.txSurplus.active ?? false); anchors.horizontalCenter: parent.horizontalCenter }
     }
 
     Button { ui: root.ui.objBtn_Close; tone: "paper"; anchors.horizontalCenter: parent.horizontalCenter }

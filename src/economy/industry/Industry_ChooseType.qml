@@ -40,19 +40,33 @@ Dialog {
         }
     }
 
-    Column {
-        visible: root.ui?.hasChoose_Obj?.active ?? false
+    // The chosen trade's figures, or the hint before a pick, in a band kept as tall as the longest
+    // trade's figures: a pick that grew the dialog would move it up on a short window, and the cards with
+    // it under the player's pointer.
+    Item {
         width: parent.width
-        spacing: 4
-        Label { ui: root.ui?.hasChoose_Obj?.industry_des_Text ?? null; width: parent.width }
-        Label { ui: root.ui?.hasChoose_Obj?.industry_bTime_Text ?? null; color: Theme.fadedInk }
-        Label { ui: root.ui?.hasChoose_Obj?.industry_bCost_Text ?? null; font.bold: true }
-    }
-    Label {
-        ui: root.ui?.notChoose_Obj?.not_chooseTip_Text ?? null
-        visible: root.ui?.notChoose_Obj?.active ?? false
-        width: parent.width
-        color: Theme.fadedInk
+        height: Math.max(details.implicitHeight, tip.implicitHeight, 6 * lines.lineSpacing + 2 * details.spacing)
+
+        FontMetrics {
+            id: lines
+            font.pixelSize: Theme.body
+        }
+        Column {
+            id: details
+            visible: root.ui?.hasChoose_Obj?.active ?? false
+            width: parent.width
+            spacing: 4
+            Label { ui: root.ui?.hasChoose_Obj?.industry_des_Text ?? null; width: parent.width }
+            Label { ui: root.ui?.hasChoose_Obj?.industry_bTime_Text ?? null; color: Theme.fadedInk }
+            Label { ui: root.ui?.hasChoose_Obj?.industry_bCost_Text ?? null; font.bold: true }
+        }
+        Label {
+            id: tip
+            ui: root.ui?.notChoose_Obj?.not_chooseTip_Text ?? null
+            visible: root.ui?.notChoose_Obj?.active ?? false
+            width: parent.width
+            color: Theme.fadedInk
+        }
     }
     Button { ui: root.ui?.btnBuild ?? null; anchors.horizontalCenter: parent.horizontalCenter }
 }

@@ -50,8 +50,11 @@ Rectangle {
         visible: root.ui?.notChoose_Obj?.active ?? false
         anchors.fill: parent
 
+        // Over the empty plot's sky, clear of the flag planted in its middle.
         Label {
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: Theme.margin
             text: root.ui?.notChoose_Obj?.btnChoose?.text ?? ""
             color: Theme.vermilion
             font.bold: true

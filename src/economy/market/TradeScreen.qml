@@ -43,12 +43,12 @@ Item {
     Panel {
         ui: root.buy
         view: "GoodsBuy"
-        parent: Kit.stage
+        parent: Kit.scene ?? Kit.stage
     }
 
     Panel {
         ui: root.seal
         view: "GoodsSeal"
-        parent: Kit.stage
+        parent: Kit.scene ?? Kit.stage
     }
 }

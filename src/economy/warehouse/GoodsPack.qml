@@ -35,6 +35,6 @@ Card {
     Panel {
         ui: root.ui?.BuyPackRoom ?? null
         view: "BuyPackRoom"
-        parent: Kit.stage
+        parent: Kit.scene ?? Kit.stage
     }
 }

@@ -24,6 +24,9 @@ struct PreferenceStoreOptions {
     /// For tests of faults: asked before each file written beside the store (the kept copy, a text set
     /// aside); a file it turns down is not written, as on a full disk.
     std::function<bool(const std::filesystem::path& file)> failFile;
+    /// For tests of a slow disk: called before each sync of the store's files to the disk, on the
+    /// thread that syncs.
+    std::function<void()> beforeSync;
 };
 
 /// The preference store in `dataDir`/prefs.db (SQLite, write-ahead log, one table). A file there that

@@ -22,6 +22,8 @@
 #include "engine/ports/kept_copy_writer.h"
 #include "engine/ports/machine.h"
 #include "engine/ports/store_keeping.h"
+#include "engine/ports/sync_hook_vfs.h"
+#include "engine/ports/wal_checkpointer.h"
 
 namespace engine {
 namespace {
@@ -55,8 +57,8 @@ using Value = StoredValue;
 /// The kept copy follows the values at most this often while they change, on the writer's thread: a
 /// copy at every change of a busy frame would keep the disk busy for nothing.
 constexpr auto kCopyEvery = std::chrono::milliseconds(250);
-/// The log is folded into the store's file at most this often while values change: each fold waits for
-/// the disk.
+/// The log is folded into the store's file at most this often while values change, on a thread of its
+/// own: each fold waits for the disk.
 constexpr auto kCheckpointEvery = std::chrono::seconds(3);
 /// Values the disk would not take are tried again this often, and with every write; so is opening for
 /// writing a store that could only be read.
@@ -115,7 +117,9 @@ std::string SetAside(const fs::path& file);
 class SqliteStore final : public PreferenceStore, public StoreKeeping {
 public:
     SqliteStore(fs::path file, const PreferenceStoreOptions& options)
-        : m_file(std::move(file)), m_folder(m_file.parent_path()), m_options(options) {}
+        : m_file(std::move(file)), m_folder(m_file.parent_path()), m_options(options) {
+        if (m_options.beforeSync) m_syncHook = std::make_unique<SyncHookVfs>(m_options.beforeSync);
+    }
 
     ~SqliteStore() override {
         if (m_copy) Flush();
@@ -345,7 +349,7 @@ private:
     /// Opens the store's file for reading and writing, creating it when missing, and reads its values.
     OpenFailure OpenWritable(StoredValues& values, std::string& reason) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        if (const int code = sqlite3_open_v2(m_file.c_str(), &m_db, flags, nullptr); code != SQLITE_OK) {
+        if (const int code = sqlite3_open_v2(m_file.c_str(), &m_db, flags, Vfs()); code != SQLITE_OK) {
             return Fail(code, reason);
         }
         sqlite3_extended_result_codes(m_db, 1);
@@ -392,6 +396,8 @@ private:
     }
 
     void Close() {
+        // The store's own connection is to be the last, which folds the log into the file as it closes.
+        m_checkpointer.reset();
         // A connection closes only once its statements are gone; then the log is folded into the file.
         for (Statement* statement : {&m_upsert, &m_delete, &m_keep, &m_unkeep, &m_begin, &m_commit, &m_rollback})
             statement->Finalize();
@@ -674,9 +680,27 @@ private:
         m_lastCopy = now;
         if (m_writable && now - m_lastCheckpoint >= kCheckpointEvery) {
             m_lastCheckpoint = now;
-            Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            Checkpoint();
         }
     }
+
+    /// Has the log folded into the file on the checkpointer's thread, which is started the first time;
+    /// folds it here only when the checkpointer cannot be had.
+    void Checkpoint() {
+        if (!m_checkpointer) {
+            m_checkpointer = WalCheckpointer::Open(m_file, Vfs());
+            if (!m_checkpointer) {
+                Exec("PRAGMA wal_checkpoint(PASSIVE)");
+                return;
+            }
+            // A commit that finds the log long would fold it itself, on the frame that saved.
+            sqlite3_wal_autocheckpoint(m_db, 0);
+        }
+        m_checkpointer->Fold();
+    }
+
+    /// The file system the store's connections use: the usual one, unless a test hooks its syncs.
+    const char* Vfs() const { return m_syncHook ? m_syncHook->Name() : nullptr; }
 
     OpenFailure Check(std::string& reason) {
         std::string result;
@@ -745,6 +769,8 @@ private:
     const fs::path m_file;
     const fs::path m_folder;
     const PreferenceStoreOptions m_options;
+    /// Made before any connection and gone after the last.
+    std::unique_ptr<SyncHookVfs> m_syncHook;
 
     sqlite3* m_db = nullptr;
     bool m_writable = false;
@@ -780,6 +806,7 @@ private:
     fs::path m_unreadableCopy;
     /// Made by the first Flush: until then the values read at opening are not vouched for.
     std::unique_ptr<KeptCopyWriter> m_copy;
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
     bool m_copyChanged = false;
     std::chrono::steady_clock::time_point m_lastCopy{};
     std::chrono::steady_clock::time_point m_lastCheckpoint{};

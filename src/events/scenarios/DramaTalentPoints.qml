@@ -15,7 +15,8 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
         VideoButton { ui: root.ui.objBtns.objBtn_AD }
-        Label { ui: root.ui.objBtns.objBtn_AD.txSurplus; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.fadedInk }
+        // The count of videos left goes with the video's button.
+        Label { ui: root.ui.objBtns.objBtn_AD.txSurplus; visible: (root.ui.objBtns.objBtn_AD.active ?? false) && (root.ui.objBtns.objBtn_AD.txSurplus.active ?? false); anchors.horizontalCenter: parent.horizontalCenter; color: Theme.fadedInk }
     }
     Button { ui: root.ui.objBtn_Close; tone: "jade"; anchors.horizontalCenter: parent.horizontalCenter }
     Button { ui: root.ui.btnBgBt; tone: "paper"; visible: root.ui.btnBgBt.interactable; anchors.horizontalCenter: parent.horizontalCenter }

@@ -6,20 +6,12 @@ import QtQuick
 Dialog {
     id: root
 
-    component Effect: Row {
-        id: effect
-        required property var modelData
-        spacing: 8
-        Picture { ui: effect.modelData.icon; width: 44; height: 44 }
-        Label { ui: effect.modelData.txMul; anchors.verticalCenter: parent.verticalCenter; font.bold: true; color: Theme.vermilion }
-    }
-
     Label { ui: root.ui.objEvent.txEvent; width: parent.width; lineHeight: 1.3 }
     Label { ui: root.ui.objEvent.txEvent_noChange; width: parent.width; lineHeight: 1.3; color: Theme.fadedInk }
     Flow {
         width: parent.width
         spacing: Theme.gap
-        Repeater { model: root.ui.objEvent.tfContent_event.rows; delegate: Effect { } }
+        Repeater { model: root.ui.objEvent.tfContent_event.rows; delegate: DramaWeatherEffect { } }
     }
 
     Column {
@@ -30,7 +22,7 @@ Dialog {
         Flow {
             width: parent.width
             spacing: Theme.gap
-            Repeater { model: root.ui.objGood.tfContent_good.rows; delegate: Effect { } }
+            Repeater { model: root.ui.objGood.tfContent_good.rows; delegate: DramaWeatherEffect { } }
         }
     }
 

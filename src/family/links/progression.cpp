@@ -39,7 +39,7 @@ bool SignInFereUnlocked(int fereId) {
 void SignInRefreshRewards() {
     auto* menu = core::MainCtrl::instance.get();
     auto* calendar = menu ? menu->signInRewardShow_7 : nullptr;
-    if (calendar && calendar->tag_init) calendar->UpdateUI_RewardContent();
+    if (calendar && calendar->HasRows()) calendar->UpdateUI_RewardContent();
 }
 
 void DailyMissionExecute(int id, double value, bool isSetValue) {

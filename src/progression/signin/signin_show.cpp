@@ -1,10 +1,13 @@
 #include "progression/signin/signin_show.h"
 
+#include <algorithm>
+
 #include "core/menu/main_ctrl.h"
 #include "core/messages/main_hint_ctrl.h"
 #include "core/run/game_data_controller.h"
 #include "core/run/global.h"
 #include "core/service/common_place.h"
+#include "engine/ahead_work.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "engine/runtime.h"
@@ -19,6 +22,7 @@ namespace progression {
 namespace {
 
 constexpr int kRowOfFour = 4;
+constexpr int kWeeks = 4;
 constexpr double kExtraCoverSeconds = 1.0;
 constexpr const char* kTimeTag = "serverTime";
 constexpr const char* kHighSprite = "ui/lantern_tab";
@@ -72,27 +76,25 @@ SignInRewardGroups::SignInRewardGroups(engine::Node* parent)
     iconDiamond.SetSprite("ui/diamond");
 }
 
-void SignInRewardGroups::HideAll() {
-    for (auto* group : {&objTalent, &objDiamond, &objFere, &objHeirloom, &objExtraReward}) group->SetActive(false);
-}
-
-/// Draws a row's reward into the groups: the amount, the partner, the heirloom or the extra's mark.
+/// Draws a row's reward into the groups: the amount, the partner, the heirloom or the extra's mark. The
+/// other groups are hidden and the one drawn is shown, without hiding it first: a redraw of the same
+/// reward (the partner's sex changed) leaves what the window shows of it standing.
 static void DrawReward(SignInRewardGroups& groups, const SignInReward_7_Data& row) {
-    groups.HideAll();
     const std::int32_t id = engine::RoundToInt(row.value);
+    engine::Panel* shown = nullptr;
     switch (row.rewardType) {
         case SignInReward_Type::Talent:
             groups.txAmount_talent.SetText("+" + engine::FormatDouble(row.value));
-            groups.objTalent.SetActive(true);
+            shown = &groups.objTalent;
             break;
         case SignInReward_Type::Diamond:
             groups.txAmount.SetText("+" + engine::FormatDouble(row.value));
-            groups.objDiamond.SetActive(true);
+            shown = &groups.objDiamond;
             break;
         case SignInReward_Type::Fere:
             groups.iconFere.SetSprite(links::FereHeadIcon(id, PartnerSex()));
             groups.txFere.SetText(links::FereName(id, PartnerSex()));
-            groups.objFere.SetActive(true);
+            shown = &groups.objFere;
             break;
         case SignInReward_Type::Heirloom:
             if (const auto* heirloom = HeirloomCtrl::Instance().GetRow(id)) {
@@ -101,14 +103,17 @@ static void DrawReward(SignInRewardGroups& groups, const SignInReward_7_Data& ro
                 groups.txHeirloomName.SetText(heirloom->GetName());
                 groups.stars.Show(heirloom->starLimit, 1);
             }
-            groups.objHeirloom.SetActive(true);
+            shown = &groups.objHeirloom;
             break;
         case SignInReward_Type::RollHeirloom_N:
         case SignInReward_Type::RollHeirloom_R:
         case SignInReward_Type::RollHeirloom_SR:
-        case SignInReward_Type::RollHeirloom_SSR: groups.objExtraReward.SetActive(true); break;
+        case SignInReward_Type::RollHeirloom_SSR: shown = &groups.objExtraReward; break;
         case SignInReward_Type::None: break;
     }
+    for (auto* group :
+         {&groups.objTalent, &groups.objDiamond, &groups.objFere, &groups.objHeirloom, &groups.objExtraReward})
+        group->SetActive(group == shown);
 }
 
 // --- Days ------------------------------------------------------------------------------------------------------
@@ -320,6 +325,9 @@ SignInRewardShow_7::SignInRewardShow_7(engine::Node* parent) : engine::Panel(par
     txLoading.SetText(LangText("tx_ui_signInLoading"));
     objLoading.SetModal(true);
     btnClose.onClick.Add([this] { Close(); });
+    // Thirty-five days are too many to make in the tap that first opens the calendar: a window makes
+    // them ahead, a week at a time.
+    engine::CurrentRuntime().Single<engine::AheadWork>().Add(*this, [this] { return BuildRowsAhead(); });
 }
 
 // A reply that comes after the panel is gone must find no handler of it.
@@ -349,26 +357,56 @@ void SignInRewardShow_7::UpdateUI() {
 }
 
 void SignInRewardShow_7::BuildRows() {
+    StartRows();
+    for (int week = 1; week <= kWeeks; ++week) AddWeek(week);
+    FinishRows();
+}
+
+void SignInRewardShow_7::StartRows() {
     listItems_30.clear();
     tfContent_30.Clear();
     tfContent_30_Ext.Clear();
-    std::array<SignIn_30_Box*, 4> boxes{};
-    for (int week = 1; week <= 4; ++week)
-        boxes[static_cast<std::size_t>(week - 1)] = &tfContent_30.Add(static_cast<SignInWeek>(week));
+    for (int week = 1; week <= kWeeks; ++week) tfContent_30.Add(static_cast<SignInWeek>(week));
+}
+
+void SignInRewardShow_7::AddWeek(int week) {
+    auto& box = tfContent_30[static_cast<std::size_t>(week - 1)];
     for (const auto& row : SignInReward_7_DataDBModel::Instance().GetList()) {
-        if (row.ID < 1000) continue;
-        if (row.IsDay()) {
-            const int week = static_cast<int>(row.signInWeek);
-            if (week < 1 || week > 4) continue;
-            auto& box = *boxes[static_cast<std::size_t>(week - 1)];
-            auto& list = box.tfContent.Size() < kRowOfFour ? box.tfContent : box.tfContent2;
-            listItems_30.push_back(&list.Add(*this, row));
-        } else if (row.IsExtra()) {
-            const_cast<SignInReward_7_Data&>(row).tag_extra = true;
-            tfContent_30_Ext.Add(*this, row);
-        }
+        if (!row.IsDay() || static_cast<int>(row.signInWeek) != week) continue;
+        auto& list = box.tfContent.Size() < kRowOfFour ? box.tfContent : box.tfContent2;
+        listItems_30.push_back(&list.Add(*this, row));
+    }
+}
+
+void SignInRewardShow_7::FinishRows() {
+    // The days in the table's order, whichever week was made first.
+    std::sort(listItems_30.begin(), listItems_30.end(),
+              [](const SignIn_30_Item* a, const SignIn_30_Item* b) { return a->data < b->data; });
+    for (const auto& row : SignInReward_7_DataDBModel::Instance().GetList()) {
+        if (!row.IsExtra()) continue;
+        const_cast<SignInReward_7_Data&>(row).tag_extra = true;
+        tfContent_30_Ext.Add(*this, row);
     }
     RedrawStates();
+}
+
+engine::AheadWork::Step SignInRewardShow_7::BuildRowsAhead() {
+    using Step = engine::AheadWork::Step;
+    if (tag_init) return Step::Done;
+    // The tables and the save are read once the menu's first load is over.
+    const auto& process = core::MainCtrl::Process();
+    if (!process.hasLoad || process.duringLoad) return Step::NotYet;
+    if (m_weeksAhead == 0) {
+        StartRows();
+    } else if (m_weeksAhead <= kWeeks) {
+        AddWeek(m_weeksAhead);
+    } else {
+        FinishRows();
+        tag_init = true;
+        return Step::Done;
+    }
+    ++m_weeksAhead;
+    return Step::More;
 }
 
 void SignInRewardShow_7::RedrawStates() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ahead_work.h"
 #include "engine/clip.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
@@ -21,7 +22,6 @@ class HeirloomData;
 /// The reward groups that the day rows and both popups draw.
 struct SignInRewardGroups {
     explicit SignInRewardGroups(engine::Node* parent);
-    void HideAll();
 
     engine::Panel objTalent, objDiamond, objFere, objHeirloom, objExtraReward;
     engine::Image iconTalent, iconDiamond, iconFere, iconHeirloom, startLv;
@@ -129,6 +129,8 @@ public:
     void SolveOnlineTime(TimeTool::DateTime now);
     void AutoShowTab();
     static bool CheckFereUnlock(std::int32_t ID);
+    /// Whether any row was made, ahead or by an open: their rewards follow the partner's sex.
+    bool HasRows() const { return tag_init || m_weeksAhead > 0; }
     void Close();
 
     bool tag_autoShow = false;
@@ -152,9 +154,17 @@ public:
 
 private:
     void BuildRows();
+    /// The rows in pieces: the week boxes, one week's days, then the extras and every state.
+    void StartRows();
+    void AddWeek(int week);
+    void FinishRows();
+    engine::AheadWork::Step BuildRowsAhead();
     void RedrawStates();
     void SetWeekPicture();
     int FirstOpenOrDoneWeek() const;
+
+    /// How far the rows made ahead have come: 0 nothing, then the weeks made.
+    int m_weeksAhead = 0;
 };
 
 }  // namespace progression

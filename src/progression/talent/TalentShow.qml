@@ -28,7 +28,12 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin + 60
             anchors.verticalCenter: parent.verticalCenter
-            Label { ui: root.ui.txTalentLv; color: Theme.card; font.pixelSize: Theme.title; anchors.right: parent.right }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                Label { text: root.ui.tx_ui_talentLevelSum.text; color: Theme.gold; anchors.baseline: level.baseline }
+                Label { id: level; ui: root.ui.txTalentLv; color: Theme.card; font.pixelSize: Theme.title }
+            }
             Label { ui: root.ui.txPoints; color: Theme.gold; anchors.right: parent.right }
         }
     }

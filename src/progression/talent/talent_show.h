@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/widgets.h"
+#include "foundation/language/replace.h"
 
 namespace core {
 class MainCtrl;
@@ -67,6 +68,8 @@ public:
 
     engine::Label txTitle{this, "txTitle"};
     engine::Label txTalentLv{this, "txTalentLv"};
+    /// The caption of the summed level, so that the header's figure says what it counts.
+    TextReplace tx_ui_talentLevelSum{this, "tx_ui_talentLevelSum"};
     engine::Label txTalentLv2{this, "txTalentLv2"};
     engine::Label txPoints{this, "txPoints"};
     engine::List<TalentItemBox> tfContent{this, "tfContent"};
