@@ -246,11 +246,15 @@ TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
         const fs::path data = dir.Path() / "data";
         const fs::path file = data / engine::kPreferenceFileName;
         fs::create_directories(data);
-        // The kill: the copy and the store's file hold three lives, the log a fourth.
-        EXPECT_FALSE(test::InChild([&] {
+        // The kill: the copy and the store's file hold three lives, the log a fourth. The log is folded
+        // into the file on a thread of its own, so the file is sure to hold them only once closed.
+        {
             auto store = Open(data);
             EXPECT_TRUE(store->SetString("save", "three lives"));
             EXPECT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+        }
+        EXPECT_FALSE(test::InChild([&] {
+            auto store = Open(data);
             EXPECT_TRUE(store->SetString("save", "four lives"));
             std::fflush(nullptr);
             raise(SIGKILL);
