@@ -313,6 +313,33 @@ TEST(PreferenceStore, AStoreOnAFullDiskIsReadAndKeptNotSetAside) {
     EXPECT_EQ(Open(dir.Path())->GetString("save"), "three lives");
 }
 
+// A disk that fills while the game plays on (here a limit on the size of each file the process writes):
+// once the log is folded into the file, the store's log starts over in the room it already has, so the
+// saves go on. Only the file's own growth needs more room.
+TEST(PreferenceStore, AFullDiskTakesSavesAgainOnceTheLogIsFolded) {
+    test::TempDir dir;
+    const bool written = test::InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit room{128 * 1024, 128 * 1024};
+        setrlimit(RLIMIT_FSIZE, &room);
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
+        const std::string save(6000, 's');
+        int taken = 0;
+        while (taken < 100 && store->SetString("save", save + std::to_string(taken))) ++taken;
+        ASSERT_LT(taken, 100) << "the log never filled the room";
+        // The first flush folds the log, on a thread of its own when it can.
+        keeping.Flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(keeping.Flush());
+        EXPECT_EQ(keeping.Unsaved(), 0u);
+        EXPECT_TRUE(store->SetString("save", "after the fold"));
+    });
+    EXPECT_TRUE(written);
+    EXPECT_EQ(Open(dir.Path())->GetString("save"), "after the fold");
+}
+
 /// The text values of a store's file as they are on disk, read with SQLite itself.
 std::map<std::string, std::string> OnDisk(const fs::path& file) {
     std::map<std::string, std::string> values;

@@ -685,8 +685,16 @@ private:
     }
 
     /// Has the log folded into the file on the checkpointer's thread, which is started the first time;
-    /// folds it here only when the checkpointer cannot be had.
+    /// folds it here only when the checkpointer cannot be had, or while the disk refuses writes.
     void Checkpoint() {
+        if (m_failing) {
+            // The checkpointer's reader keeps the log from starting over, so every write has to grow
+            // it: on a full disk none would go through again. Without that reader, a write after the
+            // fold starts the log over in the room it already has.
+            m_checkpointer.reset();
+            Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            return;
+        }
         if (!m_checkpointer) {
             m_checkpointer = WalCheckpointer::Open(m_file, Vfs());
             if (!m_checkpointer) {
