@@ -246,11 +246,15 @@ TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
         const fs::path data = dir.Path() / "data";
         const fs::path file = data / engine::kPreferenceFileName;
         fs::create_directories(data);
-        // The kill: the copy and the store's file hold three lives, the log a fourth.
-        EXPECT_FALSE(test::InChild([&] {
+        // The kill: the copy and the store's file hold three lives, the log a fourth. The log is folded
+        // into the file on a thread of its own, so the file is sure to hold them only once closed.
+        {
             auto store = Open(data);
             EXPECT_TRUE(store->SetString("save", "three lives"));
             EXPECT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+        }
+        EXPECT_FALSE(test::InChild([&] {
+            auto store = Open(data);
             EXPECT_TRUE(store->SetString("save", "four lives"));
             std::fflush(nullptr);
             raise(SIGKILL);
@@ -266,6 +270,7 @@ TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
             auto store = Open(data);
             ASSERT_TRUE(store);
             EXPECT_EQ(store->GetString("save"), read);
+            EXPECT_EQ(engine::StoreKeeping::Of(*store)->Opening().logUnread, c.noRoom ? file.string() : "");
             EXPECT_FALSE(store->SetString("save", read + ", then five"));
             test::MountReadOnly(data, false);
             std::this_thread::sleep_for(std::chrono::milliseconds(2100));
@@ -306,6 +311,33 @@ TEST(PreferenceStore, AStoreOnAFullDiskIsReadAndKeptNotSetAside) {
     });
     EXPECT_TRUE(held);
     EXPECT_EQ(Open(dir.Path())->GetString("save"), "three lives");
+}
+
+// A disk that fills while the game plays on (here a limit on the size of each file the process writes):
+// once the log is folded into the file, the store's log starts over in the room it already has, so the
+// saves go on. Only the file's own growth needs more room.
+TEST(PreferenceStore, AFullDiskTakesSavesAgainOnceTheLogIsFolded) {
+    test::TempDir dir;
+    const bool written = test::InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit room{128 * 1024, 128 * 1024};
+        setrlimit(RLIMIT_FSIZE, &room);
+        auto store = Open(dir.Path());
+        ASSERT_TRUE(store);
+        auto& keeping = *engine::StoreKeeping::Of(*store);
+        const std::string save(6000, 's');
+        int taken = 0;
+        while (taken < 100 && store->SetString("save", save + std::to_string(taken))) ++taken;
+        ASSERT_LT(taken, 100) << "the log never filled the room";
+        // The first flush folds the log, on a thread of its own when it can.
+        keeping.Flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(keeping.Flush());
+        EXPECT_EQ(keeping.Unsaved(), 0u);
+        EXPECT_TRUE(store->SetString("save", "after the fold"));
+    });
+    EXPECT_TRUE(written);
+    EXPECT_EQ(Open(dir.Path())->GetString("save"), "after the fold");
 }
 
 /// The text values of a store's file as they are on disk, read with SQLite itself.

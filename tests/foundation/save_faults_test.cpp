@@ -449,32 +449,48 @@ TEST_F(SaveFaultsTest, APendingAsideHoldsTheCopyToo) {
 
 // A game killed a moment after a life, its copy refused by a full disk, and its folder then mounted
 // read-only without the index of the store's log: the next start reads that life from the log, tells the
-// player that the disk takes nothing, and loses nothing once the folder may be written.
+// player that the disk takes nothing, and loses nothing once the folder may be written. Where the log
+// cannot be read at all (no other folder may be written to read it in), the player hears that part of
+// the ledger could not be read and where it is kept, and the next start with the folder writable has it.
 TEST_F(SaveFaultsTest, AKilledGameOnAReadOnlyMountLosesNoLifeAndIsTold) {
-    PlayThreeLives();
-    bool full = false;
-    failFile = [&full](const fs::path&) { return full; };
-    EXPECT_FALSE(test::InChild([&] {
-        Start();
-        full = true;
-        EndLife();
-        std::fflush(nullptr);
-        raise(SIGKILL);
-    }));
-    failFile = nullptr;
-    fs::remove(fs::path(StoreFile()) += "-shm");
-    const bool told = test::AsPlainUser(dir.Path(), [&] {
-        test::MountReadOnly(Data(), true);
+    struct Case {
+        const char* name;
+        bool noRoom;  // no folder of the game's own to read the log in
+    };
+    for (const auto& c : {Case{"the log is read", false}, Case{"the log cannot be read", true}}) {
+        SCOPED_TRACE(c.name);
+        PlayThreeLives();
+        bool full = false;
+        failFile = [&full](const fs::path&) { return full; };
+        EXPECT_FALSE(test::InChild([&] {
+            Start();
+            full = true;
+            EndLife();
+            std::fflush(nullptr);
+            raise(SIGKILL);
+        }));
+        failFile = nullptr;
+        fs::remove(fs::path(StoreFile()) += "-shm");
+        const bool told = test::AsPlainUser(dir.Path(), [&] {
+            test::MountReadOnly(Data(), true);
+            if (c.noRoom) setenv("TMPDIR", (dir.Path() / "none").c_str(), 1);
+            Start();
+            EXPECT_EQ(LivesLoaded(), c.noRoom ? 3 : 4);
+            EXPECT_EQ(P::PlayData().heirloomSaveList.curMarkID, c.noRoom ? 3 : 4);
+            Frames(1);
+            if (c.noRoom) {
+                EXPECT_TRUE(Shown().starts_with("账本里有几页读不出来了")) << Shown();
+                EXPECT_EQ(P::Notice()->txPath.GetText(), StoreFile().string());
+                CloseNote();
+                Frames(1);
+            }
+            EXPECT_TRUE(Shown().starts_with("账本写不进去了")) << Shown();
+            Quit();
+            test::MountReadOnly(Data(), false);
+        });
+        EXPECT_TRUE(told);
         Start();
         EXPECT_EQ(LivesLoaded(), 4);
-        EXPECT_EQ(P::PlayData().heirloomSaveList.curMarkID, 4);
-        Frames(1);
-        EXPECT_TRUE(Shown().starts_with("账本写不进去了")) << Shown();
         Quit();
-        test::MountReadOnly(Data(), false);
-    });
-    EXPECT_TRUE(told);
-    Start();
-    EXPECT_EQ(LivesLoaded(), 4);
-    Quit();
+    }
 }

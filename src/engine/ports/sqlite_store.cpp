@@ -158,6 +158,7 @@ public:
                 // The values in the log are not seen: the file is set aside with its log before anything
                 // is written in its place, so that older values never cover them.
                 m_unreadable = true;
+                m_logUnread = true;
                 Log().error("preference store: the log of {} cannot be read ({}); the file is kept as it is",
                             m_file.string(), why);
             }
@@ -234,6 +235,8 @@ public:
     const KeptValues& Kept() const { return m_kept; }
     bool Empty() const { return m_values.empty(); }
     std::uint64_t DiskGeneration() const { return m_diskGeneration; }
+    /// Whether the values were read without those of the store's log.
+    bool LogUnread() const { return m_logUnread; }
 
     /// The values become those of the kept copy, which is later than the store, or the store was found
     /// empty or damaged.
@@ -682,8 +685,16 @@ private:
     }
 
     /// Has the log folded into the file on the checkpointer's thread, which is started the first time;
-    /// folds it here only when the checkpointer cannot be had.
+    /// folds it here only when the checkpointer cannot be had, or while the disk refuses writes.
     void Checkpoint() {
+        if (m_failing) {
+            // The checkpointer's reader keeps the log from starting over, so every write has to grow
+            // it: on a full disk none would go through again. Without that reader, a write after the
+            // fold starts the log over in the room it already has.
+            m_checkpointer.reset();
+            Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            return;
+        }
         if (!m_checkpointer) {
             m_checkpointer = WalCheckpointer::Open(m_file, Vfs());
             if (!m_checkpointer) {
@@ -773,6 +784,8 @@ private:
     bool m_writable = false;
     /// The file could not be read when the store opened, so it may not be written over.
     bool m_unreadable = false;
+    /// Of that, the file itself was read, but not its log.
+    bool m_logUnread = false;
     Statement m_upsert;
     Statement m_delete;
     Statement m_keep;
@@ -934,6 +947,7 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, st
     }
     auto kept = ReadKept(dataDir, *store, opening);
     TakeInKept(*store, opening, std::move(kept));
+    if (store->LogUnread()) opening.logUnread = file.string();
     store->SetOpening(std::move(opening));
     return store;
 }

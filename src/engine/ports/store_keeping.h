@@ -17,6 +17,10 @@ struct StoreOpening {
     /// Where a kept copy that could not be read was moved to (its own path when it could not be moved,
     /// and then it is not written over); empty when it read or there was none.
     std::string copySetAside;
+    /// Where a store is kept whose write-ahead log could not be read, so that its latest values were
+    /// not seen: it stays as it is, and is set aside with its log before anything is written in its
+    /// place. Empty when the log was read or there was none.
+    std::string logUnread;
     /// Whether the values came back from the copy kept apart from the store.
     bool fromCopy = false;
     /// Whether the copy held saves that the store had not taken (its disk refused them), and won.

@@ -225,6 +225,7 @@ void PlayerPrfsTools::TellOpening() {
     } else if (opening.missingBack > 0) {
         Tell("tx_save_recordBack");
     }
+    if (!opening.logUnread.empty()) Tell("tx_save_recordKept", nullptr, opening.logUnread);
     if (!opening.copySetAside.empty()) Tell("tx_save_copyKept", nullptr, opening.copySetAside);
 }
 
