@@ -723,6 +723,43 @@ TEST(PreferenceStore, ASlowDiskNeverHoldsUpTheThreadThatWrites) {
     EXPECT_EQ(Open(dir.Path())->GetString("save"), last);
 }
 
+TEST(PreferenceStore, TheLogIsStillFoldedWhileATextWaitsToBeSetAside) {
+    test::TempDir dir;
+    // The fold runs on a thread of its own: its syncs are those made off the writing thread.
+    const auto writer = std::this_thread::get_id();
+    std::atomic<int> folds{0};
+    engine::PreferenceStoreOptions options;
+    options.beforeSync = [&] {
+        if (std::this_thread::get_id() != writer) ++folds;
+    };
+    // No file of its own can be written for an unreadable text, so it waits, and so does the copy.
+    options.failFile = [](const fs::path& file) {
+        return file.filename().string().find(".unreadable-") != std::string::npos;
+    };
+    auto store = Open(dir.Path(), options);
+    ASSERT_TRUE(store);
+    auto& keeping = *engine::StoreKeeping::Of(*store);
+    ASSERT_TRUE(store->SetString("save", "readable"));
+    ASSERT_TRUE(store->SetString("broken", "unreadable"));
+    ASSERT_TRUE(keeping.Flush());
+    const auto firstFold = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (folds == 0 && std::chrono::steady_clock::now() < firstFold)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(folds, 0) << "the log was never folded";
+    EXPECT_EQ(keeping.SetAsideText("broken", "unreadable"), (dir.Path() / engine::kPreferenceFileName).string());
+    // The other values are still written while the text waits; the log they go to must still be folded,
+    // or it grows for as long as the game runs.
+    const int before = folds;
+    const std::string save(6000, 's');
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4500);
+    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+        ASSERT_TRUE(store->SetString("save", save + std::to_string(i)));
+        keeping.Tend();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_GT(folds, before) << "nothing was folded while the text waited";
+}
+
 // The crash test. A child writes whole values in a loop and says over a pipe which writes returned true;
 // it is killed at a random moment, and every key must then hold a whole value, either the last one it
 // was told of or the one being written when the kill came.

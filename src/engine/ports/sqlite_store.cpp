@@ -673,11 +673,14 @@ private:
     /// Has every value, held back or not, written to the kept copy, on the writer's thread; and now and
     /// then folds the log into the store file, so that the file alone holds what the copy holds.
     void WriteCopy() {
-        if (CopyHeldForAside() || CopyHeldForUnreadable()) return;
-        m_copy->Write({m_values, m_generation});
-        m_copyChanged = false;
         const auto now = std::chrono::steady_clock::now();
-        m_lastCopy = now;
+        if (!CopyHeldForAside() && !CopyHeldForUnreadable()) {
+            m_copy->Write({m_values, m_generation});
+            m_copyChanged = false;
+            m_lastCopy = now;
+        }
+        // The other values are still written while the copy waits, and the store's own connection no
+        // longer folds the log: without this it would grow for the rest of the run.
         if (m_writable && now - m_lastCheckpoint >= kCheckpointEvery) {
             m_lastCheckpoint = now;
             Checkpoint();
