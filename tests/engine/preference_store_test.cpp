@@ -34,6 +34,36 @@ std::unique_ptr<engine::PreferenceStore> Open(const fs::path& dir, const engine:
     return store;
 }
 
+/// Leaves `folder` (made if need be) with a closed store whose save is `save`, and its kept copy written.
+void KeepSaved(const fs::path& folder, const std::string& save) {
+    fs::create_directories(folder);
+    auto store = Open(folder);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->SetString("save", save));
+    ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
+}
+
+/// Waits until `done` holds, or at most `most`; whether it holds.
+template <class Done>
+bool WaitFor(Done done, std::chrono::milliseconds most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    while (!done() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
+}
+
+/// Writes a 6 kB save again and again for `span`, tending the store after each as the frame does.
+void WriteSavesFor(engine::PreferenceStore& store, std::chrono::milliseconds span, std::chrono::milliseconds pause) {
+    auto& keeping = *engine::StoreKeeping::Of(store);
+    const std::string save(6000, 's');
+    const auto until = std::chrono::steady_clock::now() + span;
+    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+        ASSERT_TRUE(store.SetString("save", save + std::to_string(i)));
+        keeping.Tend();
+        std::this_thread::sleep_for(pause);
+    }
+}
+
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -130,12 +160,7 @@ TEST(PreferenceStore, AFolderThatCannotHoldAStoreIsReported) {
 TEST(PreferenceStore, AFolderThatMayNotBeWrittenHoldsEveryWriteUntilItMay) {
     test::TempDir dir;
     const fs::path data = dir.Path() / "data";
-    fs::create_directories(data);
-    {
-        auto store = Open(data);
-        ASSERT_TRUE(store->SetString("save", "three lives"));
-        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
-    }
+    ASSERT_NO_FATAL_FAILURE(KeepSaved(data, "three lives"));
     const bool held = test::AsPlainUser(dir.Path(), [&] {
         // At start.
         test::SetWritable(data, false);
@@ -185,12 +210,7 @@ TEST(PreferenceStore, ADamagedCopyThatCannotBeMovedIsNotWrittenOver) {
     test::TempDir dir;
     const fs::path data = dir.Path() / "data";
     const fs::path copyFile = data / engine::kKeptCopyFileName;
-    fs::create_directories(data);
-    {
-        auto store = Open(data);
-        ASSERT_TRUE(store->SetString("save", "three lives"));
-        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
-    }
+    ASSERT_NO_FATAL_FAILURE(KeepSaved(data, "three lives"));
     std::string damaged = ReadFile(copyFile);
     damaged[damaged.size() / 2] ^= 0x10;
     std::ofstream(copyFile, std::ios::binary | std::ios::trunc) << damaged;
@@ -245,14 +265,9 @@ TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
         test::TempDir dir;
         const fs::path data = dir.Path() / "data";
         const fs::path file = data / engine::kPreferenceFileName;
-        fs::create_directories(data);
         // The kill: the copy and the store's file hold three lives, the log a fourth. The log is folded
         // into the file on a thread of its own, so the file is sure to hold them only once closed.
-        {
-            auto store = Open(data);
-            EXPECT_TRUE(store->SetString("save", "three lives"));
-            EXPECT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
-        }
+        ASSERT_NO_FATAL_FAILURE(KeepSaved(data, "three lives"));
         EXPECT_FALSE(test::InChild([&] {
             auto store = Open(data);
             EXPECT_TRUE(store->SetString("save", "four lives"));
@@ -293,11 +308,7 @@ TEST(PreferenceStore, AStoreKilledAndThenReadOnlyIsReadWithItsLog) {
 // is not damaged, so it is read, kept as it is, and every write is held.
 TEST(PreferenceStore, AStoreOnAFullDiskIsReadAndKeptNotSetAside) {
     test::TempDir dir;
-    {
-        auto store = Open(dir.Path());
-        ASSERT_TRUE(store->SetString("save", "three lives"));
-        ASSERT_TRUE(engine::StoreKeeping::Of(*store)->Flush());
-    }
+    ASSERT_NO_FATAL_FAILURE(KeepSaved(dir.Path(), "three lives"));
     const bool held = test::InChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit none{0, 0};
@@ -704,19 +715,11 @@ TEST(PreferenceStore, ASlowDiskNeverHoldsUpTheThreadThatWrites) {
     // The first flush starts the kept copy and the log's first fold, on the fold's own thread. Once the
     // whole log is folded, the next write may start it over, and writes go on while a fold runs.
     ASSERT_TRUE(keeping.Flush());
-    const auto folding = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (syncsElsewhere < 2 && std::chrono::steady_clock::now() < folding)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_GE(syncsElsewhere, 2) << "the log was never folded whole";
+    ASSERT_TRUE(WaitFor([&] { return syncsElsewhere >= 2; }, std::chrono::seconds(10)))
+        << "the log was never folded whole";
     // The fold marks the log folded right after its last sync.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::string save(6000, 's');
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
-        ASSERT_TRUE(store->SetString("save", save + std::to_string(i)));
-        keeping.Tend();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSavesFor(*store, std::chrono::milliseconds(500), std::chrono::milliseconds(5)));
     EXPECT_EQ(syncsOnWriter, 0);
     const auto last = store->GetString("save");
     store.reset();
@@ -742,21 +745,12 @@ TEST(PreferenceStore, TheLogIsStillFoldedWhileATextWaitsToBeSetAside) {
     ASSERT_TRUE(store->SetString("save", "readable"));
     ASSERT_TRUE(store->SetString("broken", "unreadable"));
     ASSERT_TRUE(keeping.Flush());
-    const auto firstFold = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (folds == 0 && std::chrono::steady_clock::now() < firstFold)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_GT(folds, 0) << "the log was never folded";
+    ASSERT_TRUE(WaitFor([&] { return folds > 0; }, std::chrono::seconds(10))) << "the log was never folded";
     EXPECT_EQ(keeping.SetAsideText("broken", "unreadable"), (dir.Path() / engine::kPreferenceFileName).string());
     // The other values are still written while the text waits; the log they go to must still be folded,
     // or it grows for as long as the game runs.
     const int before = folds;
-    const std::string save(6000, 's');
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4500);
-    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
-        ASSERT_TRUE(store->SetString("save", save + std::to_string(i)));
-        keeping.Tend();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSavesFor(*store, std::chrono::milliseconds(4500), std::chrono::milliseconds(20)));
     EXPECT_GT(folds, before) << "nothing was folded while the text waited";
 }
 
